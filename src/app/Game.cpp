@@ -1,0 +1,27 @@
+#include "app/Game.h"
+
+#include "platform/Files.h"
+#include "scenes/Scenes.h"
+
+namespace tf {
+
+bool StartGame(Engine& engine, const CommandLine& options) {
+    const std::string dir = options.dataDir ? *options.dataDir : DefaultDataDirectory();
+    engine.log().SetEchoToStderr(options.headless);
+    engine.log().SetKeepRecent(options.headless || options.screenshot.has_value());
+    if (!EnsureDirectory(dir)) {
+        engine.log().Error("Cannot create the data directory " + dir);
+        return false;
+    }
+    engine.SetDataDirectory(dir);
+    engine.log().OpenFile(dir + "/tapforge.log");
+    engine.preferences().Open(dir + "/preferences.txt", engine.log());
+    if (options.seed) engine.random().Seed(*options.seed);
+    if (options.clock) engine.clock().Set(*options.clock);
+    RegisterScenes(engine);
+    engine.LoadScene(FirstScene());
+    engine.ApplySceneLoad();
+    return true;
+}
+
+}  // namespace tf

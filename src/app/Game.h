@@ -1,0 +1,12 @@
+#pragma once
+// Sets up the engine as the application starts, the same for the window and headless play:
+// data directory, log, preferences, random source, clock, the scenes, and the first scene.
+#include "app/CommandLine.h"
+#include "platform/Engine.h"
+
+namespace tf {
+
+// False (with the reason in the log's error line) when the data directory cannot be made.
+bool StartGame(Engine& engine, const CommandLine& options);
+
+}  // namespace tf

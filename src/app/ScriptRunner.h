@@ -1,0 +1,42 @@
+#pragma once
+// Scripted play: reads commands one line at a time and answers each that prints with exactly one
+// line, flushed at once, so another program can drive the game through a pipe.
+#include <cstdio>
+#include <istream>
+#include <string>
+#include <string_view>
+
+#include "platform/Engine.h"
+
+namespace tf {
+
+class ScriptRunner {
+public:
+    ScriptRunner(Engine& engine, std::FILE* out) : engine_(engine), out_(out) {}
+
+    // Runs commands until the input ends or the player quits; 0 when no command failed, else 1.
+    int Run(std::istream& in);
+    // One line of the script (comments and blank lines do nothing).
+    void Execute(std::string_view line);
+    bool hadError() const { return hadError_; }
+
+private:
+    void Print(std::string_view line);
+    void Fail(std::string_view reason);
+
+    void Frames(long long count, float dt);
+    void Wait(double seconds, float dt);
+    void Click(std::string_view name);
+    void Type(std::string_view name, std::string_view text);
+    void Get(std::string_view name);
+    void Set(std::string_view name, std::string_view value);
+    void DumpPlayer();
+    void Inspect(std::string_view command, std::string_view name);
+    void Pref(std::string_view rest);
+
+    Engine& engine_;
+    std::FILE* out_;
+    bool hadError_ = false;
+};
+
+}  // namespace tf

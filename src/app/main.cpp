@@ -1,0 +1,51 @@
+// The game binary: the window, a screenshot, or headless scripted play.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "app/ScriptRunner.h"
+#include "platform/Engine.h"
+
+#ifdef TAPFORGE_HAS_WINDOW
+#include "platform/sdl/WindowMain.h"
+#endif
+
+namespace {
+
+int RunHeadless(const tf::CommandLine& options) {
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (options.script && *options.script != "-") {
+        file.open(*options.script);
+        if (!file) {
+            std::fprintf(stderr, "tapforge: cannot read the script %s\n", options.script->c_str());
+            return 2;
+        }
+        in = &file;
+    }
+    tf::Engine engine;
+    if (!tf::StartGame(engine, options)) return 2;
+    tf::ScriptRunner runner(engine, stdout);
+    return runner.Run(*in);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    std::string error;
+    const auto options = tf::ParseCommandLine(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "tapforge: %s\n%s", error.c_str(), tf::kUsage);
+        return 2;
+    }
+    if (options->headless) return RunHeadless(*options);
+#ifdef TAPFORGE_HAS_WINDOW
+    return tf::RunWindowed(*options);
+#else
+    std::fprintf(stderr, "tapforge: this build has no window; run it with --headless\n");
+    return 2;
+#endif
+}

@@ -1,0 +1,74 @@
+#include "battle/Clicks.h"
+
+#include "battle/EnemyStats.h"
+#include "platform/Engine.h"
+#include "state/CureencyConverter.h"
+#include "state/Player.h"
+
+namespace tf {
+
+Clicks::Clicks() : rembTime(1.0f), autoRembTime(0.6f) {}
+
+void Clicks::Start() { hurtAudio = gameObject().GetElement<SoundSource>(); }
+
+void Clicks::Clicked() {
+    goldPerClickAnimtaion->SetTrigger("click");
+    player->gold += player->goldPerClick;
+    if (enemyStats->enemyHealth > 0) enemyAnimation->SetTrigger("hit");
+    engine().Instantiate(*damagePerSecondsText, *enemyWindow);
+    if (hurtAudio != nullptr) hurtAudio->Play();
+}
+
+void Clicks::DamageEnemy() { enemyStats->enemyHealth -= player->playerAttack; }
+
+void Clicks::AutoClick() { enemyStats->enemyHealth = enemyStats->enemyHealth + player->playerAttack * -0.5; }
+
+void Clicks::Update(float dt) {
+    currentTime += dt;
+    autoCurrentTime += dt;
+    if (autoCurrentTime >= autoRembTime) {
+        AutoClick();
+        autoCurrentTime = 0.0f;
+    }
+    if (currentTime >= rembTime) {
+        goldPerSecAnimtaion->SetTrigger("add");
+        player->gold += player->goldPerSec;
+        currentTime = 0.0f;
+    }
+    SetLabels();
+    if (enemyStats->enemyHealth <= 0) enemyAnimation->ResetTrigger("hit");
+}
+
+void Clicks::SetLabels() {
+    const CureencyConverter& converter = *CureencyConverter::Instance();
+    text_.assign("Gold: ");
+    converter.AppendCurrency(text_, player->gold, false, false);
+    goldDisplay->SetText(text_);
+
+    text_.clear();
+    converter.AppendCurrency(text_, player->goldPerClick, false, true);
+    gpc->SetText(text_);
+
+    text_.assign("+");
+    converter.AppendCurrency(text_, player->goldPerClick, false, false);
+    goldPerClickText->SetText(text_);
+
+    text_.clear();
+    converter.AppendCurrency(text_, player->goldPerSec, true, false);
+    goldPerSecText->SetText(text_);
+
+    text_.clear();
+    converter.AppendCurrency(text_, player->diamond, false, false);
+    diamondDisplay->SetText(text_);
+}
+
+void Clicks::Describe(Inspector& in) {
+    in.Value("currentTime", &currentTime);
+    in.Value("rembTime", &rembTime);
+    in.Value("autoCurrentTime", &autoCurrentTime);
+    in.Value("autoRembTime", &autoRembTime);
+    in.Operation("Clicked", [this] { Clicked(); });
+    in.Operation("DamageEnemy", [this] { DamageEnemy(); });
+}
+
+}  // namespace tf

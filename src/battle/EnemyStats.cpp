@@ -1,0 +1,17 @@
+#include "battle/EnemyStats.h"
+
+#include "platform/Elements.h"
+#include "state/CureencyConverter.h"
+
+namespace tf {
+
+void EnemyStats::Update(float) {
+    text_.assign("HP: ");
+    CureencyConverter::Instance()->AppendCurrency(text_, enemyHealth, false, false);
+    enemyHealthText->SetText(text_);
+    enemyHealthBar->SetValue(static_cast<float>(enemyHealth));
+}
+
+void EnemyStats::Describe(Inspector& in) { in.Value("enemyHealth", &enemyHealth); }
+
+}  // namespace tf

@@ -1,0 +1,102 @@
+#pragma once
+// The base of the game's components. The engine calls Awake when the component is created,
+// Start before its first frame, Update every frame while its object is shown in the hierarchy,
+// and the focus and quit notifications; all in creation order.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace tf {
+
+class Engine;
+class GameObject;
+class Label;
+class Image;
+class Button;
+class Bar;
+class Animator;
+class SoundSource;
+class TextInput;
+class AudioMixer;
+struct Sprite;
+
+// The address of a component field that the scene data wired, so scripted play can find what the
+// field refers to. Sprite fields may change while the scene runs, so the field itself is kept.
+using WiredField = std::variant<GameObject* const*, Label* const*, Image* const*, Button* const*, Bar* const*,
+                                Animator* const*, SoundSource* const*, TextInput* const*, AudioMixer* const*,
+                                const Sprite* const*, const std::vector<GameObject*>*,
+                                const std::vector<const Sprite*>*>;
+
+// A component's own number, flag and text fields, by name.
+using ValueField = std::variant<double*, float*, std::int32_t*, bool*, std::optional<std::string>*>;
+
+// What a component shows of itself to scripted play: its value fields and public operations.
+class Inspector {
+public:
+    virtual ~Inspector() = default;
+    virtual void Value(std::string_view name, ValueField field) = 0;
+    virtual void Operation(std::string_view name, const std::function<void()>& run) = 0;
+};
+
+class Component {
+public:
+    virtual ~Component();
+    Component() = default;
+    // A copy (of a template's component) starts a life of its own: nothing of the original's
+    // engine state or wiring comes along.
+    Component(const Component&) {}
+    Component& operator=(const Component&) = delete;
+
+    // The class name scripted play uses (the game's own class names).
+    virtual std::string_view ClassName() const = 0;
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update(float /*dt*/) {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationQuit() {}
+    // Components on a template (the floating damage text) are copied with it.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    virtual void Describe(Inspector& /*inspector*/) {}
+
+    GameObject& gameObject() const { return *owner_; }
+    Engine& engine() const;
+
+    // Called by the scene data's wiring helper.
+    void RecordField(std::string_view name, WiredField field) { wired_.emplace_back(name, field); }
+    const std::vector<std::pair<std::string_view, WiredField>>& wiredFields() const { return wired_; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner_ = nullptr;
+    bool awake_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+    std::vector<std::pair<std::string_view, WiredField>> wired_;
+};
+
+// The fields of a value kind that Wire records; other references (to components) are set only.
+template <class T>
+concept RecordableTarget = std::is_constructible_v<WiredField, T* const*>;
+
+// Sets a component's reference as the scene data wires it, and records it under the field's
+// name for scripted play (Class.field), the one place where that name is written.
+template <class T>
+void Wire(Component& owner, std::string_view field, T*& member, T* value) {
+    member = value;
+    if constexpr (RecordableTarget<T>) owner.RecordField(field, &member);
+}
+template <class T>
+void Wire(Component& owner, std::string_view field, std::vector<T*>& member, std::vector<T*> values) {
+    member = std::move(values);
+    owner.RecordField(field, &member);
+}
+
+}  // namespace tf

@@ -1,0 +1,23 @@
+#pragma once
+// Number to text, in the forms the game shows. The decimal point is "." in every locale.
+#include <string>
+
+namespace tf {
+
+// Fixed point with exactly `decimals` decimals (0 to 15): the double is first reduced to 15
+// significant digits (further integer digits are zeros), then rounded half away from zero.
+// No grouping; a "-" only when the written number is not zero. 1.005 with 2 gives "1.01".
+std::string FormatFixed(double value, int decimals);
+// The same, appended to `out` without building a temporary.
+void AppendFixed(std::string& out, double value, int decimals);
+
+// The default form for levels and counts: at most 15 significant digits without trailing zeros,
+// exponent form from 1e15 up and below 1e-4 ("1E+15", "1E-05").
+std::string FormatDefault(double value);
+void AppendDefault(std::string& out, double value);
+
+// The shortest text that reads back to the same number (scripted play's value form).
+std::string ShortestText(double value);
+std::string ShortestText(float value);
+
+}  // namespace tf

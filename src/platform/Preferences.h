@@ -1,0 +1,45 @@
+#pragma once
+// The persistent preferences store: whole numbers and floats under text keys, 0 for a missing
+// key, kept in one file that every write replaces atomically.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tf {
+
+class Log;
+
+class Preferences {
+public:
+    // An empty path keeps the store in memory only.
+    void Open(const std::string& path, Log& log);
+
+    std::int32_t GetInt(std::string_view key) const;
+    float GetFloat(std::string_view key) const;
+    bool HasKey(std::string_view key) const;
+    void SetInt(std::string_view key, std::int32_t value);
+    void SetFloat(std::string_view key, float value);
+
+    // The value under the key as scripted play prints it ("absent" when there is none).
+    std::string Describe(std::string_view key) const;
+
+private:
+    struct Entry {
+        bool isFloat = false;
+        std::int32_t i = 0;
+        float f = 0.0f;
+    };
+    void Store();
+    static std::optional<std::map<std::string, Entry, std::less<>>> Parse(const std::string& text);
+
+    std::map<std::string, Entry, std::less<>> entries_;
+    std::string path_;
+    Log* log_ = nullptr;
+};
+
+// A key the store can hold: one word of printable characters.
+bool IsValidPreferenceKey(std::string_view key);
+
+}  // namespace tf

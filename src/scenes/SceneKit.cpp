@@ -1,0 +1,62 @@
+#include "scenes/SceneKit.h"
+
+namespace tf::kit {
+
+GameObject& Object(Engine& engine, GameObject& parent, std::string name, Rect rect, bool active) {
+    GameObject& o = engine.CreateObject(std::move(name), &parent);
+    o.SetRect(rect);
+    o.SetActive(active);
+    return o;
+}
+
+Panel& MakePanel(Engine& engine, GameObject& parent, std::string name, Rect rect, Color color, float radius,
+                 bool active) {
+    Panel& p = Object(engine, parent, std::move(name), rect, active).AddElement<Panel>();
+    p.color = color;
+    p.radius = radius;
+    return p;
+}
+
+Label& MakeLabel(Engine& engine, GameObject& parent, std::string name, Rect rect, std::string_view text, float size,
+                 Color color, TextAlign align, bool bold) {
+    Label& l = Object(engine, parent, std::move(name), rect).AddElement<Label>();
+    l.SetText(text);
+    l.fontSize = size;
+    l.color = color;
+    l.align = align;
+    l.bold = bold;
+    return l;
+}
+
+Image& MakeImage(Engine& engine, GameObject& parent, std::string name, Rect rect, const Sprite* sprite) {
+    Image& i = Object(engine, parent, std::move(name), rect).AddElement<Image>();
+    i.SetSprite(sprite);
+    return i;
+}
+
+Button& MakeButton(Engine& engine, GameObject& parent, std::string name, Rect rect, std::string_view caption,
+                   Color color, float textSize) {
+    GameObject& o = Object(engine, parent, std::move(name), rect);
+    Panel& p = o.AddElement<Panel>();
+    p.color = color;
+    p.radius = 10.0f;
+    Button& b = o.AddElement<Button>();
+    if (!caption.empty()) {
+        MakeLabel(engine, o, o.name() + "Caption", {0, 0, rect.w, rect.h}, caption, textSize, kWhite,
+                  TextAlign::Center, true);
+    }
+    return b;
+}
+
+Bar& MakeBar(Engine& engine, GameObject& parent, std::string name, Rect rect, Color fill) {
+    Bar& b = Object(engine, parent, std::move(name), rect).AddElement<Bar>();
+    b.fillColor = fill;
+    return b;
+}
+
+const Sprite& MakeSprite(Engine& engine, std::string name, SpriteShape shape, std::uint32_t primary,
+                         std::uint32_t secondary, std::uint32_t pattern) {
+    return engine.sprites().Add(Sprite{std::move(name), shape, primary, secondary, pattern});
+}
+
+}  // namespace tf::kit

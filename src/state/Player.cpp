@@ -1,0 +1,14 @@
+#include "state/Player.h"
+
+#include "state/SaveSystem.h"
+
+namespace tf {
+
+void Player::Save() { SaveSystem::SavePlayer(*this); }
+
+void Player::Load() {
+    std::optional<PlayerData> data = SaveSystem::LoadPlayer(engine());
+    if (data) data->CopyTo(*this);
+}
+
+}  // namespace tf
