@@ -29,6 +29,11 @@ void BuildMainScene(Engine& engine) {
     s.loadManager = &game.AddComponent<LoadManager>();
     s.clicks = &kit::Object(engine, *s.stage, "TapButton", {150, 70, 240, 240}).AddComponent<Clicks>();
     s.enemyStats = &game.AddComponent<EnemyStats>();
+    // EnemyManager comes here.
+    // Upgrades, PlayerStats and ReincarnationManagement come here.
+    // The eight equipment windows and Rewards come here.
+    // UIManager, SceneManager, Tutorail and SoundManager come here.
+    // OfflineProgress, AdManager and WatchAds come here.
 
     // Then each part lays out its elements and wires its components.
     Wire(*s.loadManager, "player", s.loadManager->player, s.player);

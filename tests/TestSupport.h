@@ -1,0 +1,51 @@
+#pragma once
+// Shared fixtures of the unit tests: a fresh data directory, an engine with the game's scenes,
+// and scripted play whose output is captured.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/ScriptRunner.h"
+#include "platform/Engine.h"
+#include "scenes/Scenes.h"
+
+namespace tf::test {
+
+// A data directory of its own for every test, removed afterwards.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// An engine with the game's scenes and a fresh data directory; opens a scene on request.
+class GameTest : public ::testing::Test {
+protected:
+    GameTest();
+
+    // Opens the scene (by default the main scene) as the application would, seeded.
+    void Open(int scene = 2, std::uint64_t seed = 1);
+    void Frame(float dt = 1.0f / 60.0f) { engine.RunFrame(dt); }
+
+    template <class T>
+    T& Get(std::string_view className) {
+        Component* c = engine.FindComponent(className);
+        if (c == nullptr) throw std::runtime_error("no live " + std::string(className));
+        return dynamic_cast<T&>(*c);
+    }
+
+    // Runs script lines and returns what they printed, one entry per line.
+    std::vector<std::string> Script(const std::vector<std::string>& lines);
+
+    TempDir dir;
+    Engine engine;
+};
+
+}  // namespace tf::test
