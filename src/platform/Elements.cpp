@@ -57,6 +57,12 @@ void TextInput::SetText(std::string_view text) {
     MarkChanged();
 }
 
+void ScrollView::SetOffset(float offset) {
+    if (offset_ == offset) return;
+    offset_ = offset;
+    MarkChanged();
+}
+
 void SoundSource::Play() {
     ++playCount_;
     if (AudioOutput* out = gameObject().engine().audioOutput()) out->Play(clip);

@@ -131,6 +131,19 @@ private:
     std::string text_;
 };
 
+// A viewport whose children scroll vertically when they are taller than it; the front end moves
+// the offset with the wheel or a drag.
+class ScrollView : public ElementOf<ScrollView> {
+public:
+    float offset() const { return offset_; }
+    void SetOffset(float offset);
+
+    float contentHeight = 0.0f;  // the height of what scrolls, in canvas units
+
+private:
+    float offset_ = 0.0f;
+};
+
 class SoundSource : public ElementOf<SoundSource> {
 public:
     void Play();
