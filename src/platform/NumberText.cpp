@@ -113,7 +113,7 @@ void AppendDefault(std::string& out, double value) {
     Decimal d = ToDecimal(std::fabs(value));
     while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
     if (value < 0) out += '-';
-    if (d.exponent >= kDigits || d.exponent < -5) {
+    if (d.exponent >= kDigits || d.exponent < -4) {
         out += d.digits[0];
         if (d.count > 1) {
             out += '.';

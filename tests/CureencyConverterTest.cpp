@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/Engine.h"
+#include "state/CureencyConverter.h"
+
+namespace tf {
+namespace {
+
+class CureencyConverterTest : public ::testing::Test {
+protected:
+    CureencyConverterTest() : converter(engine.CreateObject("Converter").AddComponent<CureencyConverter>()) {
+        engine.AwakePending();
+    }
+    std::string Short(double v) { return converter.GetCurrencyIntoString(v, false, false); }
+
+    Engine engine;
+    CureencyConverter& converter;
+};
+
+TEST_F(CureencyConverterTest, ShortFormAtEveryKindOfThreshold) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {999.5, "1000"},  // below the first threshold, so the whole number rounds up
+        {1000, "1.00K"},
+        {1500, "1.50K"},
+        {1005, "1.01K"},  // 1.005 at 15 digits rounds up
+        {999999, "1000.00K"},  // the suffix is chosen before rounding
+        {1e6, "1.00M"},
+        {123456789, "123.46M"},
+        {1e12, "1.00T"},
+        {2.5e15, "2.50Qa"},
+        {1e33, "1.00Dc"},
+        {1e63, "1.00Vg"},
+        {1e87, "1.00Ocvg"},
+        {1e90, "1000.00Ocvg"},
+        {1e95, "100000000.00Ocvg"},
+        {-2500, "-2500"},
+        {-0.4, "0"},
+        {0.5, "1"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(Short(value), text) << value;
+}
+
+TEST_F(CureencyConverterTest, FlagsAddThePlusAndTheGpc) {
+    EXPECT_EQ(converter.GetCurrencyIntoString(1500, true, false), "+1.50K");
+    EXPECT_EQ(converter.GetCurrencyIntoString(5, false, true), "5gpc");
+    EXPECT_EQ(converter.GetCurrencyIntoString(5, true, true), "+5gpc");
+    EXPECT_EQ(converter.GetCurrencyIntoString(1, true, false), "+1");
+}
+
+TEST_F(CureencyConverterTest, NotANumberAndInfinityStayReadable) {
+    EXPECT_EQ(Short(std::numeric_limits<double>::quiet_NaN()), "NaN");
+    EXPECT_EQ(Short(std::numeric_limits<double>::infinity()), "Infinity");
+    EXPECT_EQ(converter.GetCurrencyIntoString(-std::numeric_limits<double>::infinity(), true, true), "+-Infinitygpc");
+}
+
+TEST_F(CureencyConverterTest, TheFirstConverterKeepsTheInstanceUntilItIsGone) {
+    EXPECT_EQ(CureencyConverter::Instance(), &converter);
+    GameObject& second = engine.CreateObject("Second");
+    auto& newer = second.AddComponent<CureencyConverter>();
+    engine.AwakePending();
+    EXPECT_EQ(CureencyConverter::Instance(), &converter);
+
+    engine.Destroy(converter.gameObject());
+    engine.RunFrame(0.0f);
+    EXPECT_EQ(CureencyConverter::Instance(), nullptr);
+    // A converter created after the first is gone claims the instance.
+    auto& third = engine.CreateObject("Third").AddComponent<CureencyConverter>();
+    engine.AwakePending();
+    EXPECT_EQ(CureencyConverter::Instance(), &third);
+    (void)newer;
+}
+
+}  // namespace
+}  // namespace tf
