@@ -124,8 +124,10 @@ public:
     const std::string& text() const { return text_; }
     void SetText(std::string_view text);
 
-    std::size_t characterLimit = 0;  // 0: no limit
+    std::size_t characterLimit = 0;  // 0: no limit, else at most this many characters
     std::string placeholder;
+    float fontSize = 20.0f;
+    Color textColor = Rgba(0xffffffff);
 
 private:
     std::string text_;

@@ -1,11 +1,17 @@
 // The battle part of the main scene: the currency labels of the top bar, the monster with its
-// tap button, health bar and effects, and the floating damage text.
+// tap button, health bar and effects, the floating damage text, the monster rows with their
+// pictures, labels and kill effects, and the twelve battle backgrounds.
+#include <array>
+
 #include "battle/Clicks.h"
 #include "battle/Destroy.h"
+#include "battle/EnemyManager.h"
 #include "battle/EnemyStats.h"
+#include "battle/MonsterNames.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
 #include "state/Player.h"
+#include "ui/UIManager.h"
 
 namespace tf {
 
@@ -39,7 +45,8 @@ void BuildTopBar(MainScene& s) {
     Wire(c, "goldPerSecAnimtaion", c.goldPerSecAnimtaion, perSec.gameObject().GetElement<Animator>());
 }
 
-void BuildMonster(MainScene& s) {
+// Returns the monster's picture, which the monster rows drive.
+Image& BuildMonster(MainScene& s) {
     Engine& e = s.engine;
     Clicks& c = *s.clicks;
     EnemyStats& stats = *s.enemyStats;
@@ -51,8 +58,8 @@ void BuildMonster(MainScene& s) {
     button.onClick.push_back([&c] { c.Clicked(); });
     button.hotkey = "Space";
     tap.AddElement<SoundSource>().clip = "hurt";
-    const Sprite& monster = kit::MakeSprite(e, "Slime", SpriteShape::Monster, 0x4cc38aff, 0x1d5c3fff);
-    Image& picture = kit::MakeImage(e, tap, "EnemyImage", {0, 0, 240, 240}, &monster);
+    // A new player meets the first monster of the list.
+    Image& picture = kit::MakeImage(e, tap, "EnemyImage", {0, 0, 240, 240}, &e.sprites().Add(MonsterSprite(0)));
     // A tap on a live monster fires "hit"; the hit clip deals the damage as it starts.
     Animator& hit = picture.gameObject().AddElement<Animator>();
     hit.AddClip({"hit", 0.25f, Motion::Shake, {{0.0f, [&c] { c.DamageEnemy(); }}}});
@@ -85,17 +92,112 @@ void BuildMonster(MainScene& s) {
     Wire(c, "damagePerSecondsText", c.damagePerSecondsText, static_cast<const GameObject*>(&damage));
     Wire(c, "enemyWindow", c.enemyWindow, &stage);
 
-    // Until the monster rows exist, the first monster has a little health of its own.
+    // The first monster is weak enough for a worn sword to kill in a few seconds.
     stats.enemyHealth = 10;
     Wire(stats, "enemyHealthText", stats.enemyHealthText, &healthText);
     Wire(stats, "enemyHealthBar", stats.enemyHealthBar, &health);
+    return picture;
+}
+
+void BuildEnemyRows(MainScene& s, Image& picture) {
+    Engine& e = s.engine;
+    EnemyManager& m = *s.enemyManager;
+    GameObject& stage = *s.stage;
+    GameObject& tap = s.clicks->gameObject();
+
+    std::vector<const Sprite*> monsters;
+    monsters.reserve(kMonsterCount);
+    for (int i = 0; i < kMonsterCount; ++i) monsters.push_back(&e.sprites().Add(MonsterSprite(i)));
+
+    // Above the picture: the level line, then the name.
+    Label& level = kit::MakeLabel(e, stage, "EnemyLevelText", {120, 8, 300, 26}, "", kit::kRowSize, kit::kWhite,
+                                  TextAlign::Center, true);
+    Label& name = kit::MakeLabel(e, stage, "EnemyName", {120, 36, 300, 30}, picture.sprite()->name, kit::kTitleSize,
+                                 kit::kWhite, TextAlign::Center, true);
+    // Beside it: the damage of one hit and the reward for the kill.
+    Label& damage = kit::MakeLabel(e, stage, "DamagePerSecondText", {396, 196, 136, 26}, "-0", kit::kRowSize,
+                                   kit::kRed, TextAlign::Left, true);
+    Label& reward = kit::MakeLabel(e, stage, "EnemyDefetRewardCoinsText", {396, 236, 136, 28}, "+5",
+                                   kit::kRowSize + 2, kit::kGold, TextAlign::Left, true);
+
+    // The coin burst over the monster hides itself once it is over.
+    GameObject& coins = kit::Object(e, stage, "CoinsParticleEffect", {170, 90, 200, 200}, false);
+    coins.AddElement<Image>().SetSprite(&kit::MakeSprite(e, "Coins", SpriteShape::Round, 0xf5c542ff, 0xb8860bff));
+    Animator& burst = coins.AddElement<Animator>();
+    burst.AddClip({"burst", 0.8f, Motion::Burst, {{0.8f, [&coins] { coins.SetActive(false); }}}});
+
+    // The reward rises beside the monster and sets off the coins.
+    Animator& rewardEffect = reward.gameObject().AddElement<Animator>();
+    rewardEffect.AddClip({"reward", 0.6f, Motion::Rise, {{0.0f, [&coins, &burst] {
+                                                              coins.SetActive(true);
+                                                              burst.SetTrigger("burst");
+                                                          }}}});
+    // The dead monster fades; only then does the next one show its picture and reward.
+    Animator& death = tap.AddElement<Animator>();
+    death.AddClip({"dead", 0.4f, Motion::FadeOut, {{0.4f, [&m] { m.CheckEnemyImage(); }}}});
+
+    // The coins sound sits on the manager's own object, where it looks it up.
+    m.gameObject().AddElement<SoundSource>().clip = "coins";
+
+    Wire(m, "enemyImage", m.enemyImage, &picture);
+    Wire(m, "enemyName", m.enemyName, &name);
+    Wire(m, "enemyImagesList", m.enemyImagesList, std::move(monsters));
+    Wire(m, "enemyStats", m.enemyStats, s.enemyStats);
+    Wire(m, "player", m.player, s.player);
+    Wire(m, "enemyDefetRewardCoinsAnimation", m.enemyDefetRewardCoinsAnimation, &rewardEffect);
+    Wire(m, "enemyDeadAnimation", m.enemyDeadAnimation, &death);
+    m.enemyDefetRewardCoins = 5;
+    Wire(m, "enemyDefetRewardCoinsText", m.enemyDefetRewardCoinsText, &reward);
+    Wire(m, "enemyLevelText", m.enemyLevelText, &level);
+    Wire(m, "damagePerSecondText", m.damagePerSecondText, &damage);
+    Wire(m, "coinsParticleEffect", m.coinsParticleEffect, &coins);
+    m.enemyLevel = 0;
+    Wire(m, "uiManager", m.uiManager, s.uiManager);
+}
+
+// The twelve battle backgrounds, from the meadows of the first levels to the depths of the last;
+// a new player starts on the first.
+void BuildBackgrounds(MainScene& s) {
+    struct Look {
+        const char* name;
+        std::uint32_t sky;
+        std::uint32_t ground;
+    };
+    constexpr std::array<Look, 12> kLooks = {{
+        {"Meadow Backdrop", 0x7fb8e0ff, 0x5a9a3aff},
+        {"Forest Backdrop", 0x4a7a5aff, 0x2a4a2aff},
+        {"Swamp Backdrop", 0x5a6a4aff, 0x3a4a2aff},
+        {"Desert Backdrop", 0xe0c080ff, 0xc09050ff},
+        {"Cavern Backdrop", 0x3a3440ff, 0x24202aff},
+        {"Tundra Backdrop", 0xc0d8e8ff, 0xe8f0f8ff},
+        {"Ruins Backdrop", 0x8a8070ff, 0x5a5448ff},
+        {"Volcano Backdrop", 0x6a2a1aff, 0x2a1a14ff},
+        {"Graveyard Backdrop", 0x4a4a5aff, 0x2a2a30ff},
+        {"Sky Citadel Backdrop", 0x9ab0f0ff, 0xd0d8f0ff},
+        {"Abyss Backdrop", 0x1a1030ff, 0x0a0614ff},
+        {"Void Backdrop", 0x100818ff, 0x30104aff},
+    }};
+    Engine& e = s.engine;
+    std::vector<GameObject*> panels;
+    for (std::size_t i = 0; i < kLooks.size(); ++i) {
+        const Look& look = kLooks[i];
+        Panel& panel = kit::MakePanel(e, *s.backdrop, "Background" + std::to_string(i), {0, 0, 540, 456},
+                                      Rgba(look.sky), 0.0f, i == 0);
+        panel.sprite = &kit::MakeSprite(e, look.name, SpriteShape::Backdrop, look.sky, look.ground,
+                                        static_cast<std::uint32_t>(i));
+        panels.push_back(&panel.gameObject());
+    }
+    UIManager& ui = *s.uiManager;
+    Wire(ui, "player", ui.player, s.player);
+    Wire(ui, "backgrounds", ui.backgrounds, std::move(panels));
 }
 
 }  // namespace
 
 void BuildBattle(MainScene& s) {
     BuildTopBar(s);
-    BuildMonster(s);
+    BuildEnemyRows(s, BuildMonster(s));
+    BuildBackgrounds(s);
 }
 
 }  // namespace tf

@@ -1,11 +1,16 @@
 #include "scenes/MainScene.h"
 
 #include "battle/Clicks.h"
+#include "battle/EnemyManager.h"
 #include "battle/EnemyStats.h"
+#include "economy/PlayerStats.h"
+#include "economy/ReincarnationManagement.h"
+#include "economy/Upgrades.h"
 #include "scenes/SceneKit.h"
 #include "state/CureencyConverter.h"
 #include "state/LoadManager.h"
 #include "state/Player.h"
+#include "ui/UIManager.h"
 
 namespace tf {
 
@@ -29,15 +34,20 @@ void BuildMainScene(Engine& engine) {
     s.loadManager = &game.AddComponent<LoadManager>();
     s.clicks = &kit::Object(engine, *s.stage, "TapButton", {150, 70, 240, 240}).AddComponent<Clicks>();
     s.enemyStats = &game.AddComponent<EnemyStats>();
-    // EnemyManager comes here.
-    // Upgrades, PlayerStats and ReincarnationManagement come here.
+    // The monster rows sit on an object of their own, which carries the coins sound.
+    s.enemyManager = &engine.CreateObject("EnemyManager").AddComponent<EnemyManager>();
+    s.upgrades = &game.AddComponent<Upgrades>();
+    s.playerStats = &game.AddComponent<PlayerStats>();
+    s.reincarnation = &game.AddComponent<ReincarnationManagement>();
     // The eight equipment windows and Rewards come here.
-    // UIManager, SceneManager, Tutorail and SoundManager come here.
+    s.uiManager = &game.AddComponent<UIManager>();
+    // SceneManager, Tutorail and SoundManager come here.
     // OfflineProgress, AdManager and WatchAds come here.
 
     // Then each part lays out its elements and wires its components.
     Wire(*s.loadManager, "player", s.loadManager->player, s.player);
     BuildBattle(s);
+    BuildShop(s);
 }
 
 }  // namespace tf

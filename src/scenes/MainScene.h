@@ -47,5 +47,6 @@ void BuildMainScene(Engine& engine);
 
 // The parts of the scene data, each in its own file.
 void BuildBattle(MainScene& scene);
+void BuildShop(MainScene& scene);
 
 }  // namespace tf

@@ -11,4 +11,10 @@ void Player::Load() {
     if (data) data->CopyTo(*this);
 }
 
+void Player::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) Save();
+}
+
+void Player::OnApplicationQuit() { Save(); }
+
 }  // namespace tf

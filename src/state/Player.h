@@ -18,6 +18,9 @@ public:
     void Save();
     // Replaces the saved fields with the save file's snapshot, if there is one.
     void Load();
+    // Saves whenever the player leaves, so nothing earned since the last purchase is lost.
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override;
 
     // The fields, in declaration order (the save file and scripted play name them by the table in
     // PlayerFields.cpp). Amounts, prices, levels and values are doubles; levels hold whole numbers.

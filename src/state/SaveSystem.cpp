@@ -1,14 +1,250 @@
 #include "state/SaveSystem.h"
 
+#include <algorithm>
+#include <bit>
+#include <bitset>
+#include <filesystem>
+
 #include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/NrbfReader.h"
+#include "platform/NrbfWriter.h"
 
 namespace tf {
 
-// Placeholder until the save file format lands: saving does nothing, loading finds nothing.
-void SaveSystem::SavePlayer(Player&) {}
+namespace {
+
+constexpr std::int32_t kRootId = 1;
+constexpr std::int32_t kLibraryId = 2;
+constexpr std::int32_t kNameId = 3;
+constexpr std::string_view kClassName = "PlayerData";
+constexpr std::string_view kLibraryName = "tapforge, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+template <class T>
+constexpr NrbfMember MemberOf(std::string_view name) {
+    if constexpr (std::is_same_v<T, std::optional<std::string>>) return {name, NrbfBinaryType::String};
+    if constexpr (std::is_same_v<T, bool>) return {name, NrbfBinaryType::Primitive, NrbfPrimitive::Boolean};
+    if constexpr (std::is_same_v<T, double>) return {name, NrbfBinaryType::Primitive, NrbfPrimitive::Double};
+    if constexpr (std::is_same_v<T, std::int32_t>) return {name, NrbfBinaryType::Primitive, NrbfPrimitive::Int32};
+}
+
+template <class T>
+using FieldType = std::remove_reference_t<decltype(std::declval<Player&>().*std::declval<T>())>;
+
+// The saved fields as the class record declares them, from the field table.
+const std::array<NrbfMember, kSavedPlayerFieldCount>& SavedMembers() {
+    static const auto members = [] {
+        std::array<NrbfMember, kSavedPlayerFieldCount> m{};
+        const auto fields = SavedPlayerFields();
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            std::visit([&](auto member) { m[i] = MemberOf<FieldType<decltype(member)>>(fields[i]->name); },
+                       fields[i]->member);
+        }
+        return m;
+    }();
+    return members;
+}
+
+// Everything before the member values is the same in every save: built once.
+const std::string& Prefix() {
+    static const std::string prefix = [] {
+        std::string out;
+        NrbfWriter w(out);
+        w.Header(kRootId);
+        w.Library(kLibraryId, kLibraryName);
+        w.ClassWithMembersAndTypes(kRootId, kClassName, SavedMembers(), kLibraryId);
+        return out;
+    }();
+    return prefix;
+}
+
+// Saved field indices sorted by name, for members that a writer put in another order.
+std::optional<std::size_t> FieldIndex(std::string_view name) {
+    static const auto byName = [] {
+        std::array<std::pair<std::string_view, std::size_t>, kSavedPlayerFieldCount> a{};
+        const auto fields = SavedPlayerFields();
+        for (std::size_t i = 0; i < fields.size(); ++i) a[i] = {fields[i]->name, i};
+        std::sort(a.begin(), a.end());
+        return a;
+    }();
+    auto it = std::lower_bound(byName.begin(), byName.end(), name,
+                               [](const auto& entry, std::string_view n) { return entry.first < n; });
+    if (it == byName.end() || it->first != name) return std::nullopt;
+    return it->second;
+}
+
+const PlayerData& Blank() {
+    static const PlayerData blank{Player{}};
+    return blank;
+}
+
+// The text as a conforming reader decodes it: bytes that are not UTF-8 become U+FFFD.
+std::string DecodeUtf8(std::string_view in) {
+    std::string out;
+    out.reserve(in.size());
+    for (std::size_t i = 0; i < in.size();) {
+        const auto b = static_cast<unsigned char>(in[i]);
+        std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        bool ok = n != 0 && i + n <= in.size();
+        std::uint32_t cp = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
+        for (std::size_t k = 1; ok && k < n; ++k) {
+            const auto c = static_cast<unsigned char>(in[i + k]);
+            ok = (c >> 6) == 0x2;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        // No overlong forms, no surrogates, nothing past U+10FFFF.
+        ok = ok && !(n == 2 && cp < 0x80) && !(n == 3 && cp < 0x800) && !(n == 4 && cp < 0x10000) &&
+             !(cp >= 0xD800 && cp <= 0xDFFF) && cp <= 0x10FFFF;
+        if (ok) {
+            out.append(in.substr(i, n));
+            i += n;
+        } else {
+            out.append("\xEF\xBF\xBD");
+            ++i;
+        }
+    }
+    return out;
+}
+
+bool Assign(const NrbfStream& stream, const NrbfMember& member, const NrbfValue& v, PlayerData::Value& out,
+            std::string& error) {
+    auto mismatch = [&] {
+        error = "member " + std::string(member.name) + " has another type";
+        return false;
+    };
+    auto primitive = [&](NrbfPrimitive p) { return member.type == NrbfBinaryType::Primitive && member.primitive == p; };
+    if (std::holds_alternative<std::optional<std::string>>(out)) {
+        if (member.type != NrbfBinaryType::String) return mismatch();
+        std::string_view text = v.text;
+        if (v.kind == NrbfValue::Kind::Null) {
+            out = std::optional<std::string>();
+            return true;
+        }
+        if (v.kind == NrbfValue::Kind::Reference) {
+            const NrbfString* s = stream.FindString(v.id);
+            if (s == nullptr) return mismatch();
+            text = s->text;
+        } else if (v.kind != NrbfValue::Kind::String) {
+            return mismatch();
+        }
+        out = std::optional<std::string>(DecodeUtf8(text));
+    } else if (std::holds_alternative<bool>(out)) {
+        if (!primitive(NrbfPrimitive::Boolean)) return mismatch();
+        out = v.bits != 0;
+    } else if (std::holds_alternative<double>(out)) {
+        if (!primitive(NrbfPrimitive::Double)) return mismatch();
+        out = std::bit_cast<double>(v.bits);
+    } else {
+        if (!primitive(NrbfPrimitive::Int32)) return mismatch();
+        out = static_cast<std::int32_t>(static_cast<std::uint32_t>(v.bits));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string SaveSystem::Encode(const PlayerData& data) {
+    std::string out;
+    out.reserve(Prefix().size() + 32 + 8 * kSavedPlayerFieldCount);
+    out = Prefix();
+    NrbfWriter w(out);
+    for (const PlayerData::Value& value : data.values) {
+        if (const auto* name = std::get_if<std::optional<std::string>>(&value)) {
+            if (*name) {
+                w.String(kNameId, **name);
+            } else {
+                w.Null();
+            }
+        } else if (const bool* b = std::get_if<bool>(&value)) {
+            w.Boolean(*b);
+        } else if (const double* d = std::get_if<double>(&value)) {
+            w.Double(*d);
+        } else {
+            w.Int32(std::get<std::int32_t>(value));
+        }
+    }
+    w.MessageEnd();
+    return out;
+}
+
+std::optional<PlayerData> SaveSystem::Decode(std::string_view bytes, std::string& error) {
+    NrbfStream stream;
+    if (!NrbfReader::Read(bytes, stream, error)) return std::nullopt;
+    const NrbfObject* root = stream.FindObject(stream.rootId);
+    if (root == nullptr) {
+        error = "the root is not an object of a class";
+        return std::nullopt;
+    }
+    const NrbfClass& cls = stream.ClassOf(*root);
+    if (cls.name != kClassName) {
+        error = "the root is of class " + std::string(cls.name) + ", not PlayerData";
+        return std::nullopt;
+    }
+    const auto members = stream.MembersOf(cls);
+    const auto values = stream.ValuesOf(*root);
+    const auto fields = SavedPlayerFields();
+    PlayerData data = Blank();
+    std::bitset<kSavedPlayerFieldCount> seen;
+    for (std::size_t j = 0; j < members.size(); ++j) {
+        // Members come in the field order from our own writer; others are matched by name.
+        std::optional<std::size_t> index;
+        if (j < fields.size() && fields[j]->name == members[j].name) {
+            index = j;
+        } else {
+            index = FieldIndex(members[j].name);
+        }
+        if (!index) continue;  // a member this game does not know
+        if (seen.test(*index)) {
+            error = "member " + std::string(members[j].name) + " appears twice";
+            return std::nullopt;
+        }
+        seen.set(*index);
+        if (!Assign(stream, members[j], values[j], data.values[*index], error)) return std::nullopt;
+    }
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!seen.test(i)) {
+            error = "member " + std::string(fields[i]->name) + " is missing";
+            return std::nullopt;
+        }
+    }
+    return data;
+}
+
+void SaveSystem::SavePlayer(Player& player) {
+    Engine& engine = player.engine();
+    std::string error;
+    if (!WriteFileAtomically(SavePath(engine), Encode(PlayerData(player)), error)) {
+        engine.log().Error("The game could not be saved, the previous save is kept: " + error);
+    }
+}
 
 std::optional<PlayerData> SaveSystem::LoadPlayer(Engine& engine) {
-    engine.log().Error("Save file not found in" + SavePath(engine));
+    const std::string path = SavePath(engine);
+    if (!FileExists(path)) {
+        engine.log().Error("Save file not found in" + path);
+        return std::nullopt;
+    }
+    std::string error;
+    const std::optional<std::string> bytes = ReadWholeFile(path, kMaxFileBytes);
+    if (bytes) {
+        std::optional<PlayerData> data = Decode(*bytes, error);
+        if (data) return data;
+    } else {
+        error = "it cannot be read or is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+    }
+    // The next save replaces the file, so keep what it held for recovery by hand.
+    const std::string damaged = DamagedPath(engine);
+    std::string copyError;
+    bool copied;
+    if (bytes) {
+        copied = WriteFileAtomically(damaged, *bytes, copyError);
+    } else {
+        std::error_code ec;
+        copied = std::filesystem::copy_file(path, damaged, std::filesystem::copy_options::overwrite_existing, ec);
+        if (!copied) copyError = ec.message();
+    }
+    engine.log().Error("Save file " + path + " cannot be loaded (" + error + "); starting from the defaults. " +
+                       (copied ? "A copy is kept as " + damaged : "It could not be copied: " + copyError));
     return std::nullopt;
 }
 

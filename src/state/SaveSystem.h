@@ -1,7 +1,10 @@
 #pragma once
-// Writes the player's snapshot to the save file in the data directory and reads it back.
+// Writes the player's snapshot to the save file in the data directory and reads it back. The file
+// is one PlayerData in the MS-NRBF format, replaced whole and atomically at every save.
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "state/PlayerData.h"
 
@@ -11,10 +14,22 @@ class Engine;
 
 class SaveSystem {
 public:
+    // Writes the player's snapshot; when that fails the old file stays and the failure is logged.
     static void SavePlayer(Player& player);
+    // The snapshot of the save file, or nothing when there is none or it cannot be decoded; a
+    // file that cannot be decoded is left as it is and copied to DamagedPath first.
     static std::optional<PlayerData> LoadPlayer(Engine& engine);
     // The data directory joined with "/player136.tovak".
     static std::string SavePath(const Engine& engine);
+    static std::string DamagedPath(const Engine& engine) { return SavePath(engine) + ".damaged"; }
+
+    // The save file's bytes for a snapshot.
+    static std::string Encode(const PlayerData& data);
+    // The snapshot that a save file's bytes hold, or nothing with the reason in `error`.
+    static std::optional<PlayerData> Decode(std::string_view bytes, std::string& error);
+
+    // A save file is a few kilobytes; anything far beyond that is not one of ours.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
 };
 
 }  // namespace tf

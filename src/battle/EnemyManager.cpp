@@ -1,0 +1,260 @@
+#include "battle/EnemyManager.h"
+
+#include <array>
+#include <limits>
+
+#include "battle/EnemyStats.h"
+#include "platform/Engine.h"
+#include "platform/NumberText.h"
+#include "state/CureencyConverter.h"
+#include "state/Player.h"
+#include "ui/UIManager.h"
+
+namespace tf {
+
+namespace {
+
+// A row applies from its level on, until the next row's level.
+struct LevelRow {
+    double from;
+    double ordinary;
+    double boss;
+};
+
+// Health per level: levels 50 to 99 share one row.
+constexpr std::array<LevelRow, 16> kHealth = {{
+    {1, 30, 100},
+    {10, 60, 200},
+    {20, 120, 400},
+    {30, 240, 800},
+    {50, 480, 1600},
+    {100, 6400, 50000},
+    {200, 12800, 100000},
+    {300, 25600, 500000},
+    {400, 51200, 1000000},
+    {500, 102400, 5000000},
+    {700, 204800, 10000000},
+    {1000, 409600, 50000000},
+    {2000, 8192000, 100000000},
+    {2500, 16384000, 5000000000},
+    {3500, 32768000, 10000000000},
+    {4000, 65536000, 50000000000},
+}};
+
+// Gold per kill and level; unlike health, the reward steps up at 80.
+constexpr std::array<LevelRow, 17> kReward = {{
+    {1, 40, 200},
+    {10, 80, 400},
+    {20, 160, 800},
+    {30, 320, 1600},
+    {50, 640, 3200},
+    {80, 1280, 6400},
+    {100, 2560, 12800},
+    {200, 5120, 25600},
+    {300, 10240, 51200},
+    {400, 20480, 102400},
+    {500, 40960, 204800},
+    {700, 81920, 409600},
+    {1000, 163840, 819200},
+    {2000, 327680, 1638400},
+    {2500, 655360, 3276800},
+    {3500, 1310720, 6553600},
+    {4000, 2621440, 13107200},
+}};
+
+// The picture is drawn from [lowest, bound) of the monster list.
+struct PictureRow {
+    double from;
+    int lowest;
+    int bound;
+};
+
+constexpr std::array<PictureRow, 13> kPictures = {{
+    {1, 0, 20},
+    {50, 20, 50},
+    {100, 30, 60},
+    {200, 50, 150},
+    {300, 100, 250},
+    {400, 200, 300},
+    {500, 100, 300},
+    {700, 100, 300},
+    {1000, 200, 400},
+    {2000, 200, 350},
+    {2500, 300, 450},
+    {3500, 200, 500},
+    {4000, 100, 550},
+}};
+
+// The steeper health rows, taken top-down: the first whose level and monster both match.
+struct BossRow {
+    double from;
+    bool bossOnly;  // otherwise any monster but the gap after a boss
+    double multiplier;
+};
+
+constexpr std::array<BossRow, 16> kBossHealth = {{
+    {4000, true, 3e16},
+    {3500, false, 3e15},
+    {2500, false, 3e14},
+    {2000, false, 3e13},
+    {1000, false, 3e12},
+    {700, false, 3e11},
+    {500, false, 3e10},
+    {400, false, 3e9},
+    {300, false, 3e8},
+    {100, false, 3e6},
+    {80, false, 1e5},
+    {50, false, 3e4},
+    {30, true, 90000},
+    {20, true, 8000},
+    {10, true, 1000},
+    {1, true, 300},
+}};
+
+constexpr std::int32_t kBoss = 5;
+
+// The last row that has begun at `level`; none below the first row (nor for a level that is not a
+// number).
+template <class Row, std::size_t N>
+const Row* RowFor(const std::array<Row, N>& table, double level) {
+    const Row* found = nullptr;
+    for (const Row& row : table) {
+        if (row.from <= level) found = &row;
+    }
+    return found;
+}
+
+// One more, stopping at the top rather than overflowing (a counter can come from a damaged save).
+std::int32_t OneMore(std::int32_t count) {
+    return count < std::numeric_limits<std::int32_t>::max() ? count + 1 : count;
+}
+
+// The bar holds a float; a health beyond the float range becomes infinite, as rounding would make
+// it, without the undefined conversion.
+float BarValue(double value) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (value > kMax) return std::numeric_limits<float>::infinity();
+    if (value < -kMax) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
+void EnemyManager::Start() {
+    CheckReward();
+    CheckEnemyImage();
+    CheckEnemyLevel();
+    SetHealthBarMaximum();
+    coinsDropAudio = gameObject().GetElement<SoundSource>();
+}
+
+void EnemyManager::Update(float) {
+    CheckEnemyName();
+    EnemyDead();
+    CheckReward();
+}
+
+void EnemyManager::CheckEnemyName() {
+    const Sprite* shown = enemyImage->sprite();
+    enemyName->SetText(shown != nullptr ? std::string_view(shown->name) : std::string_view());
+}
+
+void EnemyManager::CheckEnemyImage() {
+    text_.assign("+");
+    CureencyConverter::Instance()->AppendCurrency(text_, enemyDefetRewardCoins, false, false);
+    enemyDefetRewardCoinsText->SetText(text_);
+
+    const PictureRow* row = RowFor(kPictures, player->level);
+    if (row == nullptr) return;
+    const int index = engine().random().Range(row->lowest, row->bound);
+    // A shorter list is a fault of the scene; the picture then stays.
+    if (static_cast<std::size_t>(index) < enemyImagesList.size() && enemyImagesList[static_cast<std::size_t>(index)]) {
+        enemyImage->SetSprite(enemyImagesList[static_cast<std::size_t>(index)]);
+    }
+}
+
+void EnemyManager::EnemyDead() {
+    if (enemyStats->enemyHealth > 0) return;
+    coinsParticleEffect->SetActive(true);
+    enemyDeadAnimation->SetTrigger("dead");
+    enemyDefetRewardCoinsAnimation->SetTrigger("reward");
+    player->gold += enemyDefetRewardCoins;
+    if (coinsDropAudio != nullptr) coinsDropAudio->Play();
+    enemyLevel = OneMore(enemyLevel);
+    CheckEnemyLevel();
+    SetHealthBarMaximum();
+    // A new level's first monster: one more level change towards the next background.
+    if (enemyLevel == 1) {
+        player->bossDeafeated = OneMore(player->bossDeafeated);
+        if (player->bossDeafeated >= 5) {
+            uiManager->SetBackground();
+            player->bossDeafeated = 0;
+        }
+    }
+}
+
+void EnemyManager::CheckEnemyLevel() {
+    if (enemyLevel > kBoss) {
+        player->level += 1;
+        enemyLevel = 0;
+    }
+    CheckEnemyHealth();
+}
+
+void EnemyManager::CheckEnemyHealth() {
+    if (enemyLevel == kBoss) {
+        text_.assign("Lv ");
+        AppendDefault(text_, player->level);
+        text_.append(" BOSS");
+        enemyLevelText->SetText(text_);
+    }
+    // Right after a boss, and below level 1, the dead monster's health stays: the next frame
+    // counts it as killed again.
+    const LevelRow* row = RowFor(kHealth, player->level);
+    if (enemyLevel == 0 || row == nullptr) return;
+    if (enemyLevel == kBoss) {
+        enemyStats->enemyHealth = player->level * row->boss;
+        return;
+    }
+    text_.assign("Lv ");
+    AppendDefault(text_, player->level);
+    enemyLevelText->SetText(text_);
+    enemyStats->enemyHealth = player->level * row->ordinary;
+}
+
+void EnemyManager::CheckReward() {
+    const LevelRow* row = RowFor(kReward, player->level);
+    if (enemyLevel != 0 && row != nullptr) {
+        const double multiplier = enemyLevel == kBoss ? row->boss : row->ordinary;
+        enemyDefetRewardCoins = player->level * multiplier + player->addedRewardCoins;
+    }
+    text_.assign("-");
+    CureencyConverter::Instance()->AppendCurrency(text_, player->playerAttack, false, false);
+    damagePerSecondText->SetText(text_);
+}
+
+void EnemyManager::CheckEnemyBossHealth() {
+    for (const BossRow& row : kBossHealth) {
+        const bool monsterMatches = row.bossOnly ? enemyLevel == kBoss : enemyLevel != 0;
+        if (!(player->level >= row.from) || !monsterMatches) continue;  // a level that is no number matches none
+        enemyStats->enemyHealth = player->level * row.multiplier;
+        if (&row == &kBossHealth.back()) engine().log().Debug("working");
+        return;
+    }
+}
+
+void EnemyManager::SetHealthBarMaximum() { enemyStats->enemyHealthBar->SetMaxValue(BarValue(enemyStats->enemyHealth)); }
+
+void EnemyManager::Describe(Inspector& in) {
+    in.Value("enemyDefetRewardCoins", &enemyDefetRewardCoins);
+    in.Value("enemyLevel", &enemyLevel);
+    in.Operation("CheckEnemyName", [this] { CheckEnemyName(); });
+    in.Operation("CheckEnemyImage", [this] { CheckEnemyImage(); });
+    in.Operation("EnemyDead", [this] { EnemyDead(); });
+    in.Operation("CheckEnemyLevel", [this] { CheckEnemyLevel(); });
+    in.Operation("CheckEnemyHealth", [this] { CheckEnemyHealth(); });
+    in.Operation("CheckReward", [this] { CheckReward(); });
+    in.Operation("CheckEnemyBossHealth", [this] { CheckEnemyBossHealth(); });
+}
+
+}  // namespace tf

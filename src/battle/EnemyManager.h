@@ -1,0 +1,68 @@
+#pragma once
+// The row of five monsters per level, the fifth a boss: pays each kill, sets the next monster's
+// health and reward from the level tables, names the monster after its picture, raises the level
+// after the boss and asks for a new background at every fifth level change.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace tf {
+
+class Image;
+class Label;
+class Animator;
+class GameObject;
+class SoundSource;
+class Player;
+class EnemyStats;
+class UIManager;
+struct Sprite;
+
+class EnemyManager : public Component {
+public:
+    std::string_view ClassName() const override { return "EnemyManager"; }
+    void Start() override;
+    void Update(float dt) override;
+    void Describe(Inspector& inspector) override;
+
+    // Names the monster after the sprite it shows.
+    void CheckEnemyName();
+    // Shows the reward and, from level 1, picks a picture from the level's range.
+    void CheckEnemyImage();
+    // Pays a kill, if the monster is dead, and moves to the next monster.
+    void EnemyDead();
+    // After the boss, the next level; then the monster's health.
+    void CheckEnemyLevel();
+    // The level line and the health of the current monster.
+    void CheckEnemyHealth();
+    // The reward of the current monster and the damage line.
+    void CheckReward();
+    // A steeper health setting that the game itself leaves unused.
+    void CheckEnemyBossHealth();
+
+    Image* enemyImage = nullptr;
+    Label* enemyName = nullptr;
+    std::vector<const Sprite*> enemyImagesList;
+    EnemyStats* enemyStats = nullptr;
+    Player* player = nullptr;
+    Animator* enemyDefetRewardCoinsAnimation = nullptr;
+    Animator* enemyDeadAnimation = nullptr;
+    double enemyDefetRewardCoins = 0;
+    Label* enemyDefetRewardCoinsText = nullptr;
+    Label* enemyLevelText = nullptr;
+    Label* damagePerSecondText = nullptr;
+    GameObject* coinsParticleEffect = nullptr;
+    // 1 to 4 an ordinary monster, 5 the boss, 0 between a boss kill and the next level's first.
+    std::int32_t enemyLevel = 0;
+    SoundSource* coinsDropAudio = nullptr;
+    UIManager* uiManager = nullptr;
+
+private:
+    void SetHealthBarMaximum();
+
+    std::string text_;  // reused for every label, so a frame allocates nothing
+};
+
+}  // namespace tf

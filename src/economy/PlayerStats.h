@@ -1,0 +1,36 @@
+#pragma once
+// Turns the worn equipment into the three statistics the battle uses (the attack, the extra gold
+// per kill, the gold per tap), shows the attack, and names the adventurer rank after it.
+#include <string>
+
+#include "platform/Component.h"
+
+namespace tf {
+
+class Label;
+class Player;
+
+class PlayerStats : public Component {
+public:
+    std::string_view ClassName() const override { return "PlayerStats"; }
+    void Update(float dt) override;
+    void Describe(Inspector& inspector) override;
+
+    // The rank label follows the attack; below the first rank it keeps its text.
+    void CheckAdventurerRank();
+
+    Player* player = nullptr;
+    Label* attackText = nullptr;
+    Label* infoAttackText = nullptr;
+    Label* playerAdeventurerRank = nullptr;
+
+private:
+    void CheckAttackValue();
+    void CheckMonsterGoldValue();
+    void CheckGoldPerClickValue();
+    void Compute(int statistic);
+
+    std::string text_;  // reused for the labels, so a frame allocates nothing
+};
+
+}  // namespace tf

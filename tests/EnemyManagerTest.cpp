@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/EnemyManager.h"
+#include "battle/EnemyStats.h"
+#include "battle/MonsterNames.h"
+#include "platform/Engine.h"
+#include "state/CureencyConverter.h"
+#include "state/Player.h"
+#include "ui/UIManager.h"
+
+namespace tf {
+namespace {
+
+// The monster rows alone: the formatter, Player, EnemyStats, UIManager with twelve backgrounds and
+// EnemyManager with its elements, wired as the main scene wires them but with bare effect clips,
+// so nothing but the rows themselves draws random numbers.
+class EnemyManagerTest : public ::testing::Test {
+protected:
+    EnemyManagerTest() {
+        GameObject& game = engine.CreateObject("game");
+        game.AddComponent<CureencyConverter>();
+        player = &game.AddComponent<Player>();
+        stats = &game.AddComponent<EnemyStats>();
+        stats->enemyHealthText = &NewLabel();
+        stats->enemyHealthBar = &engine.CreateObject("bar").AddElement<Bar>();
+        ui = &game.AddComponent<UIManager>();
+        ui->player = player;
+        for (int i = 0; i < 12; ++i) {
+            GameObject& panel = engine.CreateObject("background");
+            panel.SetActive(i == 0);
+            ui->backgrounds.push_back(&panel);
+        }
+
+        GameObject& own = engine.CreateObject("enemyManager");
+        coins = &own.AddElement<SoundSource>();
+        m = &own.AddComponent<EnemyManager>();
+        m->enemyImage = &engine.CreateObject("picture").AddElement<Image>();
+        m->enemyName = &NewLabel();
+        for (int i = 0; i < kMonsterCount; ++i) {
+            const Sprite& sprite = engine.sprites().Add(MonsterSprite(i));
+            m->enemyImagesList.push_back(&sprite);
+            indexOf[&sprite] = i;
+        }
+        m->enemyImage->SetSprite(m->enemyImagesList[0]);
+        m->enemyStats = stats;
+        m->player = player;
+        m->enemyDefetRewardCoinsAnimation = &Effect("reward");
+        m->enemyDeadAnimation = &Effect("dead");
+        m->enemyDefetRewardCoins = 5;
+        m->enemyDefetRewardCoinsText = &NewLabel();
+        m->enemyLevelText = &NewLabel();
+        m->damagePerSecondText = &NewLabel();
+        m->coinsParticleEffect = &engine.CreateObject("coins");
+        m->coinsParticleEffect->SetActive(false);
+        m->uiManager = ui;
+        engine.AwakePending();
+        stats->enemyHealth = 10;
+    }
+    Label& NewLabel() { return engine.CreateObject("label").AddElement<Label>(); }
+    Animator& Effect(const char* trigger) {
+        Animator& a = engine.CreateObject(trigger).AddElement<Animator>();
+        a.AddClip({trigger, 0.5f, Motion::None, {}});
+        return a;
+    }
+    void Frame() { engine.RunFrame(1.0f / 60.0f); }
+    // The first frame: the rows set up their first monster, then run once.
+    void Begin(std::uint64_t seed = 7) {
+        engine.random().Seed(seed);
+        Frame();
+    }
+    int ShownBackgrounds() const {
+        int shown = 0;
+        for (GameObject* b : ui->backgrounds) shown += b->activeSelf() ? 1 : 0;
+        return shown;
+    }
+
+    Engine engine;
+    Player* player = nullptr;
+    EnemyStats* stats = nullptr;
+    UIManager* ui = nullptr;
+    EnemyManager* m = nullptr;
+    SoundSource* coins = nullptr;
+    std::map<const Sprite*, int> indexOf;
+};
+
+TEST_F(EnemyManagerTest, HealthRewardAndLevelLineFollowTheTables) {
+    struct Case {
+        double level;
+        std::int32_t enemyLevel;
+        double added;
+        double health;
+        double reward;
+        const char* line;
+    };
+    const Case cases[] = {
+        {1, 1, 0, 30, 40, "Lv 1"},
+        {1, 5, 0, 100, 200, "Lv 1 BOSS"},
+        {49, 4, 0, 49 * 240.0, 49 * 320.0, "Lv 49"},
+        {50, 2, 0, 50 * 480.0, 50 * 640.0, "Lv 50"},
+        {79, 3, 0, 79 * 480.0, 79 * 640.0, "Lv 79"},
+        {80, 3, 0, 80 * 480.0, 80 * 1280.0, "Lv 80"},  // health has no row at 80, the reward has
+        {100, 3, 7, 640000, 256007, "Lv 100"},
+        {4000, 5, 0, 4000 * 5e10, 4000 * 13107200.0, "Lv 4000 BOSS"},
+        {1e6, 1, 0, 6.5536e13, 1e6 * 2621440.0, "Lv 1000000"},
+    };
+    Begin();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        player->level = c.level;
+        player->addedRewardCoins = c.added;
+        m->enemyLevel = c.enemyLevel;
+        m->CheckEnemyHealth();
+        m->CheckReward();
+        EXPECT_EQ(stats->enemyHealth, c.health);
+        EXPECT_EQ(m->enemyDefetRewardCoins, c.reward);
+        EXPECT_EQ(m->enemyLevelText->text(), c.line);
+    }
+}
+
+TEST_F(EnemyManagerTest, NoHealthOrRewardIsSetBelowLevelOneNorInTheGapAfterABoss) {
+    Begin();
+    m->enemyLevelText->SetText("old");
+    stats->enemyHealth = -3;
+    player->level = 12;
+    m->enemyLevel = 0;
+    m->CheckEnemyHealth();
+    m->CheckReward();
+    EXPECT_EQ(stats->enemyHealth, -3);
+    EXPECT_EQ(m->enemyDefetRewardCoins, 5);
+    EXPECT_EQ(m->enemyLevelText->text(), "old");
+
+    player->level = 0;
+    m->enemyLevel = 5;  // the boss line is written at any level, its health only from level 1
+    m->CheckEnemyHealth();
+    m->CheckReward();
+    EXPECT_EQ(stats->enemyHealth, -3);
+    EXPECT_EQ(m->enemyDefetRewardCoins, 5);
+    EXPECT_EQ(m->enemyLevelText->text(), "Lv 0 BOSS");
+}
+
+TEST_F(EnemyManagerTest, AFreshPlayerSeesSevenKillsOnSevenFramesEachPayingTheStartingReward) {
+    Begin();
+    EXPECT_EQ(m->enemyDefetRewardCoinsText->text(), "+5");
+    EXPECT_EQ(m->enemyName->text(), "Sickly Rat");
+    EXPECT_EQ(stats->enemyHealthBar->maxValue(), 10.0f);
+    EXPECT_EQ(player->gold, 0);
+
+    stats->enemyHealth = 0;
+    const std::int32_t enemyLevels[] = {1, 2, 3, 4, 5, 0, 1};
+    const double levels[] = {0, 0, 0, 0, 0, 1, 1};
+    for (int kill = 0; kill < 7; ++kill) {
+        Frame();
+        SCOPED_TRACE(kill);
+        EXPECT_EQ(m->enemyLevel, enemyLevels[kill]);
+        EXPECT_EQ(player->level, levels[kill]);
+        EXPECT_EQ(player->gold, 5.0 * (kill + 1));
+    }
+    EXPECT_EQ(stats->enemyHealth, 30);
+    EXPECT_EQ(stats->enemyHealthBar->maxValue(), 30.0f);
+    EXPECT_EQ(player->bossDeafeated, 2);
+    EXPECT_EQ(m->enemyDefetRewardCoins, 40);
+    EXPECT_EQ(m->enemyLevelText->text(), "Lv 1");
+    EXPECT_EQ(coins->playCount(), 7);
+    EXPECT_TRUE(m->coinsParticleEffect->activeSelf());
+
+    Frame();  // monster 1 of level 1 stands
+    EXPECT_EQ(player->gold, 35);
+    EXPECT_EQ(m->enemyLevel, 1);
+}
+
+TEST_F(EnemyManagerTest, TheBossOfLevelNineIsPaidTwiceOnTwoFramesThenLevelTenBegins) {
+    Begin();
+    player->level = 9;
+    player->addedRewardCoins = 3;
+    m->enemyLevel = 5;
+    m->CheckReward();
+    stats->enemyHealth = -1;
+
+    Frame();
+    EXPECT_EQ(player->gold, 1803);
+    EXPECT_EQ(player->level, 10);
+    EXPECT_EQ(m->enemyLevel, 0);
+    EXPECT_EQ(stats->enemyHealth, -1);          // the dead boss's health stays
+    EXPECT_EQ(m->enemyDefetRewardCoins, 1803);  // and so does its reward
+    EXPECT_TRUE(m->enemyDeadAnimation->playing() != nullptr);
+
+    Frame();
+    EXPECT_EQ(player->gold, 3606);
+    EXPECT_EQ(m->enemyLevel, 1);
+    EXPECT_EQ(stats->enemyHealth, 600);
+    EXPECT_EQ(m->enemyDefetRewardCoins, 803);
+    EXPECT_EQ(m->enemyLevelText->text(), "Lv 10");
+    EXPECT_EQ(coins->playCount(), 2);
+
+    Frame();
+    EXPECT_EQ(player->gold, 3606);
+}
+
+TEST_F(EnemyManagerTest, EveryFifthLevelChangeAsksForOneNewBackground) {
+    const std::uint64_t seed = 11;
+    Begin(seed);
+    Random reference(seed);
+    player->level = 20;
+    player->bossDeafeated = 3;
+    // One level change: the count grows, no background is drawn.
+    m->enemyLevel = 5;
+    stats->enemyHealth = 0;
+    Frame();
+    Frame();
+    EXPECT_EQ(player->bossDeafeated, 4);
+    EXPECT_TRUE(ui->backgrounds[0]->activeSelf());
+
+    // The next one: SetBackground once, with its four draws, and the count starts over.
+    m->enemyLevel = 5;
+    stats->enemyHealth = 0;
+    Frame();
+    Frame();
+    EXPECT_EQ(player->level, 22);
+    EXPECT_EQ(player->bossDeafeated, 0);
+    const int a = reference.Range(0, 3);
+    for (int i = 0; i < 3; ++i) reference.Range(0, 12);
+    EXPECT_EQ(engine.random().Range(0, 1 << 30), reference.Range(0, 1 << 30));
+    EXPECT_EQ(ShownBackgrounds(), 1);
+    EXPECT_TRUE(ui->backgrounds[static_cast<std::size_t>(a)]->activeSelf());
+}
+
+TEST_F(EnemyManagerTest, PicturesComeFromTheRangeOfTheLevelsRow) {
+    struct Case {
+        double level;
+        int lowest;
+        int highest;
+    };
+    const Case cases[] = {
+        {1, 0, 19},      {49, 0, 19},     {50, 20, 49},    {100, 30, 59},   {200, 50, 149},
+        {300, 100, 249}, {400, 200, 299}, {500, 100, 299}, {700, 100, 299}, {1000, 200, 399},
+        {2000, 200, 349}, {2500, 300, 449}, {3500, 200, 499}, {4000, 100, 549}, {1e6, 100, 549},
+    };
+    Begin();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        player->level = c.level;
+        int low = kMonsterCount;
+        int high = -1;
+        for (int draw = 0; draw < 3000; ++draw) {
+            m->CheckEnemyImage();
+            const int index = indexOf.at(m->enemyImage->sprite());
+            low = std::min(low, index);
+            high = std::max(high, index);
+        }
+        EXPECT_EQ(low, c.lowest);
+        EXPECT_EQ(high, c.highest);
+    }
+
+    // The name follows the picture on the next frame.
+    Frame();
+    EXPECT_EQ(m->enemyName->text(), m->enemyImage->sprite()->name);
+}
+
+TEST_F(EnemyManagerTest, BelowLevelOneThePictureStaysAndNothingIsDrawnButTheRewardIsShown) {
+    const std::uint64_t seed = 3;
+    Begin(seed);
+    Random reference(seed);
+    m->enemyDefetRewardCoins = 6400;
+    m->CheckEnemyImage();
+    EXPECT_EQ(m->enemyImage->sprite(), m->enemyImagesList[0]);
+    EXPECT_EQ(m->enemyDefetRewardCoinsText->text(), "+6.40K");
+    EXPECT_EQ(engine.random().Range(0, 1 << 30), reference.Range(0, 1 << 30));
+
+    // A list shorter than the range is a fault of the scene: the picture stays.
+    m->enemyImagesList.resize(10);
+    player->level = 4000;
+    m->CheckEnemyImage();
+    EXPECT_EQ(m->enemyImage->sprite(), m->enemyImagesList[0]);
+}
+
+TEST_F(EnemyManagerTest, TheUnusedBossHealthTakesTheFirstMatchingRowFromTheTop) {
+    struct Case {
+        double level;
+        std::int32_t enemyLevel;
+        double health;  // -7: unchanged
+    };
+    const Case cases[] = {
+        {4000, 5, 4000 * 3e16}, {4000, 3, 4000 * 3e15}, {80, 1, 80 * 1e5},   {79, 1, 79 * 3e4},
+        {30, 5, 30 * 90000.0},  {30, 3, -7},            {12, 0, -7},         {1, 5, 300},
+        {0, 5, -7},
+    };
+    Begin();
+    engine.log().TakeRecent();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        stats->enemyHealth = -7;
+        player->level = c.level;
+        m->enemyLevel = c.enemyLevel;
+        m->CheckEnemyBossHealth();
+        EXPECT_EQ(stats->enemyHealth, c.health);
+    }
+    EXPECT_EQ(engine.log().TakeRecent(), std::vector<std::string>{"working"});  // the last row only
+}
+
+TEST_F(EnemyManagerTest, CountersAtTheirLimitAndHugeLevelsStayDefined) {
+    Begin();
+    player->level = 3;
+    m->enemyLevel = std::numeric_limits<std::int32_t>::max();
+    stats->enemyHealth = 0;
+    Frame();  // past the boss: the next level
+    EXPECT_EQ(player->level, 4);
+    EXPECT_EQ(m->enemyLevel, 0);
+
+    player->bossDeafeated = std::numeric_limits<std::int32_t>::max();
+    Frame();
+    EXPECT_EQ(m->enemyLevel, 1);
+    EXPECT_EQ(player->bossDeafeated, 0);
+
+    player->level = 1e300;  // a damaged save: the health leaves the bar's float range
+    m->enemyLevel = 3;
+    stats->enemyHealth = 0;
+    Frame();
+    EXPECT_EQ(stats->enemyHealth, 1e300 * 65536000);
+    EXPECT_EQ(stats->enemyHealthBar->maxValue(), std::numeric_limits<float>::infinity());
+}
+
+TEST(MonsterNames, FiveHundredFiftyDistinctNamesEachWithItsOwnLook) {
+    std::set<std::string> names;
+    for (int i = 0; i < kMonsterCount; ++i) {
+        const Sprite sprite = MonsterSprite(i);
+        EXPECT_EQ(sprite.name, MonsterName(i));
+        EXPECT_EQ(sprite.shape, SpriteShape::Monster);
+        EXPECT_FALSE(sprite.name.empty());
+        names.insert(sprite.name);
+        if (i > 0) {
+            const Sprite before = MonsterSprite(i - 1);
+            EXPECT_TRUE(before.primary != sprite.primary || before.secondary != sprite.secondary) << i;
+        }
+    }
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(kMonsterCount));
+    EXPECT_EQ(MonsterName(-1), "");
+    EXPECT_EQ(MonsterName(kMonsterCount), "");
+}
+
+}  // namespace
+}  // namespace tf

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TestSupport.h"
+#include "economy/PlayerStats.h"
+#include "economy/Upgrades.h"
+#include "platform/Elements.h"
+#include "state/Player.h"
+
+namespace tf {
+namespace {
+
+// The main scene as the game builds it; each frame recomputes the statistics.
+class PlayerStatsTest : public test::GameTest {
+protected:
+    void SetUp() override {
+        Open();
+        stats = &Get<PlayerStats>("PlayerStats");
+        p = &Get<Player>("Player");
+    }
+    const std::string& Rank() const { return stats->playerAdeventurerRank->text(); }
+
+    PlayerStats* stats = nullptr;
+    Player* p = nullptr;
+};
+
+TEST_F(PlayerStatsTest, NothingWornLeavesAllThreeAtZero) {
+    p->goldPerClick = 50;
+    p->playerAttack = 50;
+    p->addedRewardCoins = 50;
+    Frame();
+    EXPECT_EQ(p->playerAttack, 0);
+    EXPECT_EQ(p->addedRewardCoins, 0);
+    EXPECT_EQ(p->goldPerClick, 0);
+    EXPECT_EQ(p->swordStoredValue, 0);
+    EXPECT_EQ(p->heavyHelmetStoredValue, 0);
+}
+
+TEST_F(PlayerStatsTest, AWornWeaponCountsItsValueEvenAtLevelZero) {
+    p->swordEquiped = true;
+    p->sword = 1.5;
+    Frame();
+    EXPECT_EQ(p->playerAttack, 1.5);
+    EXPECT_EQ(p->swordStoredValue, 1.5);
+}
+
+// Worn but never bought, an item keeps its last stored value (1 in a new game), not its value.
+TEST_F(PlayerStatsTest, AnItemWornAtLevelZeroContributesItsStoredValue) {
+    p->heavyHelmetEquiped = true;
+    Frame();
+    EXPECT_EQ(p->playerAttack, 1);
+    p->gold = 1000;
+    Get<Upgrades>("Upgrades").HeavyHelmateClicked();
+    Frame();
+    EXPECT_EQ(p->playerAttack, 12);
+}
+
+TEST_F(PlayerStatsTest, SwitchingFromTheBowToTheSwordMovesItsValue) {
+    p->bowEquiped = true;
+    p->bow = 3;
+    p->mediumBootsEquiped = true;
+    Frame();
+    EXPECT_EQ(p->addedRewardCoins, 4);  // the bow's 3 and the boots' stored 1
+    p->bowEquiped = false;
+    p->swordEquiped = true;
+    Frame();
+    EXPECT_EQ(p->bowStoredValue, 0);
+    EXPECT_EQ(p->addedRewardCoins, 1);
+    EXPECT_EQ(p->playerAttack, 1);
+}
+
+// Each relic multiplies its own statistic once bought; a value without a level does nothing.
+TEST_F(PlayerStatsTest, RelicsMultiplyTheirStatisticOnceBought) {
+    p->swordEquiped = p->bowEquiped = p->staffEquiped = true;
+    p->heavyArmorEquiped = p->mediumArmorEquiped = p->lightArmorEquiped = true;  // stored 1 each
+    p->fireGodPill = 3;
+    p->fireGodPillLevel = 1;
+    p->scrollOfSins = 5;  // level 0: not yet bought
+    p->havensWrit = 7;
+    p->havensWritLevel = 3;
+    Frame();
+    EXPECT_EQ(p->playerAttack, 6);
+    EXPECT_EQ(p->addedRewardCoins, 2);
+    EXPECT_EQ(p->goldPerClick, 14);
+}
+
+// The pieces join the weapon one by one: a large weapon swallows each small addition, where
+// adding the small ones first would not.
+TEST_F(PlayerStatsTest, TermsAreAddedFromTheWeaponOn) {
+    p->staffEquiped = true;
+    p->staff = 1e16;
+    p->lightHelmetEquiped = p->lightShieldEquiped = p->lightArmorEquiped = p->lightGlovesEquiped = true;
+    p->lightBootsEquiped = p->goldRingEquiped = p->mortalNecklaceEquiped = true;
+    Frame();  // each stored value 1; 1e16 + 1 rounds back to 1e16
+    EXPECT_EQ(p->goldPerClick, 1e16);
+}
+
+// While the mace is worn its value is the attack's weapon term, so its purchases last.
+TEST_F(PlayerStatsTest, TheWornMaceIsTheWeaponTermOfTheAttack) {
+    p->maceEquiped = true;
+    p->seaNecklaceEquiped = true;
+    Frame();
+    EXPECT_EQ(p->playerAttack, 2);
+    EXPECT_EQ(p->swordStoredValue, 0);
+    p->gold = 10;
+    Get<Upgrades>("Upgrades").MaceClicked();
+    Frame();
+    EXPECT_NEAR(p->playerAttack, 2.09, 1e-12);
+    p->maceEquiped = false;
+    Frame();
+    EXPECT_EQ(p->playerAttack, 1);
+}
+
+TEST_F(PlayerStatsTest, RankFollowsTheAttackBands) {
+    struct Case {
+        double attack;
+        const char* rank;
+    };
+    const Case cases[] = {
+        {100, "BRONZE 3"},       {499.99, "BRONZE 3"},     {500, "BRONZE 2"},       {1e4, "BRONZE 1"},
+        {9.9e9, "GOLD 1"},       {1e10, "DIAMOND 3"},      {1e11, "DIAMOND 2"},     {1e12, "DIAMOND 1"},
+        {1e13, "DIAMOND 3"},     {1e14, "PLATINUM"},       {1e44, "HEAVNLY IMMORTAL"}, {1e58, "HAGEMON"},
+        {1e60, "HAGEMONIC KING"}, {1e63, "HEAVNLY IMMORTAL"}, {1e90, "HEAVNLY IMMORTAL"},
+    };
+    for (const Case& c : cases) {
+        p->playerAttack = c.attack;
+        stats->CheckAdventurerRank();
+        EXPECT_EQ(Rank(), c.rank) << c.attack;
+    }
+}
+
+TEST_F(PlayerStatsTest, BelowTheFirstRankTheLabelKeepsItsText) {
+    const std::string start = Rank();
+    p->playerAttack = 99;
+    stats->CheckAdventurerRank();
+    EXPECT_EQ(Rank(), start);
+    p->playerAttack = 1e5;
+    stats->CheckAdventurerRank();
+    p->playerAttack = 99;
+    stats->CheckAdventurerRank();
+    EXPECT_EQ(Rank(), "SILVER 3");
+}
+
+// The labels and the rank show the attack as it stood before the frame's recomputation.
+TEST_F(PlayerStatsTest, LabelsFollowTheAttackOneFrameLate) {
+    p->swordEquiped = true;
+    p->sword = 1500;
+    Frame();
+    EXPECT_EQ(stats->attackText->text(), "ATK: 0");
+    EXPECT_EQ(Rank(), "UNRANKED");
+    Frame();
+    EXPECT_EQ(stats->attackText->text(), "ATK: 1.50K");
+    EXPECT_EQ(stats->infoAttackText->text(), "1.50K");
+    EXPECT_EQ(Rank(), "BRONZE 2");
+}
+
+}  // namespace
+}  // namespace tf

@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "economy/Upgrades.h"
+#include "state/Player.h"
+#include "state/PlayerFields.h"
+#include "state/SaveSystem.h"
+
+namespace tf {
+namespace {
+
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
+
+// The main scene as the game builds it; purchases are called directly, between frames.
+class UpgradesTest : public test::GameTest {
+protected:
+    void SetUp() override {
+        Open();
+        u = &Get<Upgrades>("Upgrades");
+        p = &Get<Player>("Player");
+    }
+    bool Saved() const { return std::filesystem::exists(SaveSystem::SavePath(engine)); }
+    void Call(void (Upgrades::*op)()) { (u->*op)(); }
+    Upgrades* u = nullptr;
+    Player* p = nullptr;
+};
+
+struct PurchaseCase {
+    const char* name;
+    std::function<void(Player&)> setUp;  // wears the variant and gives exactly the price
+    void (Upgrades::*op)();
+    double Player::*currency;
+    double Player::*level;
+};
+
+class ExactPriceTest : public UpgradesTest, public ::testing::WithParamInterface<PurchaseCase> {};
+
+// Depends on the real save file: a purchase must leave one behind.
+TEST_P(ExactPriceTest, BuysLeavingNoneOfTheCurrencyAndSaves) {
+    const PurchaseCase& c = GetParam();
+    c.setUp(*p);
+    Call(c.op);
+    EXPECT_EQ(p->*c.currency, 0);
+    EXPECT_EQ(p->*c.level, 1);
+    EXPECT_TRUE(Saved());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Purchases, ExactPriceTest,
+    ::testing::Values(
+        PurchaseCase{"GoldMine", [](Player& pl) { pl.gold = 10; }, &Upgrades::GoldMineClicked, &Player::gold,
+                     &Player::goldMineLevel},
+        PurchaseCase{"Sword", [](Player& pl) { pl.swordEquiped = true, pl.gold = 10; }, &Upgrades::SwordClicked,
+                     &Player::gold, &Player::swordLevel},
+        PurchaseCase{"MediumHelmet", [](Player& pl) { pl.mediumHelmetEquiped = true, pl.gold = 1000; },
+                     &Upgrades::MediumHelmateClicked, &Player::gold, &Player::mediumHelmetLevel},
+        PurchaseCase{"MortalNecklace", [](Player& pl) { pl.mortalNecklaceEquiped = true, pl.gold = 1e12; },
+                     &Upgrades::MortalNecklaceClicked, &Player::gold, &Player::mortalNecklaceLevel},
+        PurchaseCase{"Mace", [](Player& pl) { pl.maceEquiped = true, pl.gold = 10; }, &Upgrades::MaceClicked,
+                     &Player::gold, &Player::maceLevel},
+        PurchaseCase{"HavensWrit", [](Player& pl) { pl.diamond = 7000; }, &Upgrades::HavensWritClicked,
+                     &Player::diamond, &Player::havensWritLevel}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedCase {
+    const char* name;
+    std::function<void(Player&)> setUp;
+    void (Upgrades::*op)();
+};
+
+class RefusedTest : public UpgradesTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedTest, ChangesNothingWritesNoLabelAndSavesNothing) {
+    const RefusedCase& c = GetParam();
+    c.setUp(*p);
+    const Player before = *p;
+    for (Label* l : {u->goldMineLevelText, u->weponsLevelText, u->weponsPriceText, u->helmateLevelText,
+                     u->helmatePriceText, u->bookOfLifeLevelText, u->offlineGoldText}) {
+        l->SetText("untouched");
+    }
+    Call(c.op);
+    for (const PlayerField& f : PlayerFields()) {
+        std::visit([&](auto member) { EXPECT_TRUE(before.*member == p->*member) << f.name; }, f.member);
+    }
+    for (Label* l : {u->goldMineLevelText, u->weponsLevelText, u->weponsPriceText, u->helmateLevelText,
+                     u->helmatePriceText, u->bookOfLifeLevelText, u->offlineGoldText}) {
+        EXPECT_EQ(l->text(), "untouched");
+    }
+    EXPECT_FALSE(Saved());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Purchases, RefusedTest,
+    ::testing::Values(
+        RefusedCase{"MineOneShort", [](Player& pl) { pl.gold = 9; }, &Upgrades::GoldMineClicked},
+        RefusedCase{"SwordOneShort", [](Player& pl) { pl.swordEquiped = true, pl.gold = 9; },
+                    &Upgrades::SwordClicked},
+        RefusedCase{"HelmetNotWorn",
+                    [](Player& pl) { pl.lightHelmetEquiped = true, pl.gold = 1e9; },
+                    &Upgrades::HeavyHelmateClicked},
+        RefusedCase{"MaceNotWorn", [](Player& pl) { pl.swordEquiped = true, pl.gold = 1e9; },
+                    &Upgrades::MaceClicked},
+        RefusedCase{"MaceOneShort", [](Player& pl) { pl.maceEquiped = true, pl.gold = 9; }, &Upgrades::MaceClicked},
+        RefusedCase{"RelicOneDiamondShort", [](Player& pl) { pl.diamond = 99, pl.gold = 1e9; },
+                    &Upgrades::BooksOfLifeClicked}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpgradesTest, SwordLevelsCostTenFourteenAndNineteenPointSix) {
+    p->swordEquiped = true;
+    p->gold = 1000;
+    const double expectedCost[] = {10, 14, 19.6};
+    for (double cost : expectedCost) {
+        const double gold = p->gold;
+        u->SwordClicked();
+        EXPECT_NEAR(gold - p->gold, cost, 1e-9);
+    }
+    EXPECT_NEAR(p->sword, 1.728, 1e-12);
+    EXPECT_NEAR(p->swordPrice, 27.44, 1e-12);
+    EXPECT_EQ(p->swordLevel, 3);
+    EXPECT_EQ(u->weponsLevelText->text(), "Lv3");
+    EXPECT_EQ(u->weponsPriceText->text(), "27");
+}
+
+TEST_F(UpgradesTest, GoldMineLevelsDoubleThePriceAndRaiseTheIncome) {
+    p->gold = 70;
+    const double expectedCost[] = {10, 20, 40};
+    const double expectedIncome[] = {1.2, 1.44, 1.728};
+    for (int i = 0; i < 3; ++i) {
+        const double gold = p->gold;
+        u->GoldMineClicked();
+        EXPECT_EQ(gold - p->gold, expectedCost[i]);
+        EXPECT_NEAR(p->goldPerSec, expectedIncome[i], 1e-12);
+    }
+    EXPECT_EQ(p->gold, 0);
+    EXPECT_NEAR(p->goldMine, 1.728, 1e-12);
+    EXPECT_EQ(u->goldMineLevelText->text(), "Lv3");
+    EXPECT_EQ(u->goldMineText->text(), "GOLD MINE: 2");
+    EXPECT_EQ(u->goldMinePriceText->text(), "80");
+}
+
+TEST_F(UpgradesTest, OnlyGoldPerClickItemsAddTheirNewValueToTheTapAtOnce) {
+    p->gold = 1e6;
+    p->staffEquiped = true;
+    u->StaffClicked();
+    EXPECT_NEAR(p->goldPerClick, 2.2, 1e-12);  // 1 + the staff's new 1.2
+    p->mediumArmorEquiped = p->heavyArmorEquiped = true;
+    u->MediumArmorClicked();
+    u->HeavyArmorClicked();
+    EXPECT_NEAR(p->goldPerClick, 2.2, 1e-12);
+    EXPECT_EQ(p->mediumArmor, 120);
+    EXPECT_EQ(p->heavyArmor, 120);
+    EXPECT_EQ(u->armorsLevelText->text(), "Lv1");
+}
+
+TEST_F(UpgradesTest, RelicValuesRiseByTwoWhilePricesDouble) {
+    struct Relic {
+        void (Upgrades::*op)();
+        double Player::*price;
+        double Player::*value;
+        Label* Upgrades::*levelText;
+    };
+    const Relic relics[] = {
+        {&Upgrades::FireGodPillClicked, &Player::fireGodPillPrice, &Player::fireGodPill, &Upgrades::fireGodPillLevelText},
+        {&Upgrades::ScrollOfSinsClicked, &Player::scrollOfSinsPrice, &Player::scrollOfSins,
+         &Upgrades::scrollOfSinsLevelText},
+        {&Upgrades::HavensWritClicked, &Player::havensWritPrice, &Player::havensWrit, &Upgrades::havensWritLevelText},
+    };
+    for (const Relic& r : relics) {
+        const double start = p->*r.price;
+        p->diamond = start * 7;  // exactly three purchases: 1 + 2 + 4 times the price
+        for (double value : {3.0, 5.0, 7.0}) {
+            Call(r.op);
+            EXPECT_EQ(p->*r.value, value);
+        }
+        EXPECT_EQ(p->diamond, 0);
+        EXPECT_EQ(p->*r.price, start * 8);
+        EXPECT_EQ((u->*r.levelText)->text(), "Lv3");
+    }
+    EXPECT_EQ(p->gold, 0);
+}
+
+TEST_F(UpgradesTest, BookOfLifeMultipliesTheOfflineRateNotItsValue) {
+    p->diamond = 300;
+    u->BooksOfLifeClicked();
+    EXPECT_EQ(p->offlineGold, 0);  // nothing to multiply yet
+    EXPECT_EQ(u->offlineGoldText->text(), "OFFLINE GOLD: 0");
+    p->offlineGold = 1000;
+    u->BooksOfLifeClicked();
+    EXPECT_NEAR(p->offlineGold, 1700, 1e-9);
+    EXPECT_EQ(p->bookOfLife, 1);
+    EXPECT_EQ(p->bookOfLifePrice, 400);
+    EXPECT_EQ(u->offlineGoldText->text(), "OFFLINE GOLD: 1.70K");
+    EXPECT_EQ(u->bookOfLifePriceText->text(), "400");
+}
+
+TEST_F(UpgradesTest, MaceHasItsOwnFactorsAndAddsToTheAttack) {
+    p->maceEquiped = true;
+    p->gold = 100;
+    p->playerAttack = 5;
+    u->MaceClicked();
+    EXPECT_EQ(p->gold, 90);
+    EXPECT_NEAR(p->macePrice, 10.8, 1e-12);
+    EXPECT_NEAR(p->mace, 1.09, 1e-12);
+    EXPECT_NEAR(p->playerAttack, 6.09, 1e-12);
+    EXPECT_EQ(u->weponsLevelText->text(), "Lv1");
+    EXPECT_EQ(u->weponsPriceText->text(), "11");
+}
+
+// The scene binds every variant's operation to the row's one button; only the worn one buys.
+TEST_F(UpgradesTest, ARowButtonBuysTheWornVariantOnly) {
+    Button& weapons = *u->weponsButtonImage->gameObject().GetElement<Button>();
+    p->gold = 1000;
+    EXPECT_TRUE(weapons.Press());
+    EXPECT_EQ(p->gold, 1000);
+    p->staffEquiped = true;
+    EXPECT_TRUE(weapons.Press());
+    EXPECT_EQ(p->gold, 990);
+    EXPECT_EQ(p->staffLevel, 1);
+    EXPECT_EQ(p->swordLevel + p->bowLevel + p->maceLevel, 0);
+}
+
+// --- the panel display, every frame
+
+TEST_F(UpgradesTest, TintsAreWhiteFromAnExactlyMetPriceOn) {
+    p->swordEquiped = true;
+    p->mediumHelmetEquiped = true;
+    p->gold = 10;
+    Frame();
+    EXPECT_EQ(u->goldMineButtonImage->tint(), kWhite);
+    EXPECT_EQ(u->weponsButtonImage->tint(), kWhite);
+    EXPECT_EQ(u->helmateButtonImage->tint(), kGrey);
+    p->gold = 9.5;
+    Frame();
+    EXPECT_EQ(u->goldMineButtonImage->tint(), kGrey);
+    EXPECT_EQ(u->weponsButtonImage->tint(), kGrey);
+}
+
+TEST_F(UpgradesTest, RelicTintsFollowDiamondsNotGold) {
+    p->gold = 1e30;
+    p->diamond = 10;
+    Frame();
+    for (const Image* relic : {u->bookOfLifeButtonImage, u->fireGodPilButtonImage, u->scrollsOfSinsButtonImage,
+                               u->havensWritButtonImage}) {
+        EXPECT_EQ(relic->tint(), kGrey);
+    }
+    p->diamond = 2000;
+    Frame();
+    EXPECT_EQ(u->bookOfLifeButtonImage->tint(), kWhite);
+    EXPECT_EQ(u->scrollsOfSinsButtonImage->tint(), kWhite);
+    EXPECT_EQ(u->havensWritButtonImage->tint(), kGrey);
+}
+
+TEST_F(UpgradesTest, TheWeaponsRowFollowsTheWornWeapon) {
+    p->swordEquiped = true;
+    p->swordLevel = 4;
+    p->swordPrice = 38.416;
+    p->gold = 20;
+    Frame();
+    EXPECT_EQ(u->weponsLevelText->text(), "Lv4");
+    EXPECT_EQ(u->weponsPriceText->text(), "38");
+    EXPECT_EQ(u->weponsButtonImage->tint(), kGrey);
+    p->swordEquiped = false;
+    p->staffEquiped = true;
+    Frame();
+    EXPECT_EQ(u->weponsLevelText->text(), "Lv0");
+    EXPECT_EQ(u->weponsPriceText->text(), "10");
+    EXPECT_EQ(u->weponsButtonImage->tint(), kWhite);
+}
+
+TEST_F(UpgradesTest, ARowWithNothingWornKeepsWhatItShowed) {
+    p->lightHelmetLevel = 5;  // not worn: must not show
+    p->goldMineLevel = 2;
+    const Color dim{0.25f, 0.25f, 0.25f, 1};
+    u->helmateButtonImage->SetTint(dim);
+    Frame();
+    EXPECT_EQ(u->helmateLevelText->text(), "Lv0");
+    EXPECT_EQ(u->helmatePriceText->text(), "1.00K");
+    EXPECT_EQ(u->helmateButtonImage->tint(), dim);
+    EXPECT_EQ(u->goldMineLevelText->text(), "Lv2");
+    EXPECT_EQ(u->bookOfLifeLevelText->text(), "Lv0");
+}
+
+// A damaged save may wear two variants of a kind: the tint is decided by the last worn one in
+// its order, the labels by the first worn one in theirs.
+TEST_F(UpgradesTest, TwoWornVariantsSplitBetweenTintAndLabels) {
+    p->bowEquiped = p->maceEquiped = true;  // tints: sword, bow, staff, mace; labels: sword, staff, bow, mace
+    p->bowLevel = 2;
+    p->macePrice = 1e9;
+    p->lightBootsEquiped = p->heavyBootsEquiped = true;
+    p->lightBootsLevel = 7;
+    p->heavyBootsPrice = 1;
+    p->gold = 100;
+    Frame();
+    EXPECT_EQ(u->weponsLevelText->text(), "Lv2");
+    EXPECT_EQ(u->weponsButtonImage->tint(), kGrey);
+    EXPECT_EQ(u->bootsLevelText->text(), "Lv7");
+    EXPECT_EQ(u->bootsPriceText->text(), "100.00M");
+    EXPECT_EQ(u->bootsButtonImage->tint(), kWhite);
+}
+
+}  // namespace
+}  // namespace tf
