@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "battle/EnemyManager.h"
 #include "battle/EnemyStats.h"
 #include "battle/MonsterNames.h"
@@ -238,8 +239,8 @@ TEST_F(EnemyManagerTest, PicturesComeFromTheRangeOfTheLevelsRow) {
         int highest;
     };
     const Case cases[] = {
-        {1, 0, 19},      {49, 0, 19},     {50, 20, 49},    {100, 30, 59},   {200, 50, 149},
-        {300, 100, 249}, {400, 200, 299}, {500, 100, 299}, {700, 100, 299}, {1000, 200, 399},
+        {1, 0, 19},       {49, 0, 19},      {50, 20, 49},     {100, 30, 59},    {200, 50, 149},
+        {300, 100, 249},  {400, 200, 299},  {500, 100, 299},  {700, 100, 299},  {1000, 200, 399},
         {2000, 200, 349}, {2500, 300, 449}, {3500, 200, 499}, {4000, 100, 549}, {1e6, 100, 549},
     };
     Begin();
@@ -287,8 +288,14 @@ TEST_F(EnemyManagerTest, TheUnusedBossHealthTakesTheFirstMatchingRowFromTheTop) 
         double health;  // -7: unchanged
     };
     const Case cases[] = {
-        {4000, 5, 4000 * 3e16}, {4000, 3, 4000 * 3e15}, {80, 1, 80 * 1e5},   {79, 1, 79 * 3e4},
-        {30, 5, 30 * 90000.0},  {30, 3, -7},            {12, 0, -7},         {1, 5, 300},
+        {4000, 5, 4000 * 3e16},
+        {4000, 3, 4000 * 3e15},
+        {80, 1, 80 * 1e5},
+        {79, 1, 79 * 3e4},
+        {30, 5, 30 * 90000.0},
+        {30, 3, -7},
+        {12, 0, -7},
+        {1, 5, 300},
         {0, 5, -7},
     };
     Begin();
@@ -324,6 +331,107 @@ TEST_F(EnemyManagerTest, CountersAtTheirLimitAndHugeLevelsStayDefined) {
     Frame();
     EXPECT_EQ(stats->enemyHealth, 1e300 * 65536000);
     EXPECT_EQ(stats->enemyHealthBar->maxValue(), std::numeric_limits<float>::infinity());
+}
+
+// The main scene as the game builds it: the starting values of a new player and the effects that
+// the scene binds to the kill.
+class BattleSceneTest : public test::GameTest {
+protected:
+    void SetUp() override {
+        Open(2, 5);
+        m = &Get<EnemyManager>("EnemyManager");
+        stats = &Get<EnemyStats>("EnemyStats");
+        ui = &Get<UIManager>("UIManager");
+        p = &Get<Player>("Player");
+        Frame();
+    }
+    int IndexOf(const Sprite* sprite) const {
+        for (std::size_t i = 0; i < m->enemyImagesList.size(); ++i) {
+            if (m->enemyImagesList[i] == sprite) return static_cast<int>(i);
+        }
+        return -1;
+    }
+    // Kills monster 1 of level 5: the kill pays the starting reward and sets monster 2.
+    void KillAtLevelFive() {
+        p->goldPerSec = 0;  // only kills pay
+        p->level = 5;
+        m->enemyLevel = 1;
+        stats->enemyHealth = 0;
+        Frame();
+    }
+
+    EnemyManager* m = nullptr;
+    EnemyStats* stats = nullptr;
+    UIManager* ui = nullptr;
+    Player* p = nullptr;
+};
+
+TEST_F(BattleSceneTest, ANewPlayerMeetsTheFirstMonsterOfTheListOnTheFirstBackground) {
+    EXPECT_EQ(m->enemyLevel, 0);
+    EXPECT_EQ(m->enemyDefetRewardCoins, 5);
+    EXPECT_EQ(stats->enemyHealth, 10);
+    EXPECT_EQ(stats->enemyHealthBar->maxValue(), 10.0f);
+    ASSERT_EQ(m->enemyImagesList.size(), static_cast<std::size_t>(kMonsterCount));
+    EXPECT_EQ(m->enemyImage->sprite(), m->enemyImagesList[0]);
+    EXPECT_EQ(m->enemyName->text(), MonsterName(0));
+    EXPECT_EQ(m->enemyDefetRewardCoinsText->text(), "+5");
+    EXPECT_FALSE(m->coinsParticleEffect->activeSelf());
+    ASSERT_EQ(ui->backgrounds.size(), 12u);
+    for (std::size_t i = 0; i < ui->backgrounds.size(); ++i) {
+        EXPECT_EQ(ui->backgrounds[i]->activeSelf(), i == 0) << i;
+    }
+}
+
+TEST_F(BattleSceneTest, TheNextPictureAndRewardShowWhenTheDeathAnimationEnds) {
+    KillAtLevelFive();
+    EXPECT_EQ(p->gold, 5);
+    EXPECT_EQ(stats->enemyHealth, 150);
+    EXPECT_EQ(m->enemyDefetRewardCoins, 200);
+    EXPECT_TRUE(m->coinsParticleEffect->activeSelf());
+    // The dead monster fades for 0.4 s: until then its picture and the old reward stay.
+    for (int frame = 0; frame < 20; ++frame) Frame();
+    EXPECT_EQ(m->enemyImage->sprite(), m->enemyImagesList[0]);
+    EXPECT_EQ(m->enemyDefetRewardCoinsText->text(), "+5");
+    for (int frame = 0; frame < 10; ++frame) Frame();
+    EXPECT_EQ(m->enemyDefetRewardCoinsText->text(), "+200");
+    const int index = IndexOf(m->enemyImage->sprite());
+    EXPECT_GE(index, 0);
+    EXPECT_LT(index, 20);
+    EXPECT_EQ(m->enemyName->text(), m->enemyImage->sprite()->name);
+    // The coins burst for 0.8 s from the reward's start, then hide themselves.
+    for (int frame = 0; frame < 30; ++frame) Frame();
+    EXPECT_FALSE(m->coinsParticleEffect->activeSelf());
+    EXPECT_EQ(p->gold, 5);  // monster 2 stands
+}
+
+TEST_F(BattleSceneTest, TheCountOfLevelChangesSurvivesARestartOnceSaved) {
+    p->level = 30;
+    p->bossDeafeated = 4;
+    p->Save();
+    Open(2, 5);
+    p = &Get<Player>("Player");
+    m = &Get<EnemyManager>("EnemyManager");
+    stats = &Get<EnemyStats>("EnemyStats");
+    ui = &Get<UIManager>("UIManager");
+    Frame();
+    EXPECT_EQ(p->bossDeafeated, 4);
+    // The boss of level 30, then the first monster of 31: the fifth change brings a background.
+    m->enemyLevel = 5;
+    stats->enemyHealth = 0;
+    Frame();
+    Frame();
+    EXPECT_EQ(p->level, 31);
+    EXPECT_EQ(m->enemyLevel, 1);
+    EXPECT_EQ(p->bossDeafeated, 0);
+    int shown = 0;
+    int which = -1;
+    for (std::size_t i = 0; i < ui->backgrounds.size(); ++i) {
+        if (!ui->backgrounds[i]->activeSelf()) continue;
+        ++shown;
+        which = static_cast<int>(i);
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_LE(which, 2);
 }
 
 TEST(MonsterNames, FiveHundredFiftyDistinctNamesEachWithItsOwnLook) {

@@ -5,6 +5,7 @@
 
 #include "battle/EnemyStats.h"
 #include "platform/Engine.h"
+#include "platform/Numbers.h"
 #include "platform/NumberText.h"
 #include "state/CureencyConverter.h"
 #include "state/Player.h"
@@ -129,15 +130,6 @@ std::int32_t OneMore(std::int32_t count) {
     return count < std::numeric_limits<std::int32_t>::max() ? count + 1 : count;
 }
 
-// The bar holds a float; a health beyond the float range becomes infinite, as rounding would make
-// it, without the undefined conversion.
-float BarValue(double value) {
-    constexpr double kMax = std::numeric_limits<float>::max();
-    if (value > kMax) return std::numeric_limits<float>::infinity();
-    if (value < -kMax) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
-}
-
 }  // namespace
 
 void EnemyManager::Start() {
@@ -166,10 +158,10 @@ void EnemyManager::CheckEnemyImage() {
 
     const PictureRow* row = RowFor(kPictures, player->level);
     if (row == nullptr) return;
-    const int index = engine().random().Range(row->lowest, row->bound);
+    const auto index = static_cast<std::size_t>(engine().random().Range(row->lowest, row->bound));
     // A shorter list is a fault of the scene; the picture then stays.
-    if (static_cast<std::size_t>(index) < enemyImagesList.size() && enemyImagesList[static_cast<std::size_t>(index)]) {
-        enemyImage->SetSprite(enemyImagesList[static_cast<std::size_t>(index)]);
+    if (index < enemyImagesList.size() && enemyImagesList[index] != nullptr) {
+        enemyImage->SetSprite(enemyImagesList[index]);
     }
 }
 
@@ -243,7 +235,7 @@ void EnemyManager::CheckEnemyBossHealth() {
     }
 }
 
-void EnemyManager::SetHealthBarMaximum() { enemyStats->enemyHealthBar->SetMaxValue(BarValue(enemyStats->enemyHealth)); }
+void EnemyManager::SetHealthBarMaximum() { enemyStats->enemyHealthBar->SetMaxValue(ToFloat(enemyStats->enemyHealth)); }
 
 void EnemyManager::Describe(Inspector& in) {
     in.Value("enemyDefetRewardCoins", &enemyDefetRewardCoins);

@@ -1,6 +1,7 @@
 #include "battle/EnemyStats.h"
 
 #include "platform/Elements.h"
+#include "platform/Numbers.h"
 #include "state/CureencyConverter.h"
 
 namespace tf {
@@ -9,7 +10,7 @@ void EnemyStats::Update(float) {
     text_.assign("HP: ");
     CureencyConverter::Instance()->AppendCurrency(text_, enemyHealth, false, false);
     enemyHealthText->SetText(text_);
-    enemyHealthBar->SetValue(static_cast<float>(enemyHealth));
+    enemyHealthBar->SetValue(ToFloat(enemyHealth));
 }
 
 void EnemyStats::Describe(Inspector& in) { in.Value("enemyHealth", &enemyHealth); }

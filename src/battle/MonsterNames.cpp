@@ -33,8 +33,7 @@ constexpr std::array<Rank, kRanks> kRankWords = {{
      {"Infernal", "Ancient", "Merciless", "Plagued", "Stormborn"}},
     {{"Dragon", "Phoenix", "Titan", "Juggernaut", "Leviathan", "Sphinx", "Ifrit", "Hellhound", "Gorgon", "Roc"},
      {"Elder", "Burning", "Ruinous", "Colossal", "Thundering"}},
-    {{"Demon", "Archlich", "Dracolich", "Abomination", "Devourer", "Warlord", "Horror", "Fiend", "Reaper",
-      "Ravager"},
+    {{"Demon", "Archlich", "Dracolich", "Abomination", "Devourer", "Warlord", "Horror", "Fiend", "Reaper", "Ravager"},
      {"Abyssal", "Nightmarish", "Deathless", "Blighted", "Tyrannical"}},
     {{"Archdemon", "Frost Giant", "Fire Giant", "Storm Giant", "Bone Dragon", "Shadow Drake", "Void Stalker",
       "Pit Lord", "Doom Guard", "Blood Golem"},
@@ -52,12 +51,11 @@ constexpr std::array<Rank, kRanks> kRankWords = {{
 
 // One body colour per kind slot and a darker marking per rank, so a rank's kinds differ in colour
 // and the same slot darkens as the ranks climb. 0xRRGGBBAA.
-constexpr std::array<std::uint32_t, kKinds> kBodyColors = {0x8fbf5aff, 0x4cc38aff, 0x7a6fd0ff, 0xc9a33bff,
-                                                          0x5aa0d1ff, 0xd1605aff, 0xb87a4aff, 0x6fb0a0ff,
-                                                          0xd08fc0ff, 0xa0a8b8ff};
+constexpr std::array<std::uint32_t, kKinds> kBodyColors = {0x8fbf5aff, 0x4cc38aff, 0x7a6fd0ff, 0xc9a33bff, 0x5aa0d1ff,
+                                                           0xd1605aff, 0xb87a4aff, 0x6fb0a0ff, 0xd08fc0ff, 0xa0a8b8ff};
 constexpr std::array<std::uint32_t, kRanks> kMarkColors = {0x3d5c2aff, 0x4a3a2aff, 0x3a2a4aff, 0x2a3a5cff,
-                                                          0x5c2a2aff, 0x6a3a10ff, 0x2a0a3aff, 0x401010ff,
-                                                          0x101030ff, 0x300a0aff, 0x0a0a0aff};
+                                                           0x5c2a2aff, 0x6a3a10ff, 0x2a0a3aff, 0x401010ff,
+                                                           0x101030ff, 0x300a0aff, 0x0a0a0aff};
 
 struct Parts {
     const Rank* rank;

@@ -115,10 +115,10 @@ void BuildEnemyRows(MainScene& s, Image& picture) {
     Label& name = kit::MakeLabel(e, stage, "EnemyName", {120, 36, 300, 30}, picture.sprite()->name, kit::kTitleSize,
                                  kit::kWhite, TextAlign::Center, true);
     // Beside it: the damage of one hit and the reward for the kill.
-    Label& damage = kit::MakeLabel(e, stage, "DamagePerSecondText", {396, 196, 136, 26}, "-0", kit::kRowSize,
-                                   kit::kRed, TextAlign::Left, true);
-    Label& reward = kit::MakeLabel(e, stage, "EnemyDefetRewardCoinsText", {396, 236, 136, 28}, "+5",
-                                   kit::kRowSize + 2, kit::kGold, TextAlign::Left, true);
+    Label& damage = kit::MakeLabel(e, stage, "DamagePerSecondText", {396, 196, 136, 26}, "-0", kit::kRowSize, kit::kRed,
+                                   TextAlign::Left, true);
+    Label& reward = kit::MakeLabel(e, stage, "EnemyDefetRewardCoinsText", {396, 236, 136, 28}, "+5", kit::kRowSize + 2,
+                                   kit::kGold, TextAlign::Left, true);
 
     // The coin burst over the monster hides itself once it is over.
     GameObject& coins = kit::Object(e, stage, "CoinsParticleEffect", {170, 90, 200, 200}, false);
@@ -183,8 +183,8 @@ void BuildBackgrounds(MainScene& s) {
         const Look& look = kLooks[i];
         Panel& panel = kit::MakePanel(e, *s.backdrop, "Background" + std::to_string(i), {0, 0, 540, 456},
                                       Rgba(look.sky), 0.0f, i == 0);
-        panel.sprite = &kit::MakeSprite(e, look.name, SpriteShape::Backdrop, look.sky, look.ground,
-                                        static_cast<std::uint32_t>(i));
+        panel.sprite =
+            &kit::MakeSprite(e, look.name, SpriteShape::Backdrop, look.sky, look.ground, static_cast<std::uint32_t>(i));
         panels.push_back(&panel.gameObject());
     }
     UIManager& ui = *s.uiManager;

@@ -40,6 +40,8 @@ void UIManager::LogChoice(int index) {
     engine().log().Debug(line_);
 }
 
-void UIManager::Describe(Inspector& in) { in.Operation("SetBackground", [this] { SetBackground(); }); }
+void UIManager::Describe(Inspector& in) {
+    in.Operation("SetBackground", [this] { SetBackground(); });
+}
 
 }  // namespace tf
