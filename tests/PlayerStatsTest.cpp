@@ -7,6 +7,7 @@
 #include "economy/Upgrades.h"
 #include "platform/Elements.h"
 #include "state/Player.h"
+#include "state/PlayerFields.h"
 
 namespace tf {
 namespace {
@@ -24,6 +25,57 @@ protected:
     PlayerStats* stats = nullptr;
     Player* p = nullptr;
 };
+
+double& Number(Player& p, const std::string& name) {
+    return p.*std::get<double Player::*>(FindPlayerField(name)->member);
+}
+
+// One item alone: the prefix of its worn flag and level, the name of its value, and the statistic
+// it feeds.
+struct ItemCase {
+    const char* variant;
+    const char* value;
+    double Player::*feeds;
+};
+
+class OneItemTest : public PlayerStatsTest, public ::testing::WithParamInterface<ItemCase> {};
+
+// Worn alone and bought once, an item's value is the whole of its statistic and nothing of the
+// other two; a weapon counts even at level 0.
+TEST_P(OneItemTest, FeedsItsOwnStatisticOnly) {
+    const ItemCase& c = GetParam();
+    const std::string v = c.variant;
+    const bool weapon = v == "sword" || v == "bow" || v == "staff";
+    p->*std::get<bool Player::*>(FindPlayerField(v + "Equiped")->member) = true;
+    Number(*p, v + "Level") = weapon ? 0 : 1;
+    Number(*p, c.value) = 37;
+    Frame();
+    for (double Player::*statistic : {&Player::playerAttack, &Player::addedRewardCoins, &Player::goldPerClick}) {
+        EXPECT_EQ(p->*statistic, statistic == c.feeds ? 37 : 0);
+    }
+    EXPECT_EQ(Number(*p, std::string(c.value) + "StoredValue"), 37);
+}
+
+constexpr double Player::*kAttack = &Player::playerAttack;
+constexpr double Player::*kGold = &Player::addedRewardCoins;
+constexpr double Player::*kTap = &Player::goldPerClick;
+
+INSTANTIATE_TEST_SUITE_P(
+    AllItems, OneItemTest,
+    ::testing::Values(ItemCase{"sword", "sword", kAttack}, ItemCase{"bow", "bow", kGold},
+                      ItemCase{"staff", "staff", kTap}, ItemCase{"lightHelmet", "lightHelmet", kTap},
+                      ItemCase{"mediumHelmet", "mediumHelmet", kGold}, ItemCase{"heavyHelmet", "heavyHelmet", kAttack},
+                      ItemCase{"lightArmor", "lightArmor", kTap}, ItemCase{"mediumArmor", "mediumArmor", kGold},
+                      ItemCase{"heavyArmor", "heavyArmor", kAttack}, ItemCase{"lightShield", "lightShield", kTap},
+                      ItemCase{"mediumShield", "mediumShield", kGold}, ItemCase{"heavyShield", "heavyShield", kAttack},
+                      ItemCase{"lightGloves", "lightGloves", kTap}, ItemCase{"mediumGloves", "mediumGloves", kGold},
+                      ItemCase{"heavyGloves", "heavyGloves", kAttack}, ItemCase{"lightBoots", "lightBoots", kTap},
+                      ItemCase{"mediumBoots", "mediumBoots", kGold}, ItemCase{"heavyBoots", "heavyBoots", kAttack},
+                      ItemCase{"goldRing", "goldRing", kTap}, ItemCase{"bloodRing", "bloodRing", kGold},
+                      ItemCase{"earthRing", "earthRing", kAttack}, ItemCase{"mortalNecklace", "mortalNeckLace", kTap},
+                      ItemCase{"deathNecklace", "deathNecklace", kGold},
+                      ItemCase{"seaNecklace", "seaNecklace", kAttack}),
+    [](const auto& info) { return std::string(info.param.variant); });
 
 TEST_F(PlayerStatsTest, NothingWornLeavesAllThreeAtZero) {
     p->goldPerClick = 50;
@@ -118,9 +170,9 @@ TEST_F(PlayerStatsTest, RankFollowsTheAttackBands) {
         const char* rank;
     };
     const Case cases[] = {
-        {100, "BRONZE 3"},       {499.99, "BRONZE 3"},     {500, "BRONZE 2"},       {1e4, "BRONZE 1"},
-        {9.9e9, "GOLD 1"},       {1e10, "DIAMOND 3"},      {1e11, "DIAMOND 2"},     {1e12, "DIAMOND 1"},
-        {1e13, "DIAMOND 3"},     {1e14, "PLATINUM"},       {1e44, "HEAVNLY IMMORTAL"}, {1e58, "HAGEMON"},
+        {100, "BRONZE 3"},        {499.99, "BRONZE 3"},       {500, "BRONZE 2"},          {1e4, "BRONZE 1"},
+        {9.9e9, "GOLD 1"},        {1e10, "DIAMOND 3"},        {1e11, "DIAMOND 2"},        {1e12, "DIAMOND 1"},
+        {1e13, "DIAMOND 3"},      {1e14, "PLATINUM"},         {1e44, "HEAVNLY IMMORTAL"}, {1e58, "HAGEMON"},
         {1e60, "HAGEMONIC KING"}, {1e63, "HEAVNLY IMMORTAL"}, {1e90, "HEAVNLY IMMORTAL"},
     };
     for (const Case& c : cases) {

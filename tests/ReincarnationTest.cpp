@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "TestSupport.h"
 #include "economy/ReincarnationManagement.h"
 #include "platform/Elements.h"
 #include "state/Player.h"
+#include "state/PlayerData.h"
+#include "state/PlayerFields.h"
+#include "state/SaveSystem.h"
 
 namespace tf {
 namespace {
@@ -92,6 +99,81 @@ TEST_F(ReincarnationTest, TheMainSceneStartsOverFromTheSave) {
     const std::vector<std::string> expected = {"2", "435", "0", "0", "5", "\"Name: Hero\"",
                                                "5"};  // sword 1 worn at level 0, times the pill's 5
     EXPECT_EQ(printed, expected);
+
+    Player fromFile;
+    const auto saved = SaveSystem::LoadPlayer(engine);
+    ASSERT_TRUE(saved.has_value());
+    saved->CopyTo(fromFile);
+    EXPECT_EQ(fromFile.diamond, 435);
+    EXPECT_EQ(fromFile.level, 0);
+    EXPECT_EQ(fromFile.swordLevel, 0);
+    EXPECT_EQ(fromFile.sword, 1);
+    EXPECT_TRUE(fromFile.swordEquiped);
+    EXPECT_EQ(fromFile.maceLevel, 4);
+}
+
+// Every field of Player: those of the run go back to a new game's values, all others carry over.
+TEST_F(ReincarnationTest, ResetsExactlyTheRunsFields) {
+    std::set<std::string> run = {"level",    "gold",          "goldPerClick", "goldPerSec",
+                                 "goldMine", "goldMineLevel", "goldMinePrice"};
+    // Each variant's price and level by the first name, its value and stored value by the second.
+    const std::pair<std::string, std::string> variants[] = {
+        {"sword", "sword"},
+        {"bow", "bow"},
+        {"staff", "staff"},
+        {"lightHelmet", "lightHelmet"},
+        {"mediumHelmet", "mediumHelmet"},
+        {"heavyHelmet", "heavyHelmet"},
+        {"lightArmor", "lightArmor"},
+        {"mediumArmor", "mediumArmor"},
+        {"heavyArmor", "heavyArmor"},
+        {"lightShield", "lightShield"},
+        {"mediumShield", "mediumShield"},
+        {"heavyShield", "heavyShield"},
+        {"lightGloves", "lightGloves"},
+        {"mediumGloves", "mediumGloves"},
+        {"heavyGloves", "heavyGloves"},
+        {"lightBoots", "lightBoots"},
+        {"mediumBoots", "mediumBoots"},
+        {"heavyBoots", "heavyBoots"},
+        {"goldRing", "goldRing"},
+        {"bloodRing", "bloodRing"},
+        {"earthRing", "earthRing"},
+        {"mortalNecklace", "mortalNeckLace"},
+        {"deathNecklace", "deathNecklace"},
+        {"seaNecklace", "seaNecklace"},
+    };
+    for (const auto& [prefix, value] : variants) {
+        run.insert({prefix + "Price", prefix + "Level", value, value + "StoredValue"});
+    }
+    // Every number 7.5, every flag set, so a kept field and a reset one cannot be confused.
+    for (const PlayerField& f : PlayerFields()) {
+        if (const auto* number = std::get_if<double Player::*>(&f.member)) p->** number = 7.5;
+        if (const auto* flag = std::get_if<bool Player::*>(&f.member)) p->** flag = true;
+    }
+    r->diamondReward = 400;
+    r->Reincarnate();
+    const Player fresh;
+    std::size_t found = 0;
+    for (const PlayerField& f : PlayerFields()) {
+        if (const auto* number = std::get_if<double Player::*>(&f.member)) {
+            const bool reset = run.contains(std::string(f.name));
+            found += reset;
+            const double kept = f.name == "diamond" ? 407.5 : 7.5;
+            EXPECT_EQ(p->**number, reset ? fresh.**number : kept) << f.name;
+        } else if (const auto* flag = std::get_if<bool Player::*>(&f.member)) {
+            EXPECT_TRUE(p->**flag) << f.name;
+        }
+    }
+    EXPECT_EQ(found, run.size());  // every name above is a field
+}
+
+// Two presses in one frame, before the reload: the reward is paid once.
+TEST_F(ReincarnationTest, ASecondPressBeforeTheReloadPaysNothing) {
+    Frame();
+    r->Reincarnate();
+    r->Reincarnate();
+    EXPECT_EQ(p->diamond, 435);
 }
 
 TEST_F(ReincarnationTest, CloseHidesTheWindow) {

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "TestSupport.h"
 #include "economy/Upgrades.h"
+#include "state/CureencyConverter.h"
 #include "state/Player.h"
 #include "state/PlayerFields.h"
 #include "state/SaveSystem.h"
@@ -16,6 +18,12 @@ namespace {
 
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
+
+// A Player field by its name, as the save file and scripted play know it.
+double& Number(Player& p, const std::string& name) {
+    return p.*std::get<double Player::*>(FindPlayerField(name)->member);
+}
+bool& Flag(Player& p, const std::string& name) { return p.*std::get<bool Player::*>(FindPlayerField(name)->member); }
 
 // The main scene as the game builds it; purchases are called directly, between frames.
 class UpgradesTest : public test::GameTest {
@@ -53,19 +61,19 @@ TEST_P(ExactPriceTest, BuysLeavingNoneOfTheCurrencyAndSaves) {
 
 INSTANTIATE_TEST_SUITE_P(
     Purchases, ExactPriceTest,
-    ::testing::Values(
-        PurchaseCase{"GoldMine", [](Player& pl) { pl.gold = 10; }, &Upgrades::GoldMineClicked, &Player::gold,
-                     &Player::goldMineLevel},
-        PurchaseCase{"Sword", [](Player& pl) { pl.swordEquiped = true, pl.gold = 10; }, &Upgrades::SwordClicked,
-                     &Player::gold, &Player::swordLevel},
-        PurchaseCase{"MediumHelmet", [](Player& pl) { pl.mediumHelmetEquiped = true, pl.gold = 1000; },
-                     &Upgrades::MediumHelmateClicked, &Player::gold, &Player::mediumHelmetLevel},
-        PurchaseCase{"MortalNecklace", [](Player& pl) { pl.mortalNecklaceEquiped = true, pl.gold = 1e12; },
-                     &Upgrades::MortalNecklaceClicked, &Player::gold, &Player::mortalNecklaceLevel},
-        PurchaseCase{"Mace", [](Player& pl) { pl.maceEquiped = true, pl.gold = 10; }, &Upgrades::MaceClicked,
-                     &Player::gold, &Player::maceLevel},
-        PurchaseCase{"HavensWrit", [](Player& pl) { pl.diamond = 7000; }, &Upgrades::HavensWritClicked,
-                     &Player::diamond, &Player::havensWritLevel}),
+    ::testing::Values(PurchaseCase{"GoldMine", [](Player& pl) { pl.gold = 10; }, &Upgrades::GoldMineClicked,
+                                   &Player::gold, &Player::goldMineLevel},
+                      PurchaseCase{"Sword", [](Player& pl) { pl.swordEquiped = true, pl.gold = 10; },
+                                   &Upgrades::SwordClicked, &Player::gold, &Player::swordLevel},
+                      PurchaseCase{"MediumHelmet", [](Player& pl) { pl.mediumHelmetEquiped = true, pl.gold = 1000; },
+                                   &Upgrades::MediumHelmateClicked, &Player::gold, &Player::mediumHelmetLevel},
+                      PurchaseCase{"MortalNecklace",
+                                   [](Player& pl) { pl.mortalNecklaceEquiped = true, pl.gold = 1e12; },
+                                   &Upgrades::MortalNecklaceClicked, &Player::gold, &Player::mortalNecklaceLevel},
+                      PurchaseCase{"Mace", [](Player& pl) { pl.maceEquiped = true, pl.gold = 10; },
+                                   &Upgrades::MaceClicked, &Player::gold, &Player::maceLevel},
+                      PurchaseCase{"HavensWrit", [](Player& pl) { pl.diamond = 7000; }, &Upgrades::HavensWritClicked,
+                                   &Player::diamond, &Player::havensWritLevel}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
@@ -99,13 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
     Purchases, RefusedTest,
     ::testing::Values(
         RefusedCase{"MineOneShort", [](Player& pl) { pl.gold = 9; }, &Upgrades::GoldMineClicked},
-        RefusedCase{"SwordOneShort", [](Player& pl) { pl.swordEquiped = true, pl.gold = 9; },
-                    &Upgrades::SwordClicked},
-        RefusedCase{"HelmetNotWorn",
-                    [](Player& pl) { pl.lightHelmetEquiped = true, pl.gold = 1e9; },
+        RefusedCase{"SwordOneShort", [](Player& pl) { pl.swordEquiped = true, pl.gold = 9; }, &Upgrades::SwordClicked},
+        RefusedCase{"HelmetNotWorn", [](Player& pl) { pl.lightHelmetEquiped = true, pl.gold = 1e9; },
                     &Upgrades::HeavyHelmateClicked},
-        RefusedCase{"MaceNotWorn", [](Player& pl) { pl.swordEquiped = true, pl.gold = 1e9; },
-                    &Upgrades::MaceClicked},
+        RefusedCase{"MaceNotWorn", [](Player& pl) { pl.swordEquiped = true, pl.gold = 1e9; }, &Upgrades::MaceClicked},
         RefusedCase{"MaceOneShort", [](Player& pl) { pl.maceEquiped = true, pl.gold = 9; }, &Upgrades::MaceClicked},
         RefusedCase{"RelicOneDiamondShort", [](Player& pl) { pl.diamond = 99, pl.gold = 1e9; },
                     &Upgrades::BooksOfLifeClicked}),
@@ -166,7 +171,8 @@ TEST_F(UpgradesTest, RelicValuesRiseByTwoWhilePricesDouble) {
         Label* Upgrades::*levelText;
     };
     const Relic relics[] = {
-        {&Upgrades::FireGodPillClicked, &Player::fireGodPillPrice, &Player::fireGodPill, &Upgrades::fireGodPillLevelText},
+        {&Upgrades::FireGodPillClicked, &Player::fireGodPillPrice, &Player::fireGodPill,
+         &Upgrades::fireGodPillLevelText},
         {&Upgrades::ScrollOfSinsClicked, &Player::scrollOfSinsPrice, &Player::scrollOfSins,
          &Upgrades::scrollOfSinsLevelText},
         {&Upgrades::HavensWritClicked, &Player::havensWritPrice, &Player::havensWrit, &Upgrades::havensWritLevelText},
@@ -225,6 +231,157 @@ TEST_F(UpgradesTest, ARowButtonBuysTheWornVariantOnly) {
     EXPECT_EQ(p->swordLevel + p->bowLevel + p->maceLevel, 0);
 }
 
+// An equipment row of the shop as Upgrades refers to it.
+struct RowFields {
+    Label* Upgrades::*levelText;
+    Label* Upgrades::*priceText;
+    Image* Upgrades::*button;
+};
+
+constexpr RowFields kWeapons{&Upgrades::weponsLevelText, &Upgrades::weponsPriceText, &Upgrades::weponsButtonImage};
+constexpr RowFields kHelmets{&Upgrades::helmateLevelText, &Upgrades::helmatePriceText, &Upgrades::helmateButtonImage};
+constexpr RowFields kArmours{&Upgrades::armorsLevelText, &Upgrades::armorsPriceText, &Upgrades::armorsButtonImage};
+constexpr RowFields kShields{&Upgrades::shieldsLevelText, &Upgrades::shieldsPriceText, &Upgrades::shieldsButtonImage};
+constexpr RowFields kGloves{&Upgrades::glovesLevelText, &Upgrades::glovesPriceText, &Upgrades::glovesButtonImage};
+constexpr RowFields kBoots{&Upgrades::bootsLevelText, &Upgrades::bootsPriceText, &Upgrades::bootsButtonImage};
+constexpr RowFields kRings{&Upgrades::ringsLevelText, &Upgrades::ringsPriceText, &Upgrades::ringsButtonImage};
+constexpr RowFields kNecklaces{&Upgrades::necklaceLevelText, &Upgrades::necklacePriceText,
+                               &Upgrades::necklaceButtonImage};
+
+// One variant: the prefix of its price, worn flag and level, the name of its value, its row, its
+// factors, and the statistic its purchase adds its new value to at once (if any).
+struct VariantCase {
+    const char* variant;
+    const char* value;
+    RowFields row;
+    double priceFactor;
+    double valueFactor;
+    double Player::*addsTo;
+};
+
+class RowButtonTest : public UpgradesTest, public ::testing::WithParamInterface<VariantCase> {};
+
+// The row follows the worn variant every frame, and the scene binds all of the row's operations
+// to its one button: the worn variant's buys, with its own fields and routine, and no other
+// variant changes.
+TEST_P(RowButtonTest, BuysTheWornVariantWithItsRoutine) {
+    const VariantCase& c = GetParam();
+    const std::string v = c.variant;
+    Flag(*p, v + "Equiped") = true;
+    const double price = Number(*p, v + "Price");
+    const double value = Number(*p, c.value);
+    const std::string priceText = CureencyConverter::Instance()->GetCurrencyIntoString(price, false, false);
+
+    // The row shows the worn variant and its tint follows that variant's price.
+    Number(*p, v + "Level") = 0;
+    (u->*c.row.levelText)->SetText("scene text");
+    (u->*c.row.priceText)->SetText("scene text");
+    p->gold = price / 2;
+    Frame();
+    EXPECT_EQ((u->*c.row.button)->tint(), kGrey);
+    EXPECT_EQ((u->*c.row.levelText)->text(), "Lv0");
+    EXPECT_EQ((u->*c.row.priceText)->text(), priceText);
+    p->gold = 3 * price;
+    Frame();
+    EXPECT_EQ((u->*c.row.button)->tint(), kWhite);
+
+    p->goldPerClick = 5;
+    p->playerAttack = 7;
+    const double before = c.addsTo != nullptr ? p->*c.addsTo : 0;
+
+    EXPECT_TRUE((u->*c.row.button)->gameObject().GetElement<Button>()->Press());
+
+    EXPECT_EQ(p->gold, 2 * price);
+    EXPECT_EQ(Number(*p, v + "Price"), price * c.priceFactor);
+    EXPECT_EQ(Number(*p, c.value), value * c.valueFactor);
+    double levels = 0;  // every level in Player, the mine's and the relics' included
+    for (const PlayerField& f : PlayerFields()) {
+        if (f.name.ends_with("Level")) levels += p->*std::get<double Player::*>(f.member);
+    }
+    EXPECT_EQ(levels, 1);
+    EXPECT_EQ((u->*c.row.levelText)->text(), "Lv1");
+    EXPECT_EQ((u->*c.row.priceText)->text(),
+              CureencyConverter::Instance()->GetCurrencyIntoString(price * c.priceFactor, false, false));
+    EXPECT_EQ(p->goldPerClick, c.addsTo == &Player::goldPerClick ? before + value * c.valueFactor : 5);
+    EXPECT_EQ(p->playerAttack, c.addsTo == &Player::playerAttack ? before + value * c.valueFactor : 7);
+    EXPECT_TRUE(Saved());
+}
+
+constexpr double Player::*kTap = &Player::goldPerClick;
+
+INSTANTIATE_TEST_SUITE_P(AllVariants, RowButtonTest,
+                         ::testing::Values(VariantCase{"sword", "sword", kWeapons, 1.4, 1.2, nullptr},
+                                           VariantCase{"bow", "bow", kWeapons, 1.4, 1.2, nullptr},
+                                           VariantCase{"staff", "staff", kWeapons, 1.4, 1.2, kTap},
+                                           VariantCase{"mace", "mace", kWeapons, 1.08, 1.09, &Player::playerAttack},
+                                           VariantCase{"lightHelmet", "lightHelmet", kHelmets, 1.4, 1.2, kTap},
+                                           VariantCase{"mediumHelmet", "mediumHelmet", kHelmets, 1.4, 1.2, nullptr},
+                                           VariantCase{"heavyHelmet", "heavyHelmet", kHelmets, 1.4, 1.2, nullptr},
+                                           VariantCase{"lightArmor", "lightArmor", kArmours, 1.4, 1.2, kTap},
+                                           VariantCase{"mediumArmor", "mediumArmor", kArmours, 1.4, 1.2, nullptr},
+                                           VariantCase{"heavyArmor", "heavyArmor", kArmours, 1.4, 1.2, nullptr},
+                                           VariantCase{"lightShield", "lightShield", kShields, 1.4, 1.2, kTap},
+                                           VariantCase{"mediumShield", "mediumShield", kShields, 1.4, 1.2, nullptr},
+                                           VariantCase{"heavyShield", "heavyShield", kShields, 1.4, 1.2, nullptr},
+                                           VariantCase{"lightGloves", "lightGloves", kGloves, 1.4, 1.2, kTap},
+                                           VariantCase{"mediumGloves", "mediumGloves", kGloves, 1.4, 1.2, nullptr},
+                                           VariantCase{"heavyGloves", "heavyGloves", kGloves, 1.4, 1.2, nullptr},
+                                           VariantCase{"lightBoots", "lightBoots", kBoots, 1.4, 1.2, kTap},
+                                           VariantCase{"mediumBoots", "mediumBoots", kBoots, 1.4, 1.2, nullptr},
+                                           VariantCase{"heavyBoots", "heavyBoots", kBoots, 1.4, 1.2, nullptr},
+                                           VariantCase{"goldRing", "goldRing", kRings, 1.4, 1.2, kTap},
+                                           VariantCase{"bloodRing", "bloodRing", kRings, 1.4, 1.2, nullptr},
+                                           VariantCase{"earthRing", "earthRing", kRings, 1.4, 1.2, nullptr},
+                                           VariantCase{"mortalNecklace", "mortalNeckLace", kNecklaces, 1.4, 1.2, kTap},
+                                           VariantCase{"deathNecklace", "deathNecklace", kNecklaces, 1.4, 1.2, nullptr},
+                                           VariantCase{"seaNecklace", "seaNecklace", kNecklaces, 1.4, 1.2, nullptr}),
+                         [](const auto& info) { return std::string(info.param.variant); });
+
+// Factors act on the stored doubles at every purchase: after many levels the price is the
+// repeated product, which a power formula does not reproduce bit for bit.
+TEST_F(UpgradesTest, FactorsApplyAtEveryPurchase) {
+    p->staffEquiped = true;
+    p->gold = 1e300;
+    double price = 10;
+    double staff = 1;
+    double income = 1;
+    for (int i = 0; i < 60; ++i) {
+        u->StaffClicked();
+        u->GoldMineClicked();
+        price *= 1.4;
+        staff *= 1.2;
+        income *= 1.2;
+    }
+    EXPECT_EQ(p->staffPrice, price);
+    EXPECT_EQ(p->staff, staff);
+    EXPECT_EQ(p->goldPerSec, income);
+    EXPECT_EQ(u->weponsLevelText->text(), "Lv60");
+}
+
+// A damaged save may hold amounts that are not numbers: they never meet a price, so nothing is
+// bought (the currency would become not-a-number for good) and the button stays grey.
+TEST_F(UpgradesTest, AnAmountOrPriceThatIsNotANumberNeverBuys) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    p->swordEquiped = true;
+    p->gold = nan;
+    p->diamond = inf;
+    p->fireGodPillPrice = inf;
+    p->havensWritPrice = nan;
+    u->SwordClicked();
+    u->GoldMineClicked();
+    u->FireGodPillClicked();
+    u->HavensWritClicked();
+    EXPECT_EQ(p->swordLevel + p->goldMineLevel + p->fireGodPillLevel + p->havensWritLevel, 0);
+    EXPECT_EQ(p->diamond, inf);
+    EXPECT_FALSE(Saved());
+    Frame();
+    EXPECT_EQ(u->weponsButtonImage->tint(), kGrey);
+    EXPECT_EQ(u->fireGodPilButtonImage->tint(), kGrey);
+    EXPECT_EQ(u->havensWritButtonImage->tint(), kGrey);
+    EXPECT_EQ(u->bookOfLifeButtonImage->tint(), kWhite);  // an infinite amount meets a finite price
+}
+
 // --- the panel display, every frame
 
 TEST_F(UpgradesTest, TintsAreWhiteFromAnExactlyMetPriceOn) {
@@ -245,8 +402,8 @@ TEST_F(UpgradesTest, RelicTintsFollowDiamondsNotGold) {
     p->gold = 1e30;
     p->diamond = 10;
     Frame();
-    for (const Image* relic : {u->bookOfLifeButtonImage, u->fireGodPilButtonImage, u->scrollsOfSinsButtonImage,
-                               u->havensWritButtonImage}) {
+    for (const Image* relic :
+         {u->bookOfLifeButtonImage, u->fireGodPilButtonImage, u->scrollsOfSinsButtonImage, u->havensWritButtonImage}) {
         EXPECT_EQ(relic->tint(), kGrey);
     }
     p->diamond = 2000;

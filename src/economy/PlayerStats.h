@@ -28,7 +28,8 @@ private:
     void CheckAttackValue();
     void CheckMonsterGoldValue();
     void CheckGoldPerClickValue();
-    void Compute(int statistic);
+    // One statistic from the worn items; `weaponInstead`, when given, is its weapon term.
+    void Compute(int statistic, const double* weaponInstead);
 
     std::string text_;  // reused for the labels, so a frame allocates nothing
 };

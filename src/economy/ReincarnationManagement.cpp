@@ -20,9 +20,8 @@ struct Reset {
 
 // The run's own fields go back to a new game's values.
 constexpr Reset kRunResets[] = {
-    {&Player::level, 0},         {&Player::gold, 0},          {&Player::goldPerClick, 1},
-    {&Player::goldPerSec, 1},    {&Player::goldMine, 1},      {&Player::goldMineLevel, 0},
-    {&Player::goldMinePrice, 10},
+    {&Player::level, 0},    {&Player::gold, 0},          {&Player::goldPerClick, 1},   {&Player::goldPerSec, 1},
+    {&Player::goldMine, 1}, {&Player::goldMineLevel, 0}, {&Player::goldMinePrice, 10},
 };
 
 struct Variant {
@@ -40,6 +39,7 @@ struct Kind {
     std::array<Variant, 3> variants;
 };
 
+// clang-format off
 constexpr Kind kKinds[] = {
     {10, 1,
      {{{&Player::swordPrice, &Player::swordLevel, &Player::sword, &Player::swordStoredValue},
@@ -77,9 +77,9 @@ constexpr Kind kKinds[] = {
         &Player::mortalNeckLaceStoredValue},
        {&Player::deathNecklacePrice, &Player::deathNecklaceLevel, &Player::deathNecklace,
         &Player::deathNecklaceStoredValue},
-       {&Player::seaNecklacePrice, &Player::seaNecklaceLevel, &Player::seaNecklace,
-        &Player::seaNecklaceStoredValue}}}},
+       {&Player::seaNecklacePrice, &Player::seaNecklaceLevel, &Player::seaNecklace, &Player::seaNecklaceStoredValue}}}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -102,6 +102,8 @@ void ReincarnationManagement::Reincarnate() {
             p.*v.stored = 1;
         }
     }
+    // The reward is paid: a second press before the reload (same frame) must not pay it again.
+    diamondReward = p.level * kDiamondsPerLevel;
     SaveSystem::SavePlayer(p);
     // The reload happens at the end of this frame; every component then starts from the save.
     engine().LoadScene(engine().activeScene());

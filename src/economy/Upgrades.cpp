@@ -1,6 +1,7 @@
 #include "economy/Upgrades.h"
 
 #include <array>
+#include <cmath>
 
 #include "platform/Elements.h"
 #include "platform/NumberText.h"
@@ -24,14 +25,33 @@ constexpr double kRelicPriceFactor = 2.0;
 constexpr double kBookOfLifeFactor = 1.7;
 constexpr double kRelicStep = 2.0;
 
-// A piece of equipment by its fields in Player.
+// A price is met by an amount at least equal to it. A damaged save can hold amounts that are not
+// numbers or infinite prices: those are never met, so a purchase cannot turn the currency into
+// something that is not a number.
+bool Affords(double amount, double price) { return std::isfinite(price) && amount >= price; }
+
+const Color& Tint(double amount, double price) { return Affords(amount, price) ? kAffordable : kTooDear; }
+
+using Routine = void (Upgrades::*)(double&, bool&, double&, double&, Label&, Label&);
+
+constexpr Routine kAttack = &Upgrades::CheckButtonPressedForAttack;
+constexpr Routine kMonsterGold = &Upgrades::CheckButtonPressedForMonsterGold;
+constexpr Routine kGoldPerClick = &Upgrades::CheckButtonPressedForGoldPerClick;
+
+enum RowId : int { Weapons, Helmets, Armours, Shields, Gloves, Boots, Rings, Necklaces };
+
+// A piece of equipment by its fields in Player, the routine that buys it (the mace buys by its own
+// rules) and the shop row that shows it.
 struct Item {
     double Player::*price;
     bool Player::*equiped;
     double Player::*level;
     double Player::*stuff;
+    Routine routine;
+    RowId row;
 };
 
+// clang-format off
 enum Gear : int {
     Sword, Bow, Staff, Mace,
     LightHelmet, MediumHelmet, HeavyHelmet,
@@ -43,35 +63,53 @@ enum Gear : int {
     MortalNecklace, DeathNecklace, SeaNecklace,
     kGearCount
 };
+// clang-format on
 
 constexpr Item kGear[kGearCount] = {
-    {&Player::swordPrice, &Player::swordEquiped, &Player::swordLevel, &Player::sword},
-    {&Player::bowPrice, &Player::bowEquiped, &Player::bowLevel, &Player::bow},
-    {&Player::staffPrice, &Player::staffEquiped, &Player::staffLevel, &Player::staff},
-    {&Player::macePrice, &Player::maceEquiped, &Player::maceLevel, &Player::mace},
-    {&Player::lightHelmetPrice, &Player::lightHelmetEquiped, &Player::lightHelmetLevel, &Player::lightHelmet},
-    {&Player::mediumHelmetPrice, &Player::mediumHelmetEquiped, &Player::mediumHelmetLevel, &Player::mediumHelmet},
-    {&Player::heavyHelmetPrice, &Player::heavyHelmetEquiped, &Player::heavyHelmetLevel, &Player::heavyHelmet},
-    {&Player::lightArmorPrice, &Player::lightArmorEquiped, &Player::lightArmorLevel, &Player::lightArmor},
-    {&Player::mediumArmorPrice, &Player::mediumArmorEquiped, &Player::mediumArmorLevel, &Player::mediumArmor},
-    {&Player::heavyArmorPrice, &Player::heavyArmorEquiped, &Player::heavyArmorLevel, &Player::heavyArmor},
-    {&Player::lightShieldPrice, &Player::lightShieldEquiped, &Player::lightShieldLevel, &Player::lightShield},
-    {&Player::mediumShieldPrice, &Player::mediumShieldEquiped, &Player::mediumShieldLevel, &Player::mediumShield},
-    {&Player::heavyShieldPrice, &Player::heavyShieldEquiped, &Player::heavyShieldLevel, &Player::heavyShield},
-    {&Player::lightGlovesPrice, &Player::lightGlovesEquiped, &Player::lightGlovesLevel, &Player::lightGloves},
-    {&Player::mediumGlovesPrice, &Player::mediumGlovesEquiped, &Player::mediumGlovesLevel, &Player::mediumGloves},
-    {&Player::heavyGlovesPrice, &Player::heavyGlovesEquiped, &Player::heavyGlovesLevel, &Player::heavyGloves},
-    {&Player::lightBootsPrice, &Player::lightBootsEquiped, &Player::lightBootsLevel, &Player::lightBoots},
-    {&Player::mediumBootsPrice, &Player::mediumBootsEquiped, &Player::mediumBootsLevel, &Player::mediumBoots},
-    {&Player::heavyBootsPrice, &Player::heavyBootsEquiped, &Player::heavyBootsLevel, &Player::heavyBoots},
-    {&Player::goldRingPrice, &Player::goldRingEquiped, &Player::goldRingLevel, &Player::goldRing},
-    {&Player::bloodRingPrice, &Player::bloodRingEquiped, &Player::bloodRingLevel, &Player::bloodRing},
-    {&Player::earthRingPrice, &Player::earthRingEquiped, &Player::earthRingLevel, &Player::earthRing},
+    {&Player::swordPrice, &Player::swordEquiped, &Player::swordLevel, &Player::sword, kAttack, Weapons},
+    {&Player::bowPrice, &Player::bowEquiped, &Player::bowLevel, &Player::bow, kMonsterGold, Weapons},
+    {&Player::staffPrice, &Player::staffEquiped, &Player::staffLevel, &Player::staff, kGoldPerClick, Weapons},
+    {&Player::macePrice, &Player::maceEquiped, &Player::maceLevel, &Player::mace, nullptr, Weapons},
+    {&Player::lightHelmetPrice, &Player::lightHelmetEquiped, &Player::lightHelmetLevel, &Player::lightHelmet,
+     kGoldPerClick, Helmets},
+    {&Player::mediumHelmetPrice, &Player::mediumHelmetEquiped, &Player::mediumHelmetLevel, &Player::mediumHelmet,
+     kMonsterGold, Helmets},
+    {&Player::heavyHelmetPrice, &Player::heavyHelmetEquiped, &Player::heavyHelmetLevel, &Player::heavyHelmet, kAttack,
+     Helmets},
+    {&Player::lightArmorPrice, &Player::lightArmorEquiped, &Player::lightArmorLevel, &Player::lightArmor, kGoldPerClick,
+     Armours},
+    {&Player::mediumArmorPrice, &Player::mediumArmorEquiped, &Player::mediumArmorLevel, &Player::mediumArmor,
+     kMonsterGold, Armours},
+    {&Player::heavyArmorPrice, &Player::heavyArmorEquiped, &Player::heavyArmorLevel, &Player::heavyArmor, kAttack,
+     Armours},
+    {&Player::lightShieldPrice, &Player::lightShieldEquiped, &Player::lightShieldLevel, &Player::lightShield,
+     kGoldPerClick, Shields},
+    {&Player::mediumShieldPrice, &Player::mediumShieldEquiped, &Player::mediumShieldLevel, &Player::mediumShield,
+     kMonsterGold, Shields},
+    {&Player::heavyShieldPrice, &Player::heavyShieldEquiped, &Player::heavyShieldLevel, &Player::heavyShield, kAttack,
+     Shields},
+    {&Player::lightGlovesPrice, &Player::lightGlovesEquiped, &Player::lightGlovesLevel, &Player::lightGloves,
+     kGoldPerClick, Gloves},
+    {&Player::mediumGlovesPrice, &Player::mediumGlovesEquiped, &Player::mediumGlovesLevel, &Player::mediumGloves,
+     kMonsterGold, Gloves},
+    {&Player::heavyGlovesPrice, &Player::heavyGlovesEquiped, &Player::heavyGlovesLevel, &Player::heavyGloves, kAttack,
+     Gloves},
+    {&Player::lightBootsPrice, &Player::lightBootsEquiped, &Player::lightBootsLevel, &Player::lightBoots, kGoldPerClick,
+     Boots},
+    {&Player::mediumBootsPrice, &Player::mediumBootsEquiped, &Player::mediumBootsLevel, &Player::mediumBoots,
+     kMonsterGold, Boots},
+    {&Player::heavyBootsPrice, &Player::heavyBootsEquiped, &Player::heavyBootsLevel, &Player::heavyBoots, kAttack,
+     Boots},
+    {&Player::goldRingPrice, &Player::goldRingEquiped, &Player::goldRingLevel, &Player::goldRing, kGoldPerClick, Rings},
+    {&Player::bloodRingPrice, &Player::bloodRingEquiped, &Player::bloodRingLevel, &Player::bloodRing, kMonsterGold,
+     Rings},
+    {&Player::earthRingPrice, &Player::earthRingEquiped, &Player::earthRingLevel, &Player::earthRing, kAttack, Rings},
     {&Player::mortalNecklacePrice, &Player::mortalNecklaceEquiped, &Player::mortalNecklaceLevel,
-     &Player::mortalNeckLace},
-    {&Player::deathNecklacePrice, &Player::deathNecklaceEquiped, &Player::deathNecklaceLevel,
-     &Player::deathNecklace},
-    {&Player::seaNecklacePrice, &Player::seaNecklaceEquiped, &Player::seaNecklaceLevel, &Player::seaNecklace},
+     &Player::mortalNeckLace, kGoldPerClick, Necklaces},
+    {&Player::deathNecklacePrice, &Player::deathNecklaceEquiped, &Player::deathNecklaceLevel, &Player::deathNecklace,
+     kMonsterGold, Necklaces},
+    {&Player::seaNecklacePrice, &Player::seaNecklaceEquiped, &Player::seaNecklaceLevel, &Player::seaNecklace, kAttack,
+     Necklaces},
 };
 
 // An equipment row of the shop by its fields in Upgrades; all variants of a kind share one.
@@ -80,8 +118,6 @@ struct Row {
     Label* Upgrades::*priceText;
     Image* Upgrades::*image;
 };
-
-enum RowId : int { Weapons, Helmets, Armours, Shields, Gloves, Boots, Rings, Necklaces };
 
 constexpr Row kRows[] = {
     {&Upgrades::weponsLevelText, &Upgrades::weponsPriceText, &Upgrades::weponsButtonImage},
@@ -125,29 +161,6 @@ constexpr Variants kLabelOrder[] = {
     {Necklaces, {MortalNecklace, DeathNecklace, SeaNecklace}, 3},
 };
 
-using Routine = void (Upgrades::*)(double&, bool&, double&, double&, Label&, Label&);
-
-// Which routine buys each variant and which row it is shown on; the mace buys by its own rules.
-struct Purchase {
-    Routine routine;
-    RowId row;
-};
-
-constexpr Routine kAttack = &Upgrades::CheckButtonPressedForAttack;
-constexpr Routine kMonsterGold = &Upgrades::CheckButtonPressedForMonsterGold;
-constexpr Routine kGoldPerClick = &Upgrades::CheckButtonPressedForGoldPerClick;
-
-constexpr Purchase kPurchases[kGearCount] = {
-    {kAttack, Weapons},       {kMonsterGold, Weapons},   {kGoldPerClick, Weapons}, {nullptr, Weapons},
-    {kGoldPerClick, Helmets}, {kMonsterGold, Helmets},   {kAttack, Helmets},
-    {kGoldPerClick, Armours}, {kMonsterGold, Armours},   {kAttack, Armours},
-    {kGoldPerClick, Shields}, {kMonsterGold, Shields},   {kAttack, Shields},
-    {kGoldPerClick, Gloves},  {kMonsterGold, Gloves},    {kAttack, Gloves},
-    {kGoldPerClick, Boots},   {kMonsterGold, Boots},     {kAttack, Boots},
-    {kGoldPerClick, Rings},   {kMonsterGold, Rings},     {kAttack, Rings},
-    {kGoldPerClick, Necklaces}, {kMonsterGold, Necklaces}, {kAttack, Necklaces},
-};
-
 // A relic, paid in diamonds. The book of life raises the offline rate; the others their value.
 struct Relic {
     double Player::*price;
@@ -164,15 +177,21 @@ enum RelicId : int { BookOfLife, FireGodPill, ScrollOfSins, HavensWrit };
 constexpr Relic kRelics[] = {
     {&Player::bookOfLifePrice, &Player::bookOfLifeLevel, &Player::offlineGold, true, &Upgrades::bookOfLifeLevelText,
      &Upgrades::bookOfLifePriceText, &Upgrades::bookOfLifeButtonImage},
-    {&Player::fireGodPillPrice, &Player::fireGodPillLevel, &Player::fireGodPill, false,
-     &Upgrades::fireGodPillLevelText, &Upgrades::fireGodPillPriceText, &Upgrades::fireGodPilButtonImage},
+    {&Player::fireGodPillPrice, &Player::fireGodPillLevel, &Player::fireGodPill, false, &Upgrades::fireGodPillLevelText,
+     &Upgrades::fireGodPillPriceText, &Upgrades::fireGodPilButtonImage},
     {&Player::scrollOfSinsPrice, &Player::scrollOfSinsLevel, &Player::scrollOfSins, false,
      &Upgrades::scrollOfSinsLevelText, &Upgrades::scrollOfSinsPriceText, &Upgrades::scrollsOfSinsButtonImage},
-    {&Player::havensWritPrice, &Player::havensWritLevel, &Player::havensWrit, false,
-     &Upgrades::havensWritLevelText, &Upgrades::havensWritPriceText, &Upgrades::havensWritButtonImage},
+    {&Player::havensWritPrice, &Player::havensWritLevel, &Player::havensWrit, false, &Upgrades::havensWritLevelText,
+     &Upgrades::havensWritPriceText, &Upgrades::havensWritButtonImage},
 };
 
-constexpr Upgrades::Operation kOperations[] = {
+// The purchase operations by name, for scripted play.
+struct Operation {
+    std::string_view name;
+    void (Upgrades::*run)();
+};
+
+constexpr Operation kOperations[] = {
     {"GoldMineClicked", &Upgrades::GoldMineClicked},
     {"SwordClicked", &Upgrades::SwordClicked},
     {"StaffClicked", &Upgrades::StaffClicked},
@@ -207,11 +226,9 @@ constexpr Upgrades::Operation kOperations[] = {
 
 }  // namespace
 
-std::span<const Upgrades::Operation> Upgrades::Operations() { return kOperations; }
-
 void Upgrades::GoldMineClicked() {
     Player& p = *player;
-    if (p.gold < p.goldMinePrice) return;
+    if (!Affords(p.gold, p.goldMinePrice)) return;
     p.gold -= p.goldMinePrice;
     p.goldMinePrice *= kMinePriceFactor;
     p.goldMineLevel += 1;
@@ -254,16 +271,15 @@ void Upgrades::HavensWritClicked() { BuyRelic(HavensWrit); }
 
 void Upgrades::BuyEquipment(int item) {
     const Item& i = kGear[item];
-    const Purchase& how = kPurchases[item];
-    const Row& row = kRows[how.row];
+    const Row& row = kRows[i.row];
     Player& p = *player;
-    (this->*how.routine)(p.*i.price, p.*i.equiped, p.*i.level, p.*i.stuff, *(this->*row.levelText),
-                         *(this->*row.priceText));
+    (this->*i.routine)(p.*i.price, p.*i.equiped, p.*i.level, p.*i.stuff, *(this->*row.levelText),
+                       *(this->*row.priceText));
 }
 
 bool Upgrades::BuyLevel(double& price, bool itemEquiped, double& level, double& stuff, Label& stuffLevelText,
                         Label& stuffPriceText) {
-    if (player->gold < price || !itemEquiped) return false;
+    if (!Affords(player->gold, price) || !itemEquiped) return false;
     player->gold -= price;
     price *= kGearPriceFactor;
     level += 1;
@@ -292,7 +308,7 @@ void Upgrades::CheckButtonPressedForGoldPerClick(double& price, bool& itemEquipe
 
 void Upgrades::MaceClicked() {
     Player& p = *player;
-    if (p.gold < p.macePrice || !p.maceEquiped) return;
+    if (!Affords(p.gold, p.macePrice) || !p.maceEquiped) return;
     p.gold -= p.macePrice;
     p.macePrice *= kMacePriceFactor;
     p.maceLevel += 1;
@@ -306,7 +322,7 @@ void Upgrades::MaceClicked() {
 void Upgrades::BuyRelic(int relic) {
     const Relic& r = kRelics[relic];
     Player& p = *player;
-    if (p.diamond < p.*r.price) return;
+    if (!Affords(p.diamond, p.*r.price)) return;
     p.diamond -= p.*r.price;
     p.*r.price *= kRelicPriceFactor;
     p.*r.level += 1;
@@ -328,16 +344,16 @@ void Upgrades::Update(float) {
 
 void Upgrades::CheckButtonColor() {
     const Player& p = *player;
-    goldMineButtonImage->SetTint(p.gold < p.goldMinePrice ? kTooDear : kAffordable);
+    goldMineButtonImage->SetTint(Tint(p.gold, p.goldMinePrice));
     for (const Variants& row : kTintOrder) {
         Image& image = *(this->*kRows[row.row].image);
         for (int v = 0; v < row.count; ++v) {
             const Item& i = kGear[row.gear[static_cast<std::size_t>(v)]];
-            if (p.*i.equiped) image.SetTint(p.gold < p.*i.price ? kTooDear : kAffordable);
+            if (p.*i.equiped) image.SetTint(Tint(p.gold, p.*i.price));
         }
     }
     for (const Relic& r : kRelics) {
-        (this->*r.image)->SetTint(p.diamond < p.*r.price ? kTooDear : kAffordable);
+        (this->*r.image)->SetTint(Tint(p.diamond, p.*r.price));
     }
 }
 

@@ -2,7 +2,6 @@
 // The shop: gold buys the gold mine and levels of the worn equipment, diamonds buy the relics;
 // every purchase saves at once. Every frame it tints the buy buttons by what can be afforded
 // and writes each row's level and price.
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -64,13 +63,6 @@ public:
 
     // White for each buy button the player can afford, grey for the others.
     void CheckButtonColor();
-
-    // The purchase operations by name, for scripted play and the scene's buttons.
-    struct Operation {
-        std::string_view name;
-        void (Upgrades::*run)();
-    };
-    static std::span<const Operation> Operations();
 
     Label* offlineGoldText = nullptr;
     Label* goldMinePriceText = nullptr;

@@ -27,7 +27,10 @@ Decimal ToDecimal(double magnitude) {
         if (*p != '.') d.digits[n++] = *p;
     }
     d.count = n;
-    d.exponent = std::atoi(p + 1);
+    // The buffer is not terminated: read the exponent within what was written.
+    const char* exponent = p + 1;
+    if (exponent < result.ptr && *exponent == '+') ++exponent;
+    std::from_chars(exponent, result.ptr, d.exponent);
     return d;
 }
 

@@ -37,6 +37,7 @@ struct ShopRow {
 };
 
 // The gold rows; the gold mine's title is its own label, goldMineText.
+// clang-format off
 const ShopRow kGoldRows[] = {
     {"GoldMine", "", "goldMineLevelText", &Upgrades::goldMineLevelText, "goldMinePriceText",
      &Upgrades::goldMinePriceText, "goldMineButtonImage", &Upgrades::goldMineButtonImage, "10",
@@ -81,6 +82,7 @@ const ShopRow kRelicRows[] = {
      &Upgrades::havensWritPriceText, "havensWritButtonImage", &Upgrades::havensWritButtonImage, "7.00K",
      {&Upgrades::HavensWritClicked}},
 };
+// clang-format on
 
 // A row: icon, title, level label, and a buy button whose picture is tinted by what can be
 // afforded, with the price on it. Returns the row's object.
@@ -89,8 +91,8 @@ GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRow& row, float
     Engine& e = s.engine;
     Upgrades& u = *s.upgrades;
     const std::string name = row.object;
-    GameObject& object = kit::MakePanel(e, parent, name + "Row", {8, y + 4, 524, kRowHeight - 8}, kit::kSlateLight)
-                             .gameObject();
+    GameObject& object =
+        kit::MakePanel(e, parent, name + "Row", {8, y + 4, 524, kRowHeight - 8}, kit::kSlateLight).gameObject();
     kit::MakeImage(e, object, name + "Icon", {10, 10, 44, 44},
                    &kit::MakeSprite(e, name + "Icon", SpriteShape::Item, 0xf5c542ff, 0x2a3142ff, pattern));
     if (!row.title.empty()) kit::MakeLabel(e, object, name + "Title", {64, 8, 200, 24}, row.title, kit::kRowSize);
@@ -133,14 +135,14 @@ void BuildUpgrades(MainScene& s) {
         if (mineRow == nullptr) mineRow = &built;
         y += kRowHeight;
     }
-    Label& mineText = kit::MakeLabel(e, *mineRow, "GoldMineText", {64, 8, 200, 24},
-                                     "GOLD MINE: 1", kit::kRowSize, kit::kGold, TextAlign::Left, true);
+    Label& mineText = kit::MakeLabel(e, *mineRow, "GoldMineText", {64, 8, 200, 24}, "GOLD MINE: 1", kit::kRowSize,
+                                     kit::kGold, TextAlign::Left, true);
     Wire(u, "goldMineText", u.goldMineText, &mineText);
 
     // The relics tab, shown by its tab button: the offline rate, then the four relics.
     GameObject& relicsTab = kit::Object(e, panel, "RelicsTab", {0, kTabsHeight, 540, tabHeight}, false);
-    Label& offline = kit::MakeLabel(e, relicsTab, "OfflineGoldText", {20, 6, 500, 24}, "OFFLINE GOLD: 0",
-                                    kit::kRowSize, kit::kGold, TextAlign::Left, true);
+    Label& offline = kit::MakeLabel(e, relicsTab, "OfflineGoldText", {20, 6, 500, 24}, "OFFLINE GOLD: 0", kit::kRowSize,
+                                    kit::kGold, TextAlign::Left, true);
     Wire(u, "offlineGoldText", u.offlineGoldText, &offline);
     const Sprite& diamondBuy = kit::MakeSprite(e, "DiamondBuyButton", SpriteShape::Box, 0x5ad1e8ff, 0x2a8fa8ff);
     y = 36.0f;
@@ -154,10 +156,10 @@ void BuildUpgrades(MainScene& s) {
 void BuildStats(MainScene& s) {
     Engine& e = s.engine;
     PlayerStats& ps = *s.playerStats;
-    Label& rank = kit::MakeLabel(e, *s.topBar, "PlayerAdeventurerRank", {12, 38, 176, 20}, "UNRANKED",
-                                 kit::kSmallSize, kit::kGold, TextAlign::Left, true);
-    Label& attack = kit::MakeLabel(e, *s.topBar, "AttackText", {12, 60, 176, 20}, "ATK: 0", kit::kSmallSize,
-                                   kit::kRed, TextAlign::Left, true);
+    Label& rank = kit::MakeLabel(e, *s.topBar, "PlayerAdeventurerRank", {12, 38, 176, 20}, "UNRANKED", kit::kSmallSize,
+                                 kit::kGold, TextAlign::Left, true);
+    Label& attack = kit::MakeLabel(e, *s.topBar, "AttackText", {12, 60, 176, 20}, "ATK: 0", kit::kSmallSize, kit::kRed,
+                                   TextAlign::Left, true);
 
     // The stats tab, shown by its tab button; the other statistic lines join it there.
     const float tabHeight = s.upgradePanel->rect().h - kTabsHeight;
@@ -175,9 +177,8 @@ void BuildStats(MainScene& s) {
 void BuildReincarnationWindow(MainScene& s) {
     Engine& e = s.engine;
     ReincarnationManagement& r = *s.reincarnation;
-    GameObject& window = kit::MakePanel(e, *s.windows, "ReincarnationWindow", {0, 0, 540, 960}, kit::kDim, 0.0f,
-                                        false)
-                             .gameObject();
+    GameObject& window =
+        kit::MakePanel(e, *s.windows, "ReincarnationWindow", {0, 0, 540, 960}, kit::kDim, 0.0f, false).gameObject();
     GameObject& box = kit::MakePanel(e, window, "ReincarnationBox", {30, 250, 480, 420}, kit::kSlate).gameObject();
     kit::MakeLabel(e, box, "ReincarnationTitle", {12, 12, 400, 32}, "Reincarnation", kit::kTitleSize, kit::kWhite,
                    TextAlign::Left, true);
@@ -189,11 +190,12 @@ void BuildReincarnationWindow(MainScene& s) {
     info.wrap = true;
     kit::MakeLabel(e, box, "RewardCaption", {20, 180, 440, 24}, "You receive", kit::kRowSize, kit::kWhite,
                    TextAlign::Center);
-    kit::MakeImage(e, box, "RewardDiamondIcon", {170, 216, 36, 36}, &kit::MakeSprite(e, "Diamond", SpriteShape::Icon, 0x5ad1e8ff, 0x2a8fa8ff));
-    Label& reward = kit::MakeLabel(e, box, "DiamondRewardText", {212, 210, 140, 48}, "0", kit::kAmountSize,
-                                   kit::kCyan, TextAlign::Left, true);
-    Button& reincarnate = kit::MakeButton(e, box, "ReincarnateButton", {120, 320, 240, 56}, "REINCARNATE",
-                                          kit::kGreen, kit::kTitleSize);
+    kit::MakeImage(e, box, "RewardDiamondIcon", {170, 216, 36, 36},
+                   &kit::MakeSprite(e, "Diamond", SpriteShape::Icon, 0x5ad1e8ff, 0x2a8fa8ff));
+    Label& reward = kit::MakeLabel(e, box, "DiamondRewardText", {212, 210, 140, 48}, "0", kit::kAmountSize, kit::kCyan,
+                                   TextAlign::Left, true);
+    Button& reincarnate =
+        kit::MakeButton(e, box, "ReincarnateButton", {120, 320, 240, 56}, "REINCARNATE", kit::kGreen, kit::kTitleSize);
 
     reincarnate.onClick.push_back([&r] { r.Reincarnate(); });
     close.onClick.push_back([&r] { r.CloseReincarnationWindow(); });
