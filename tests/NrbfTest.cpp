@@ -109,18 +109,18 @@ TEST(NrbfTest, NestedObjectsArraysAndForwardReferences) {
                                   {"tail", NrbfBinaryType::Primitive, NrbfPrimitive::Int64}};
     b.Header(1).Library(2);
     b.w.ClassWithMembersAndTypes(1, "Outer", members, 2);
-    b.Raw({12}).I32(5).Text("other");                                            // a library, then
+    b.Raw({12}).I32(5).Text("other");                                                 // a library, then
     b.Class1(10, "Inner", {"x", NrbfBinaryType::Primitive, NrbfPrimitive::Char}, 5);  // its class
-    b.Raw({0xE2, 0x82, 0xAC});                                                      // x = a 3-byte char
-    b.Raw({1}).I32(11).I32(10).Raw({'y'});                                        // again, shared metadata
-    b.Raw({9}).I32(40);                                                           // ref to a later string
-    b.Raw({15}).I32(20).I32(3).Raw({8}).I32(1).I32(2).I32(3);                    // int[3]
+    b.Raw({0xE2, 0x82, 0xAC});                                                        // x = a 3-byte char
+    b.Raw({1}).I32(11).I32(10).Raw({'y'});                                            // again, shared metadata
+    b.Raw({9}).I32(40);                                                               // ref to a later string
+    b.Raw({15}).I32(20).I32(3).Raw({8}).I32(1).I32(2).I32(3);                         // int[3]
     b.Raw({17}).I32(21).I32(300).Raw({13, 200}).Raw({6}).I32(22).Text("s").Raw({14}).I32(99);
-    b.Raw({7}).I32(23).Raw({3}).I32(2).I32(2).I32(1).I32(0).I32(0).Raw({2});     // object[2,1], offsets
-    b.Raw({10}).Raw({8, 6}).I32(0).I32(0x40000000);                              // null, boxed 2.0
-    b.Raw({8, 11}).I32(0x3F800000);                                               // boxed = 1.0f
+    b.Raw({7}).I32(23).Raw({3}).I32(2).I32(2).I32(1).I32(0).I32(0).Raw({2});  // object[2,1], offsets
+    b.Raw({10}).Raw({8, 6}).I32(0).I32(0x40000000);                           // null, boxed 2.0
+    b.Raw({8, 11}).I32(0x3F800000);                                           // boxed = 1.0f
     b.w.Int32(-1);
-    b.w.Int32(-1);                                                                // tail = -1 (Int64)
+    b.w.Int32(-1);  // tail = -1 (Int64)
     b.w.String(40, "later");
     b.End();
 
@@ -163,33 +163,55 @@ struct Rejected {
 TEST(NrbfTest, RejectsDamagedAndHostileStreams) {
     const Rejected cases[] = {
         {"empty", [](Bytes&) {}, "truncated at byte 0"},
-        {"another format", [](Bytes& b) { b.Raw({'P', 'K', 3, 4}); }, "no stream header"},
-        {"other version", [](Bytes& b) { b.Raw({0}).I32(1).I32(-1).I32(2).I32(0).End(); }, "unsupported format version"},
+        {"another format",
+         [](Bytes& b) {
+             b.Raw({'P', 'K', 3, 4});
+         },
+         "no stream header"},
+        {"other version", [](Bytes& b) { b.Raw({0}).I32(1).I32(-1).I32(2).I32(0).End(); },
+         "unsupported format version"},
         {"no message end", [](Bytes& b) { b.Header(); }, "truncated"},
         {"unknown record", [](Bytes& b) { b.Header().Raw({19}); }, "unknown record type 19"},
-        {"untyped class", [](Bytes& b) { b.Header().Raw({3}).I32(1).Text("C").I32(0).I32(2); },
-         "without member types"},
+        {"untyped class", [](Bytes& b) { b.Header().Raw({3}).I32(1).Text("C").I32(0).I32(2); }, "without member types"},
         {"method call", [](Bytes& b) { b.Header().Raw({21}); }, "remote method call"},
-        {"string length past 31 bits", [](Bytes& b) { b.Header().Raw({6}).I32(1).Raw({0xFF, 0xFF, 0xFF, 0xFF, 0x0F}); },
+        {"string length past 31 bits",
+         [](Bytes& b) {
+             b.Header().Raw({6}).I32(1).Raw({0xFF, 0xFF, 0xFF, 0xFF, 0x0F});
+         },
          "string length out of range"},
-        {"huge string length", [](Bytes& b) { b.Header().Raw({6}).I32(1).Raw({0xFF, 0xFF, 0xFF, 0xFF, 0x07, 'a'}); },
+        {"huge string length",
+         [](Bytes& b) {
+             b.Header().Raw({6}).I32(1).Raw({0xFF, 0xFF, 0xFF, 0xFF, 0x07, 'a'});
+         },
          "truncated"},
-        {"huge member count", [](Bytes& b) { b.Header().Library().Raw({5}).I32(1).Text("C").I32(0x7FFFFFFF).Raw({1, 'a'}); },
+        {"huge member count",
+         [](Bytes& b) {
+             b.Header().Library().Raw({5}).I32(1).Text("C").I32(0x7FFFFFFF).Raw({1, 'a'});
+         },
          "truncated"},
         {"negative member count", [](Bytes& b) { b.Header().Library().Raw({5}).I32(1).Text("C").I32(-1); },
          "negative member count"},
         {"huge primitive array", [](Bytes& b) { b.Header().Raw({15}).I32(1).I32(0x7FFFFFFF).Raw({6}).End(); },
          "truncated"},
-        {"array lengths overflow", [](Bytes& b) { b.Header().Raw({7}).I32(1).Raw({2}).I32(2).I32(65536).I32(65536).Raw({2}).End(); },
+        {"array lengths overflow",
+         [](Bytes& b) { b.Header().Raw({7}).I32(1).Raw({2}).I32(2).I32(65536).I32(65536).Raw({2}).End(); },
          "array too large"},
-        {"null run past the array", [](Bytes& b) { b.Header().Raw({16}).I32(1).I32(3).Raw({13, 4}).End(); },
+        {"null run past the array",
+         [](Bytes& b) {
+             b.Header().Raw({16}).I32(1).I32(3).Raw({13, 4}).End();
+         },
          "null run beyond the array"},
         {"null outside an object", [](Bytes& b) { b.Header().Raw({10}).End(); }, "null record outside"},
         {"reference outside an object", [](Bytes& b) { b.Header().Raw({9}).I32(1).End(); }, "member reference outside"},
         {"message end inside an object", [](Bytes& b) { b.Header().Library().Class1(1, "C", kObject).End(); },
          "message ends inside an object"},
-        {"invalid primitive type", [](Bytes& b) { b.Header().Raw({8, 4}).End(); }, "invalid primitive type 4"},
-        {"invalid member type", [](Bytes& b) { b.Header().Library().Raw({5}).I32(1).Text("C").I32(1).Text("m").Raw({9}); },
+        {"invalid primitive type",
+         [](Bytes& b) {
+             b.Header().Raw({8, 4}).End();
+         },
+         "invalid primitive type 4"},
+        {"invalid member type",
+         [](Bytes& b) { b.Header().Library().Raw({5}).I32(1).Text("C").I32(1).Text("m").Raw({9}); },
          "invalid member type 9"},
         {"undefined library", [](Bytes& b) { b.Header().Class1(1, "C", kInt).I32(0).End(); }, "not defined before"},
         {"undefined class metadata", [](Bytes& b) { b.Header().Raw({1}).I32(1).I32(5).End(); }, "not defined before"},

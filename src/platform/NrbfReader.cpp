@@ -83,8 +83,8 @@ private:
     // What is being filled: the members of an object, or the elements of an array.
     struct Frame {
         bool isArray = false;
-        std::uint32_t object = 0;  // index in s_.objects
-        std::uint32_t next = 0;    // the next member
+        std::uint32_t object = 0;    // index in s_.objects
+        std::uint32_t next = 0;      // the next member
         std::int64_t remaining = 0;  // elements left in an array
         NrbfBinaryType elementType = NrbfBinaryType::Object;
         NrbfPrimitive elementPrimitive = NrbfPrimitive::None;
@@ -188,7 +188,11 @@ bool Parser::Primitive(NrbfPrimitive p, NrbfValue& v) {
     // One character in UTF-8: its first byte gives the length.
     std::uint8_t first;
     if (!U8(first)) return false;
-    const std::size_t n = first < 0x80 ? 1 : (first >> 5) == 0x6 ? 2 : (first >> 4) == 0xE ? 3 : (first >> 3) == 0x1E ? 4 : 0;
+    const std::size_t n = first < 0x80           ? 1
+                          : (first >> 5) == 0x6  ? 2
+                          : (first >> 4) == 0xE  ? 3
+                          : (first >> 3) == 0x1E ? 4
+                                                 : 0;
     if (n == 0) return Fail("invalid character");
     --pos_;
     if (!Need(n)) return false;
@@ -200,7 +204,7 @@ bool Parser::Primitive(NrbfPrimitive p, NrbfValue& v) {
 bool Parser::Library() {
     NrbfLibrary lib;
     if (!I32(lib.id) || !Text(lib.name)) return false;
-    if (s_.libraries.size() >= 4096) return Fail("too many libraries");
+    if (s_.libraries.size() >= NrbfReader::kMaxLibraries) return Fail("too many libraries");
     if (libraryIndex_.Find(lib.id) != nullptr) return Fail("library id " + std::to_string(lib.id) + " defined twice");
     libraryIndex_.Add(lib.id, static_cast<std::uint32_t>(s_.libraries.size()));
     s_.libraries.push_back(lib);
@@ -224,8 +228,7 @@ bool Parser::StartObject(std::int32_t id, std::uint32_t classIndex, NrbfValue& v
     return Push(f);
 }
 
-bool Parser::StartArray(std::int32_t id, std::int64_t length, NrbfBinaryType type, NrbfPrimitive p,
-                        NrbfValue& v) {
+bool Parser::StartArray(std::int32_t id, std::int64_t length, NrbfBinaryType type, NrbfPrimitive p, NrbfValue& v) {
     if (!Record(id)) return false;
     s_.arrayIds.push_back(id);
     v.kind = NrbfValue::Kind::Array;
@@ -276,7 +279,8 @@ bool Parser::ClassRecord(std::uint8_t type, NrbfValue& v) {
     for (std::uint32_t i = 0; i < cls.memberCount; ++i) {
         std::uint8_t b;
         if (!U8(b)) return false;
-        if (b > static_cast<std::uint8_t>(NrbfBinaryType::PrimitiveArray)) return Fail("invalid member type " + std::to_string(b));
+        if (b > static_cast<std::uint8_t>(NrbfBinaryType::PrimitiveArray))
+            return Fail("invalid member type " + std::to_string(b));
         members[i].type = static_cast<NrbfBinaryType>(b);
     }
     for (std::uint32_t i = 0; i < cls.memberCount; ++i) {
@@ -346,7 +350,8 @@ bool Parser::ArrayRecord(std::uint8_t type, NrbfValue& v) {
     }
     std::uint8_t b;
     if (!U8(b)) return false;
-    if (b > static_cast<std::uint8_t>(NrbfBinaryType::PrimitiveArray)) return Fail("invalid element type " + std::to_string(b));
+    if (b > static_cast<std::uint8_t>(NrbfBinaryType::PrimitiveArray))
+        return Fail("invalid element type " + std::to_string(b));
     const auto elementType = static_cast<NrbfBinaryType>(b);
     NrbfPrimitive p = NrbfPrimitive::None;
     std::string_view typeName;
@@ -359,8 +364,7 @@ bool Parser::ArrayRecord(std::uint8_t type, NrbfValue& v) {
         if (!Text(typeName) || !I32(libraryId)) return false;
     }
     // Only arrays of a primitive type hold inline values; all others hold records.
-    return StartArray(id, total, elementType == NrbfBinaryType::Primitive ? elementType : NrbfBinaryType::Object,
-                      p, v);
+    return StartArray(id, total, elementType == NrbfBinaryType::Primitive ? elementType : NrbfBinaryType::Object, p, v);
 }
 
 bool Parser::ValueRecord(std::uint8_t type, bool topLevel, NrbfValue& v) {

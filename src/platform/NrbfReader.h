@@ -12,9 +12,10 @@ namespace tf {
 
 class NrbfReader {
 public:
-    static constexpr std::size_t kMaxDepth = 64;          // objects and arrays inside each other
-    static constexpr std::size_t kMaxRecords = 1 << 16;   // objects, strings, arrays and libraries
-    static constexpr std::size_t kMaxValues = 1 << 16;    // member values and declared members
+    static constexpr std::size_t kMaxDepth = 64;         // objects and arrays inside each other
+    static constexpr std::size_t kMaxRecords = 1 << 16;  // objects, strings and arrays
+    static constexpr std::size_t kMaxValues = 1 << 16;   // member values and declared members
+    static constexpr std::size_t kMaxLibraries = 1 << 12;
 
     // Decodes the stream up to its message end into `stream` (cleared first; its texts point into
     // `bytes`). False, with the reason and the byte offset in `error`, when the bytes are not a

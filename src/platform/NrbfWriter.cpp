@@ -68,9 +68,7 @@ void NrbfWriter::MessageEnd() { Record(NrbfRecord::MessageEnd); }
 
 void NrbfWriter::Double(double value) { AppendLittleEndian(out_, std::bit_cast<std::uint64_t>(value), 8); }
 
-void NrbfWriter::Int32(std::int32_t value) {
-    AppendLittleEndian(out_, static_cast<std::uint32_t>(value), 4);
-}
+void NrbfWriter::Int32(std::int32_t value) { AppendLittleEndian(out_, static_cast<std::uint32_t>(value), 4); }
 
 void NrbfWriter::Text(std::string_view text) {
     // Lengths beyond the format's 31 bits cannot be written; no text of the game comes close.

@@ -141,6 +141,92 @@ bool Assign(const NrbfStream& stream, const NrbfMember& member, const NrbfValue&
     return true;
 }
 
+// The game's own files, whose bytes before the member values are exactly those it writes, are
+// read straight in field order. Whatever else they hold (a long name, an id the general reader
+// refuses, records after the values) is left to the general reader, which decides.
+bool ReadOwnLayout(std::string_view bytes, PlayerData& data) {
+    if (!bytes.starts_with(Prefix())) return false;
+    std::size_t pos = Prefix().size();
+    auto fixed = [&](std::size_t n, std::uint64_t& v) {
+        if (bytes.size() - pos < n) return false;
+        v = 0;
+        for (std::size_t i = 0; i < n; ++i) v |= std::uint64_t{static_cast<std::uint8_t>(bytes[pos + i])} << (8 * i);
+        pos += n;
+        return true;
+    };
+    std::uint64_t v = 0;
+    for (PlayerData::Value& value : data.values) {
+        if (auto* name = std::get_if<std::optional<std::string>>(&value)) {
+            if (!fixed(1, v)) return false;
+            if (v == static_cast<std::uint8_t>(NrbfRecord::ObjectNull)) continue;
+            // A string record of an id other than the root's, with a one-byte length.
+            std::uint64_t id = 0, length = 0;
+            if (v != static_cast<std::uint8_t>(NrbfRecord::BinaryObjectString) || !fixed(4, id) ||
+                id == static_cast<std::uint32_t>(kRootId) || !fixed(1, length) || length >= 0x80 ||
+                bytes.size() - pos < length) {
+                return false;
+            }
+            *name = DecodeUtf8(bytes.substr(pos, length));
+            pos += length;
+        } else if (bool* b = std::get_if<bool>(&value)) {
+            if (!fixed(1, v)) return false;
+            *b = v != 0;
+        } else if (double* d = std::get_if<double>(&value)) {
+            if (!fixed(8, v)) return false;
+            *d = std::bit_cast<double>(v);
+        } else {
+            if (!fixed(4, v)) return false;
+            value = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+        }
+    }
+    if (!fixed(1, v) || v != static_cast<std::uint8_t>(NrbfRecord::MessageEnd)) return false;
+    return true;
+}
+
+// Every member of the snapshot from a stream of any conforming writer; the ones it lacks make it
+// no snapshot, so all of `data` is written when this succeeds.
+bool ReadAnyLayout(std::string_view bytes, PlayerData& data, std::string& error) {
+    NrbfStream stream;
+    if (!NrbfReader::Read(bytes, stream, error)) return false;
+    const NrbfObject* root = stream.FindObject(stream.rootId);
+    if (root == nullptr) {
+        error = "the root is not an object of a class";
+        return false;
+    }
+    const NrbfClass& cls = stream.ClassOf(*root);
+    if (cls.name != kClassName) {
+        error = "the root is of class " + std::string(cls.name) + ", not PlayerData";
+        return false;
+    }
+    const auto members = stream.MembersOf(cls);
+    const auto values = stream.ValuesOf(*root);
+    const auto fields = SavedPlayerFields();
+    std::bitset<kSavedPlayerFieldCount> seen;
+    for (std::size_t j = 0; j < members.size(); ++j) {
+        // Members come in the field order from our own writer; others are matched by name.
+        std::optional<std::size_t> index;
+        if (j < fields.size() && fields[j]->name == members[j].name) {
+            index = j;
+        } else {
+            index = FieldIndex(members[j].name);
+        }
+        if (!index) continue;  // a member this game does not know
+        if (seen.test(*index)) {
+            error = "member " + std::string(members[j].name) + " appears twice";
+            return false;
+        }
+        seen.set(*index);
+        if (!Assign(stream, members[j], values[j], data.values[*index], error)) return false;
+    }
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!seen.test(i)) {
+            error = "member " + std::string(fields[i]->name) + " is missing";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string SaveSystem::Encode(const PlayerData& data) {
@@ -168,45 +254,14 @@ std::string SaveSystem::Encode(const PlayerData& data) {
 }
 
 std::optional<PlayerData> SaveSystem::Decode(std::string_view bytes, std::string& error) {
-    NrbfStream stream;
-    if (!NrbfReader::Read(bytes, stream, error)) return std::nullopt;
-    const NrbfObject* root = stream.FindObject(stream.rootId);
-    if (root == nullptr) {
-        error = "the root is not an object of a class";
-        return std::nullopt;
-    }
-    const NrbfClass& cls = stream.ClassOf(*root);
-    if (cls.name != kClassName) {
-        error = "the root is of class " + std::string(cls.name) + ", not PlayerData";
-        return std::nullopt;
-    }
-    const auto members = stream.MembersOf(cls);
-    const auto values = stream.ValuesOf(*root);
-    const auto fields = SavedPlayerFields();
-    PlayerData data = Blank();
-    std::bitset<kSavedPlayerFieldCount> seen;
-    for (std::size_t j = 0; j < members.size(); ++j) {
-        // Members come in the field order from our own writer; others are matched by name.
-        std::optional<std::size_t> index;
-        if (j < fields.size() && fields[j]->name == members[j].name) {
-            index = j;
-        } else {
-            index = FieldIndex(members[j].name);
-        }
-        if (!index) continue;  // a member this game does not know
-        if (seen.test(*index)) {
-            error = "member " + std::string(members[j].name) + " appears twice";
-            return std::nullopt;
-        }
-        seen.set(*index);
-        if (!Assign(stream, members[j], values[j], data.values[*index], error)) return std::nullopt;
-    }
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (!seen.test(i)) {
-            error = "member " + std::string(fields[i]->name) + " is missing";
-            return std::nullopt;
-        }
-    }
+    std::optional<PlayerData> data = Blank();
+    if (!ReadOwnLayout(bytes, *data) && !ReadAnyLayout(bytes, *data, error)) data.reset();
+    return data;
+}
+
+std::optional<PlayerData> SaveSystem::DecodeAnyLayout(std::string_view bytes, std::string& error) {
+    std::optional<PlayerData> data = Blank();
+    if (!ReadAnyLayout(bytes, *data, error)) data.reset();
     return data;
 }
 

@@ -27,6 +27,9 @@ public:
     static std::string Encode(const PlayerData& data);
     // The snapshot that a save file's bytes hold, or nothing with the reason in `error`.
     static std::optional<PlayerData> Decode(std::string_view bytes, std::string& error);
+    // The same through the general reader alone, without the shortcut for the game's own layout;
+    // both must always agree.
+    static std::optional<PlayerData> DecodeAnyLayout(std::string_view bytes, std::string& error);
 
     // A save file is a few kilobytes; anything far beyond that is not one of ours.
     static constexpr std::size_t kMaxFileBytes = 1 << 20;

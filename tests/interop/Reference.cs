@@ -1,7 +1,8 @@
 // The reference side of the save file interoperability test: the standard BinaryFormatter reads and
 // writes a PlayerData declared here by hand with the game's 167 saved members, in the game's order.
-//   Reference.exe write FILE [null]   writes the test values (with no name when "null" is given)
-//   Reference.exe read FILE           reads FILE and prints every member as name=value
+//   Reference.exe write FILE [null]     writes the test values (with no name when "null" is given)
+//   Reference.exe shuffle FILE [null]   the same values laid out as another writer may: see Shuffled
+//   Reference.exe read FILE             reads FILE and prints every member as name=value
 // The test values depend only on a member's position, so the C++ side computes the same ones.
 using System;
 using System.IO;
@@ -64,10 +65,28 @@ class AnyLibraryBinder : SerializationBinder {
     }
 }
 
+// The same snapshot in a layout that a conforming writer is free to choose: members in reverse
+// order, members the game does not know (a number, an array, and a second reference to the name,
+// so that playerName itself becomes a reference to an earlier string), and another library name.
+[Serializable]
+class Shuffled : ISerializable {
+    readonly PlayerData data;
+    public Shuffled(PlayerData data) { this.data = data; }
+
+    public void GetObjectData(SerializationInfo info, StreamingContext context) {
+        info.FullTypeName = "PlayerData";
+        info.AssemblyName = "Another.Library, Version=9.8.7.6, Culture=neutral, PublicKeyToken=null";
+        info.AddValue("unknownNumber", 42L);
+        info.AddValue("unknownArray", new int[] {1, 2, 3});
+        info.AddValue("unknownAlias", data.playerName, typeof(string));
+        foreach (FieldInfo f in Reference.Fields().Reverse()) info.AddValue(f.Name, f.GetValue(data), f.FieldType);
+    }
+}
+
 static class Reference {
     public const string Name = "Name: Zo\u00eb \u52c7\u8005 \U0001F409 \"x\"";
 
-    static FieldInfo[] Fields() {
+    public static FieldInfo[] Fields() {
         return typeof(PlayerData).GetFields(BindingFlags.Public | BindingFlags.Instance)
             .OrderBy(f => f.MetadataToken).ToArray();
     }
@@ -102,11 +121,12 @@ static class Reference {
     static int Main(string[] args) {
         var formatter = new BinaryFormatter();
         FieldInfo[] fields = Fields();
-        if (args.Length >= 2 && args[0] == "write") {
+        if (args.Length >= 2 && (args[0] == "write" || args[0] == "shuffle")) {
             var data = new PlayerData();
             for (int i = 0; i < fields.Length; i++)
                 fields[i].SetValue(data, TestValue(fields[i].FieldType, i, args.Length > 2 && args[2] == "null"));
-            using (var stream = File.Create(args[1])) formatter.Serialize(stream, data);
+            object root = args[0] == "write" ? (object)data : new Shuffled(data);
+            using (var stream = File.Create(args[1])) formatter.Serialize(stream, root);
             return 0;
         }
         if (args.Length == 2 && args[0] == "read") {
@@ -119,7 +139,7 @@ static class Reference {
             stdout.Flush();
             return 0;
         }
-        Console.Error.WriteLine("usage: Reference.exe write FILE [null] | read FILE");
+        Console.Error.WriteLine("usage: Reference.exe write|shuffle FILE [null] | read FILE");
         return 2;
     }
 }
