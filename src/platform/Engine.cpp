@@ -211,6 +211,7 @@ void Engine::RunFrame(float dt) {
     }
     Compact();
     ApplySceneLoad();
+    if (frameObserver_) frameObserver_();
 }
 
 void Engine::SetFocus(bool hasFocus) {

@@ -74,6 +74,8 @@ public:
     // Game time, grown by each frame's elapsed seconds as that frame begins.
     double time() const { return time_; }
     void RunFrame(float dt);
+    // Called at the end of every frame; a window watching a script shows each frame with it.
+    void SetFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
     // Calls Awake of the components added since the last call, in creation order.
     void AwakePending();
     void SetFocus(bool hasFocus);
@@ -139,6 +141,7 @@ private:
     double time_ = 0.0;
     bool quitRequested_ = false;
     std::uint64_t visualRevision_ = 0;
+    std::function<void()> frameObserver_;
 };
 
 }  // namespace tf

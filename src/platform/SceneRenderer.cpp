@@ -60,8 +60,8 @@ struct Transform {
 };
 
 struct Place {
-    Rect drawn;            // in canvas units
-    float scale = 1.0f;    // canvas units per layout unit
+    Rect drawn;          // in canvas units
+    float scale = 1.0f;  // canvas units per layout unit
     float alpha = 1.0f;
     const Rect* clip = nullptr;  // the viewport of the scroll views around it
 };
@@ -129,8 +129,8 @@ public:
                 DrawBar(*bar, place);
             } else if (auto* label = dynamic_cast<const Label*>(element)) {
                 if (label->text().empty()) continue;
-                const TextStyle style{label->fontSize, label->bold, Clamped(label->color, place.alpha), label->align,
-                                      label->wrap, place.scale};
+                const TextStyle style{label->fontSize, label->bold, Clamped(label->color, place.alpha),
+                                      label->align,    label->wrap, place.scale};
                 painter_.DrawText(label->text(), place.drawn, style);
             } else if (auto* input = dynamic_cast<const TextInput*>(element)) {
                 DrawInput(*input, place);
@@ -171,7 +171,8 @@ private:
         const float radius = r.h * 0.25f;
         painter_.FillRoundedRect(r, radius, Clamped(bar.backColor, place.alpha));
         const float share = bar.maxValue() > 0.0f ? Unit(bar.value() / bar.maxValue()) : 0.0f;
-        if (share > 0.0f) painter_.FillRoundedRect({r.x, r.y, r.w * share, r.h}, radius, Clamped(bar.fillColor, place.alpha));
+        if (share > 0.0f)
+            painter_.FillRoundedRect({r.x, r.y, r.w * share, r.h}, radius, Clamped(bar.fillColor, place.alpha));
     }
 
     void DrawInput(const TextInput& input, const Place& place) {
@@ -179,8 +180,8 @@ private:
         const bool focused = &input == look_.focused;
         const float pad = kInputPadding * place.scale;
         const Rect box{r.x + pad, r.y, std::fmax(0.0f, r.w - 2.0f * pad), r.h};
-        TextStyle style{input.fontSize, false, Clamped(input.textColor, place.alpha), TextAlign::Left, false,
-                        place.scale};
+        TextStyle style{input.fontSize,  false, Clamped(input.textColor, place.alpha),
+                        TextAlign::Left, false, place.scale};
         painter_.PushClip(r);
         if (!input.text().empty()) {
             painter_.DrawText(input.text(), box, style);
@@ -191,10 +192,12 @@ private:
         if (focused && look_.caretOn) {
             const float x = box.x + painter_.TextWidth(input.text(), style) * place.scale;
             const float h = input.fontSize * 1.2f * place.scale;
-            painter_.FillRect({x, r.y + (r.h - h) * 0.5f, 2.0f * place.scale, h}, Clamped(input.textColor, place.alpha));
+            painter_.FillRect({x, r.y + (r.h - h) * 0.5f, 2.0f * place.scale, h},
+                              Clamped(input.textColor, place.alpha));
         }
         painter_.PopClip();
-        if (focused) painter_.StrokeRoundedRect(r, 6.0f * place.scale, 2.0f * place.scale, Clamped(kFocusBorder, place.alpha));
+        if (focused)
+            painter_.StrokeRoundedRect(r, 6.0f * place.scale, 2.0f * place.scale, Clamped(kFocusBorder, place.alpha));
     }
 
     const SceneRenderer& look_;
@@ -205,7 +208,9 @@ private:
 bool IsTarget(const GameObject& object) {
     for (const auto& e : object.elements()) {
         const Element* element = e.get();
-        if (dynamic_cast<const Button*>(element) != nullptr || dynamic_cast<const TextInput*>(element) != nullptr) {
+        // A scroll view catches the wheel and drags in the gaps between its rows too.
+        if (dynamic_cast<const Button*>(element) != nullptr || dynamic_cast<const TextInput*>(element) != nullptr ||
+            dynamic_cast<const ScrollView*>(element) != nullptr) {
             return true;
         }
         if (auto* panel = dynamic_cast<const Panel*>(element)) {
@@ -249,6 +254,26 @@ public:
 
 private:
     std::string_view key_;
+};
+
+class ShownVisitor final : public Visitor {
+public:
+    explicit ShownVisitor(std::initializer_list<const Element*> wanted) : wanted_(wanted) {}
+
+    void Enter(const GameObject& object, const Place&) override {
+        for (const auto& e : object.elements()) {
+            unsigned bit = 1;
+            for (const Element* w : wanted_) {
+                if (w != nullptr && w == e.get()) shown |= bit;
+                bit <<= 1;
+            }
+        }
+    }
+
+    unsigned shown = 0;
+
+private:
+    std::initializer_list<const Element*> wanted_;
 };
 
 }  // namespace
@@ -306,6 +331,12 @@ Button* SceneRenderer::ButtonForKey(const Engine& engine, std::string_view key) 
     KeyVisitor visitor(key);
     WalkScene(engine, visitor);
     return visitor.found;
+}
+
+unsigned SceneRenderer::ShownOf(const Engine& engine, std::initializer_list<const Element*> elements) const {
+    ShownVisitor visitor(elements);
+    WalkScene(engine, visitor);
+    return visitor.shown;
 }
 
 }  // namespace tf

@@ -2,6 +2,7 @@
 // Draws the element tree through a Painter, in tree order and only what is shown in the
 // hierarchy, and finds what a pointer touches. Drawing and hit-testing share one walk of the
 // tree (rects, scroll offsets, clips, motions), so what a tap hits is what the player sees.
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/Engine.h"
@@ -22,7 +23,7 @@ class SceneRenderer {
 public:
     // What lies under a point of the canvas.
     struct Hit {
-        const GameObject* target = nullptr;  // the topmost drawn panel, image, button or input
+        const GameObject* target = nullptr;  // the topmost drawn panel, image, button, input or scroll view
         Button* button = nullptr;            // the target's button, or its nearest ancestor's
         TextInput* input = nullptr;          // likewise a text input
         ScrollView* scroll = nullptr;        // the scroll view the target lies in
@@ -33,6 +34,9 @@ public:
     Hit HitTest(const Engine& engine, float x, float y) const;
     // The topmost shown button bound to the key (names compare without case), or null.
     Button* ButtonForKey(const Engine& engine, std::string_view key) const;
+    // Which of the elements are still in the scene and shown in the hierarchy: bit i for the i-th.
+    // It never reads an element, so pointers to removed ones are safe to ask about.
+    unsigned ShownOf(const Engine& engine, std::initializer_list<const Element*> elements) const;
 
     // The pointer's state, shown in the look of buttons and inputs.
     const Button* hovered = nullptr;

@@ -31,8 +31,8 @@ void SdlPainter::FitTo(int outputWidth, int outputHeight) {
     if (outputWidth == outputWidth_ && outputHeight == outputHeight_) return;
     outputWidth_ = std::max(1, outputWidth);
     outputHeight_ = std::max(1, outputHeight);
-    const float scale = std::fmin(static_cast<float>(outputWidth_) / kCanvasWidth,
-                                  static_cast<float>(outputHeight_) / kCanvasHeight);
+    const float scale =
+        std::fmin(static_cast<float>(outputWidth_) / kCanvasWidth, static_cast<float>(outputHeight_) / kCanvasHeight);
     if (scale != scale_) texts_.Clear();  // texts are rasterised at their size in pixels
     scale_ = scale;
     left_ = std::round((static_cast<float>(outputWidth_) - kCanvasWidth * scale_) * 0.5f);
@@ -62,6 +62,28 @@ void SdlPainter::BeginFrame() {
     SDL_RenderFillRect(renderer_, &clips_.back());
 }
 
+SDL_Rect SdlPainter::BeginRegion(const Rect& region) {
+    const SDL_FRect p = ToPixels(region);
+    // Out to whole pixels, and one more for the soft edges of what lies on the border.
+    const int x0 = static_cast<int>(std::floor(p.x)) - 1;
+    const int y0 = static_cast<int>(std::floor(p.y)) - 1;
+    const SDL_Rect wanted{x0, y0, static_cast<int>(std::ceil(p.x + p.w)) + 1 - x0,
+                          static_cast<int>(std::ceil(p.y + p.h)) + 1 - y0};
+    const SDL_FRect canvas = ToPixels({0.0f, 0.0f, kCanvasWidth, kCanvasHeight});
+    const SDL_Rect whole{static_cast<int>(std::lround(canvas.x)), static_cast<int>(std::lround(canvas.y)),
+                         static_cast<int>(std::lround(canvas.w)), static_cast<int>(std::lround(canvas.h))};
+    SDL_Rect clip{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&whole, &wanted, &clip)) clip = {0, 0, 0, 0};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    clips_.assign(1, clip);
+    ApplyClip();
+    if (clip.w > 0 && clip.h > 0) {
+        SDL_SetRenderDrawColor(renderer_, kCanvasBack.r, kCanvasBack.g, kCanvasBack.b, kCanvasBack.a);
+        SDL_RenderFillRect(renderer_, &clip);
+    }
+    return clip;
+}
+
 void SdlPainter::ApplyClip() {
     // The library reads an empty clip as "no clip", so an empty one is kept here and drawing skipped.
     const SDL_Rect& top = clips_.back();
@@ -72,7 +94,8 @@ void SdlPainter::PushClip(const Rect& r) {
     const SDL_FRect p = ToPixels(r);
     const int x0 = static_cast<int>(std::floor(p.x));
     const int y0 = static_cast<int>(std::floor(p.y));
-    const SDL_Rect wanted{x0, y0, static_cast<int>(std::ceil(p.x + p.w)) - x0, static_cast<int>(std::ceil(p.y + p.h)) - y0};
+    const SDL_Rect wanted{x0, y0, static_cast<int>(std::ceil(p.x + p.w)) - x0,
+                          static_cast<int>(std::ceil(p.y + p.h)) - y0};
     SDL_Rect clip{0, 0, 0, 0};
     if (clips_.empty() || !SDL_IntersectRect(&clips_.back(), &wanted, &clip)) clip = {0, 0, 0, 0};
     clips_.push_back(clip);
@@ -180,23 +203,42 @@ void SdlPainter::DrawSprite(const Sprite& sprite, const Rect& r, const Color& ti
     SDL_RenderCopyF(renderer_, texture, nullptr, &p);
 }
 
-void SdlPainter::DrawText(std::string_view text, const Rect& box, const TextStyle& style) {
-    if (clips_.empty() || clips_.back().w <= 0) return;
-    const SDL_Color c = ToSdl(style.color);
-    if (text.empty() || c.a == 0) return;
+const TextCache::Text* SdlPainter::PlaceText(std::string_view text, const Rect& box, const TextStyle& style,
+                                             SDL_FRect& dst) {
+    if (text.empty()) return nullptr;
     const float grow = style.scale > 0.0f ? style.scale : 1.0f;
     const int size = static_cast<int>(std::lround(std::fmin(style.size, 400.0f) * scale_));
     const int wrap = style.wrap ? std::max(1, static_cast<int>(std::lround(box.w / grow * scale_))) : 0;
     const TextCache::Text* t = texts_.Get(text, size, style.bold, style.align, wrap);
-    if (t == nullptr) return;
+    if (t == nullptr) return nullptr;
     const SDL_FRect b = ToPixels(box);
     const float w = static_cast<float>(t->width) * grow;
     const float h = static_cast<float>(t->height) * grow;
     float x = b.x;
     if (style.align == TextAlign::Center) x = b.x + (b.w - w) * 0.5f;
     if (style.align == TextAlign::Right) x = b.x + b.w - w;
+    float y = b.y + (b.h - h) * 0.5f;
     // Whole pixels at the drawn size keep glyphs sharp.
-    const SDL_FRect dst{grow == 1.0f ? std::round(x) : x, grow == 1.0f ? std::round(b.y + (b.h - h) * 0.5f) : b.y + (b.h - h) * 0.5f, w, h};
+    if (grow == 1.0f) {
+        x = std::round(x);
+        y = std::round(y);
+    }
+    dst = {x, y, w, h};
+    return t;
+}
+
+Rect SdlPainter::TextBounds(std::string_view text, const Rect& box, const TextStyle& style) {
+    SDL_FRect dst{0.0f, 0.0f, 0.0f, 0.0f};
+    if (PlaceText(text, box, style, dst) == nullptr) return {box.x, box.y, 0.0f, 0.0f};
+    return {(dst.x - left_) / scale_, (dst.y - top_) / scale_, dst.w / scale_, dst.h / scale_};
+}
+
+void SdlPainter::DrawText(std::string_view text, const Rect& box, const TextStyle& style) {
+    if (clips_.empty() || clips_.back().w <= 0) return;
+    const SDL_Color c = ToSdl(style.color);
+    SDL_FRect dst{0.0f, 0.0f, 0.0f, 0.0f};
+    const TextCache::Text* t = c.a == 0 ? nullptr : PlaceText(text, box, style, dst);
+    if (t == nullptr) return;
     SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t->texture, c.a);
     SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);

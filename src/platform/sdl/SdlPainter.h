@@ -27,6 +27,11 @@ public:
     // Clears the output to the letterbox colour and clips drawing to the canvas.
     void BeginFrame();
     void EndFrame() { texts_.EndFrame(); }
+    // Begins drawing over only this part of the last frame: clears it and clips to it. Returns
+    // the output pixels it covers (empty outside the canvas).
+    SDL_Rect BeginRegion(const Rect& region);
+    // Where DrawText puts the text, in canvas units (the box's corner and no size for nothing).
+    Rect TextBounds(std::string_view text, const Rect& box, const TextStyle& style);
 
     TextCache& texts() { return texts_; }
     std::size_t paintedSprites() const { return sprites_.size(); }
@@ -43,6 +48,7 @@ public:
 private:
     SDL_FRect ToPixels(const Rect& r) const;
     SDL_Texture* SpriteTexture(const Sprite& sprite);
+    const TextCache::Text* PlaceText(std::string_view text, const Rect& box, const TextStyle& style, SDL_FRect& dst);
     // The outline of a rounded rectangle in pixels, corners of `steps` segments.
     void Outline(const SDL_FRect& r, float radius, int steps, std::vector<SDL_FPoint>& out) const;
     int StepsFor(float radius) const;

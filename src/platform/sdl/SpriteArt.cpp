@@ -53,8 +53,10 @@ public:
             for (int px = px0; px < px1; ++px) {
                 int hits = 0;
                 for (int i = 0; i < 16; ++i) {
-                    const float sx = (static_cast<float>(px) + (static_cast<float>(i % 4) + 0.5f) / 4.0f) / static_cast<float>(w_);
-                    const float sy = (static_cast<float>(py) + (static_cast<float>(i / 4) + 0.5f) / 4.0f) / static_cast<float>(h_);
+                    const float sx =
+                        (static_cast<float>(px) + (static_cast<float>(i % 4) + 0.5f) / 4.0f) / static_cast<float>(w_);
+                    const float sy =
+                        (static_cast<float>(py) + (static_cast<float>(i / 4) + 0.5f) / 4.0f) / static_cast<float>(h_);
                     if (inside(sx, sy)) ++hits;
                 }
                 if (hits > 0) Blend(px, py, c, static_cast<float>(hits) / 16.0f);
@@ -152,7 +154,8 @@ private:
 // A triangle whose base is centred at (x, y), pointing along the angle (0 is up).
 void Spike(Canvas& c, float x, float y, float base, float length, float angle, Tone t) {
     const float dx = std::sin(angle), dy = -std::cos(angle);
-    c.Polygon({{x - dy * base * 0.5f, y + dx * base * 0.5f}, {x + dy * base * 0.5f, y - dx * base * 0.5f},
+    c.Polygon({{x - dy * base * 0.5f, y + dx * base * 0.5f},
+               {x + dy * base * 0.5f, y - dx * base * 0.5f},
                {x + dx * length, y + dy * length}},
               t);
 }
@@ -167,7 +170,8 @@ void PaintMonster(Canvas& c, Tone body, Tone detail, std::uint32_t pattern) {
     struct Body {
         float cy, rx, ry;
     };
-    constexpr Body kBodies[] = {{0.58f, 0.36f, 0.32f}, {0.56f, 0.27f, 0.37f}, {0.64f, 0.42f, 0.25f}, {0.58f, 0.29f, 0.29f}};
+    constexpr Body kBodies[] = {
+        {0.58f, 0.36f, 0.32f}, {0.56f, 0.27f, 0.37f}, {0.64f, 0.42f, 0.25f}, {0.58f, 0.29f, 0.29f}};
     const unsigned shape = pattern & 3u;
     const auto [cy, rx, ry] = kBodies[shape];
     const float cx = 0.5f;
@@ -190,7 +194,8 @@ void PaintMonster(Canvas& c, Tone body, Tone detail, std::uint32_t pattern) {
         }
     }
     if (pattern & 0x20u) {
-        for (int i = -1; i <= 1; ++i) Spike(c, cx + 0.09f * static_cast<float>(i), top + 0.03f, 0.07f, 0.09f, 0.0f, detail);
+        for (int i = -1; i <= 1; ++i)
+            Spike(c, cx + 0.09f * static_cast<float>(i), top + 0.03f, 0.07f, 0.09f, 0.0f, detail);
     }
     c.Ellipse(cx, cy, rx, ry, body);
     c.Ellipse(cx - rx * 0.3f, cy - ry * 0.4f, rx * 0.4f, ry * 0.3f, Faded(Lighter(body, 0.35f), 0.6f));
@@ -233,7 +238,8 @@ void PaintItem(Canvas& c, Tone metal, Tone accent, std::uint32_t pattern) {
     if (tier == 3) c.Ellipse(0.5f, 0.5f, 0.48f, 0.48f, Faded(Lighter(accent, 0.4f), 0.35f));
     switch (pattern % 8) {
         case 0:  // sword
-            c.Polygon({{0.46f, 0.68f}, {0.46f, 0.16f}, {0.5f, 0.06f}, {0.54f, 0.16f}, {0.54f, 0.68f}}, Lighter(metal, 0.3f));
+            c.Polygon({{0.46f, 0.68f}, {0.46f, 0.16f}, {0.5f, 0.06f}, {0.54f, 0.16f}, {0.54f, 0.68f}},
+                      Lighter(metal, 0.3f));
             c.Polygon({{0.5f, 0.68f}, {0.5f, 0.08f}, {0.54f, 0.16f}, {0.54f, 0.68f}}, shade);
             c.RoundRect(0.3f, 0.67f, 0.7f, 0.73f, 0.02f, accent);
             c.RoundRect(0.46f, 0.73f, 0.54f, 0.88f, 0.01f, Darker(accent, 0.6f));
@@ -247,10 +253,24 @@ void PaintItem(Canvas& c, Tone metal, Tone accent, std::uint32_t pattern) {
             c.RoundRect(0.47f, 0.7f, 0.53f, 0.85f, 0.01f, shade);
             break;
         case 2:  // armour
-            c.Polygon({{0.2f, 0.2f}, {0.38f, 0.14f}, {0.5f, 0.22f}, {0.62f, 0.14f}, {0.8f, 0.2f}, {0.86f, 0.42f},
-                       {0.74f, 0.46f}, {0.72f, 0.86f}, {0.28f, 0.86f}, {0.26f, 0.46f}, {0.14f, 0.42f}},
+            c.Polygon({{0.2f, 0.2f},
+                       {0.38f, 0.14f},
+                       {0.5f, 0.22f},
+                       {0.62f, 0.14f},
+                       {0.8f, 0.2f},
+                       {0.86f, 0.42f},
+                       {0.74f, 0.46f},
+                       {0.72f, 0.86f},
+                       {0.28f, 0.86f},
+                       {0.26f, 0.46f},
+                       {0.14f, 0.42f}},
                       metal);
-            c.Polygon({{0.5f, 0.22f}, {0.62f, 0.14f}, {0.8f, 0.2f}, {0.86f, 0.42f}, {0.74f, 0.46f}, {0.72f, 0.86f},
+            c.Polygon({{0.5f, 0.22f},
+                       {0.62f, 0.14f},
+                       {0.8f, 0.2f},
+                       {0.86f, 0.42f},
+                       {0.74f, 0.46f},
+                       {0.72f, 0.86f},
                        {0.5f, 0.86f}},
                       Faded(shade, 0.6f));
             c.RoundRect(0.3f, 0.62f, 0.7f, 0.68f, 0.02f, accent);
@@ -270,7 +290,8 @@ void PaintItem(Canvas& c, Tone metal, Tone accent, std::uint32_t pattern) {
             }
             break;
         case 5:  // boots
-            c.Polygon({{0.3f, 0.14f}, {0.58f, 0.14f}, {0.58f, 0.62f}, {0.84f, 0.7f}, {0.86f, 0.84f}, {0.3f, 0.84f}}, metal);
+            c.Polygon({{0.3f, 0.14f}, {0.58f, 0.14f}, {0.58f, 0.62f}, {0.84f, 0.7f}, {0.86f, 0.84f}, {0.3f, 0.84f}},
+                      metal);
             c.RoundRect(0.28f, 0.82f, 0.88f, 0.9f, 0.02f, Darker(accent, 0.6f));
             c.RoundRect(0.28f, 0.14f, 0.6f, 0.22f, 0.02f, accent);
             break;
@@ -349,7 +370,12 @@ void PaintIcon(Canvas& c, Tone main, Tone rim, std::uint32_t pattern) {
             c.Ellipse(0.6f, 0.24f, 0.1f, 0.07f, rim);
             break;
         case 8:  // arrow up
-            c.Polygon({{0.5f, 0.12f}, {0.84f, 0.5f}, {0.62f, 0.5f}, {0.62f, 0.86f}, {0.38f, 0.86f}, {0.38f, 0.5f},
+            c.Polygon({{0.5f, 0.12f},
+                       {0.84f, 0.5f},
+                       {0.62f, 0.5f},
+                       {0.62f, 0.86f},
+                       {0.38f, 0.86f},
+                       {0.38f, 0.5f},
                        {0.16f, 0.5f}},
                       main);
             break;

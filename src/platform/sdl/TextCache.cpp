@@ -19,7 +19,8 @@ void AppendBytes(std::string& out, const T& value) {
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) log_.Error(std::string("Cannot start the font library: ") + TTF_GetError());
+    if (TTF_WasInit() == 0 && TTF_Init() != 0)
+        log_.Error(std::string("Cannot start the font library: ") + TTF_GetError());
 }
 
 TextCache::~TextCache() {
@@ -49,8 +50,7 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
     return font;
 }
 
-const TextCache::Text* TextCache::Get(std::string_view text, int pixelSize, bool bold, TextAlign align,
-                                      int wrapWidth) {
+const TextCache::Text* TextCache::Get(std::string_view text, int pixelSize, bool bold, TextAlign align, int wrapWidth) {
     if (text.empty()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     wrapWidth = std::max(0, wrapWidth);

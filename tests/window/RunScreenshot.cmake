@@ -1,0 +1,22 @@
+# Takes a screenshot of the main scene of a new player and checks its pixels: not a blank
+# picture, the gold amount drawn in its label's place in the gold colour (and not beside it), the
+# health bar in red where the battle area puts it.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+execute_process(
+  COMMAND "${BINARY}" --screenshot "${WORK}/main.png" --data-dir "${WORK}/data" --seed 1 --clock 12:00
+  RESULT_VARIABLE status ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the screenshot failed (exit ${status}): ${err}")
+endif()
+# Each check: a rect of the canvas, a colour, and the least and most pixels of that colour in it.
+execute_process(
+  COMMAND "${CHECK}" "${WORK}/main.png"
+          distinct 200
+          "150 6 240 36 f5c542 150 100000"    # GoldDisplay "Gold: 0"
+          "0 6 140 30 f5c542 0 0"              # nothing gold to its left
+          "120 406 300 24 e5484d 3000 100000"  # the health bar, 84 below the top bar
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the picture ${WORK}/main.png fails its checks:\n${out}${err}")
+endif()
