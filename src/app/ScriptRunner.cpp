@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iostream>
 #include <vector>
 
 #include "app/Json.h"
@@ -10,6 +11,14 @@
 #include "state/PlayerFields.h"
 
 namespace tf {
+
+std::istream* OpenScript(const std::string& script, std::ifstream& file) {
+    if (script == "-") return &std::cin;
+    file.open(script);
+    if (file) return &file;
+    std::fprintf(stderr, "tapforge: cannot read the script %s\n", script.c_str());
+    return nullptr;
+}
 
 namespace {
 

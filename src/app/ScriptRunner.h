@@ -2,13 +2,19 @@
 // Scripted play: reads commands one line at a time and answers each that prints with exactly one
 // line, flushed at once, so another program can drive the game through a pipe.
 #include <cstdio>
+#include <fstream>
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/Engine.h"
 
 namespace tf {
+
+// The script to read: standard input for "-", else the file, opened into `file`. Null when the
+// file cannot be read, which is reported on standard error.
+std::istream* OpenScript(const std::string& script, std::ifstream& file);
 
 class ScriptRunner {
 public:

@@ -16,15 +16,8 @@ namespace {
 
 int RunHeadless(const tf::CommandLine& options) {
     std::ifstream file;
-    std::istream* in = &std::cin;
-    if (options.script && *options.script != "-") {
-        file.open(*options.script);
-        if (!file) {
-            std::fprintf(stderr, "tapforge: cannot read the script %s\n", options.script->c_str());
-            return 2;
-        }
-        in = &file;
-    }
+    std::istream* in = tf::OpenScript(options.script.value_or("-"), file);
+    if (in == nullptr) return 2;
     tf::Engine engine;
     if (!tf::StartGame(engine, options)) return 2;
     tf::ScriptRunner runner(engine, stdout);

@@ -49,7 +49,7 @@ void Clicks::SetLabels() {
     converter.AppendCurrency(text_, player->goldPerClick, false, true);
     gpc->SetText(text_);
 
-    text_.assign("+");
+    text_.assign(1, '+');
     converter.AppendCurrency(text_, player->goldPerClick, false, false);
     goldPerClickText->SetText(text_);
 

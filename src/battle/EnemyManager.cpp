@@ -152,7 +152,7 @@ void EnemyManager::CheckEnemyName() {
 }
 
 void EnemyManager::CheckEnemyImage() {
-    text_.assign("+");
+    text_.assign(1, '+');
     CureencyConverter::Instance()->AppendCurrency(text_, enemyDefetRewardCoins, false, false);
     enemyDefetRewardCoinsText->SetText(text_);
 
@@ -220,7 +220,7 @@ void EnemyManager::CheckReward() {
         const double multiplier = enemyLevel == kBoss ? row->boss : row->ordinary;
         enemyDefetRewardCoins = player->level * multiplier + player->addedRewardCoins;
     }
-    text_.assign("-");
+    text_.assign(1, '-');
     CureencyConverter::Instance()->AppendCurrency(text_, player->playerAttack, false, false);
     damagePerSecondText->SetText(text_);
 }

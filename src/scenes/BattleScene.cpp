@@ -109,8 +109,9 @@ void BuildEnemyRows(MainScene& s, Image& picture) {
     monsters.reserve(kMonsterCount);
     for (int i = 0; i < kMonsterCount; ++i) monsters.push_back(&e.sprites().Add(MonsterSprite(i)));
 
-    // Above the picture: the level line, then the name.
-    Label& level = kit::MakeLabel(e, stage, "EnemyLevelText", {120, 8, 300, 26}, "", kit::kRowSize, kit::kWhite,
+    // Above the picture: the level line (a new player's level 0 until the first level line is
+    // written), then the name.
+    Label& level = kit::MakeLabel(e, stage, "EnemyLevelText", {120, 8, 300, 26}, "Lv 0", kit::kRowSize, kit::kWhite,
                                   TextAlign::Center, true);
     Label& name = kit::MakeLabel(e, stage, "EnemyName", {120, 36, 300, 30}, picture.sprite()->name, kit::kTitleSize,
                                  kit::kWhite, TextAlign::Center, true);

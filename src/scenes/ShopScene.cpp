@@ -18,6 +18,9 @@ namespace {
 
 constexpr float kTabsHeight = 48.0f;  // the tab buttons along the panel's top
 constexpr float kRowHeight = 72.0f;
+// Patterns of the icon pictures.
+constexpr std::uint32_t kCoinIcon = 1;
+constexpr std::uint32_t kStarIcon = 5;
 
 using Op = void (Upgrades::*)();
 
@@ -86,15 +89,15 @@ const ShopRow kRelicRows[] = {
 
 // A row: icon, title, level label, and a buy button whose picture is tinted by what can be
 // afforded, with the price on it. Returns the row's object.
-GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRow& row, float y, std::uint32_t pattern,
-                     const Sprite& buy, Color priceColor) {
+GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRow& row, float y, SpriteShape iconShape,
+                     std::uint32_t iconPattern, const Sprite& buy, Color priceColor) {
     Engine& e = s.engine;
     Upgrades& u = *s.upgrades;
     const std::string name = row.object;
     GameObject& object =
         kit::MakePanel(e, parent, name + "Row", {8, y + 4, 524, kRowHeight - 8}, kit::kSlateLight).gameObject();
     kit::MakeImage(e, object, name + "Icon", {10, 10, 44, 44},
-                   &kit::MakeSprite(e, name + "Icon", SpriteShape::Item, 0xf5c542ff, 0x2a3142ff, pattern));
+                   &kit::MakeSprite(e, name + "Icon", iconShape, 0xf5c542ff, 0x2a3142ff, iconPattern));
     if (!row.title.empty()) kit::MakeLabel(e, object, name + "Title", {64, 8, 200, 24}, row.title, kit::kRowSize);
     Label& level = kit::MakeLabel(e, object, name + "LevelText", {270, 20, 80, 24}, "Lv0", kit::kRowSize);
 
@@ -127,11 +130,13 @@ void BuildUpgrades(MainScene& s) {
     viewport.AddElement<ScrollView>().contentHeight = contentHeight;
     GameObject& content = kit::Object(e, viewport, "Content", {0, 0, 540, contentHeight});
     const Sprite& goldBuy = kit::MakeSprite(e, "GoldBuyButton", SpriteShape::Box, 0xf5c542ff, 0xb8891fff);
+    // The mine shows a coin; the equipment rows show their item, sword to necklace.
     float y = 0.0f;
-    std::uint32_t pattern = 0;
     GameObject* mineRow = nullptr;
-    for (const ShopRow& row : kGoldRows) {
-        GameObject& built = BuildRow(s, content, row, y, pattern++, goldBuy, kit::kSlate);
+    for (std::uint32_t i = 0; i < std::size(kGoldRows); ++i) {
+        GameObject& built =
+            i == 0 ? BuildRow(s, content, kGoldRows[i], y, SpriteShape::Icon, kCoinIcon, goldBuy, kit::kSlate)
+                   : BuildRow(s, content, kGoldRows[i], y, SpriteShape::Item, i - 1, goldBuy, kit::kSlate);
         if (mineRow == nullptr) mineRow = &built;
         y += kRowHeight;
     }
@@ -147,7 +152,7 @@ void BuildUpgrades(MainScene& s) {
     const Sprite& diamondBuy = kit::MakeSprite(e, "DiamondBuyButton", SpriteShape::Box, 0x5ad1e8ff, 0x2a8fa8ff);
     y = 36.0f;
     for (const ShopRow& row : kRelicRows) {
-        BuildRow(s, relicsTab, row, y, pattern++, diamondBuy, kit::kSlate);
+        BuildRow(s, relicsTab, row, y, SpriteShape::Icon, kStarIcon, diamondBuy, kit::kSlate);
         y += kRowHeight;
     }
     Wire(u, "player", u.player, s.player);

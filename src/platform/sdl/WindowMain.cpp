@@ -20,19 +20,6 @@ namespace {
 const auto kProcessStart = std::chrono::steady_clock::now();
 constexpr float kScreenshotDt = 1.0f / 60.0f;
 
-// The script to run: the file, or standard input for "-"; null when there is none or it
-// cannot be read (then reported).
-std::istream* OpenScript(const CommandLine& options, std::ifstream& file, bool& failed) {
-    failed = false;
-    if (!options.script) return nullptr;
-    if (*options.script == "-") return &std::cin;
-    file.open(*options.script);
-    if (file) return &file;
-    std::fprintf(stderr, "tapforge: cannot read the script %s\n", options.script->c_str());
-    failed = true;
-    return nullptr;
-}
-
 // Runs the script, then the frames, drawing the last into a picture with the software renderer:
 // no display and no video driver are needed.
 int TakeScreenshot(Engine& engine, const CommandLine& options, std::istream* script) {
@@ -84,10 +71,13 @@ int Play(Engine& engine, GameWindow& window, std::istream* script) {
 }  // namespace
 
 int RunWindowed(const CommandLine& options) {
+    // A watched script is optional in the window.
     std::ifstream file;
-    bool failed = false;
-    std::istream* script = OpenScript(options, file, failed);
-    if (failed) return 2;
+    std::istream* script = nullptr;
+    if (options.script) {
+        script = OpenScript(*options.script, file);
+        if (script == nullptr) return 2;
+    }
     Engine engine;
     if (!StartGame(engine, options)) {
         std::fprintf(stderr, "tapforge: cannot create the game's data directory (choose one with --data-dir)\n");
