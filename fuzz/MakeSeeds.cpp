@@ -13,23 +13,10 @@
 namespace {
 
 using tf::NrbfBinaryType;
-using tf::NrbfPrimitive;
 
 std::string OtherLayout(const tf::PlayerData& data) {
-    std::vector<tf::NrbfMember> members;
-    const auto fields = tf::SavedPlayerFields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const auto& v = data.values[i];
-        tf::NrbfMember m{fields[i]->name};
-        if (std::holds_alternative<std::optional<std::string>>(v)) {
-            m.type = NrbfBinaryType::String;
-        } else {
-            m.primitive = std::holds_alternative<bool>(v)     ? NrbfPrimitive::Boolean
-                          : std::holds_alternative<double>(v) ? NrbfPrimitive::Double
-                                                              : NrbfPrimitive::Int32;
-        }
-        members.push_back(m);
-    }
+    const auto saved = tf::SaveSystem::Members();
+    std::vector<tf::NrbfMember> members(saved.begin(), saved.end());
     std::reverse(members.begin(), members.end());
     members.push_back({"extra", NrbfBinaryType::Object});
     std::string out;

@@ -304,22 +304,8 @@ std::string Stream(std::string_view className, std::span<const NrbfMember> membe
 
 // The members as the game writes them.
 std::vector<NrbfMember> GameMembers() {
-    std::vector<NrbfMember> members;
-    const PlayerData blank{Player{}};
-    const auto fields = SavedPlayerFields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const PlayerData::Value& v = blank.values[i];
-        NrbfMember m{fields[i]->name};
-        if (std::holds_alternative<std::optional<std::string>>(v)) {
-            m.type = NrbfBinaryType::String;
-        } else {
-            m.primitive = std::holds_alternative<bool>(v)     ? NrbfPrimitive::Boolean
-                          : std::holds_alternative<double>(v) ? NrbfPrimitive::Double
-                                                              : NrbfPrimitive::Int32;
-        }
-        members.push_back(m);
-    }
-    return members;
+    const auto members = SaveSystem::Members();
+    return {members.begin(), members.end()};
 }
 
 NrbfMember* Find(std::vector<NrbfMember>& members, std::string_view name) {

@@ -229,6 +229,8 @@ bool ReadAnyLayout(std::string_view bytes, PlayerData& data, std::string& error)
 
 }  // namespace
 
+std::span<const NrbfMember> SaveSystem::Members() { return SavedMembers(); }
+
 std::string SaveSystem::Encode(const PlayerData& data) {
     std::string out;
     out.reserve(Prefix().size() + 32 + 8 * kSavedPlayerFieldCount);

@@ -3,9 +3,11 @@
 // is one PlayerData in the MS-NRBF format, replaced whole and atomically at every save.
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/Nrbf.h"
 #include "state/PlayerData.h"
 
 namespace tf {
@@ -30,6 +32,9 @@ public:
     // The same through the general reader alone, without the shortcut for the game's own layout;
     // both must always agree.
     static std::optional<PlayerData> DecodeAnyLayout(std::string_view bytes, std::string& error);
+
+    // The saved fields as the class record declares them, in the order the game writes them.
+    static std::span<const NrbfMember> Members();
 
     // A save file is a few kilobytes; anything far beyond that is not one of ours.
     static constexpr std::size_t kMaxFileBytes = 1 << 20;
