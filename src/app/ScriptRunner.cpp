@@ -23,6 +23,9 @@ std::istream* OpenScript(const std::string& script, std::ifstream& file) {
 namespace {
 
 constexpr float kDefaultDt = 1.0f / 60.0f;
+// A billion frames is half a year of play at 60 a second; a longer request is a mistake (and a
+// wait whose time steps vanish against the time already passed would never end).
+constexpr double kMaxFrames = 1e9;
 
 // Splits off the next word; the rest starts after one separating space.
 std::string_view NextWord(std::string_view& rest) {
@@ -138,6 +141,7 @@ void ScriptRunner::Execute(std::string_view line) {
         std::string_view nWord = NextWord(rest);
         std::string_view dtWord = NextWord(rest);
         if (!ParseNumber(nWord, n) || n < 0 || !ParseDt(dtWord, dt) || !OnlySpaces(rest)) return Fail("bad number");
+        if (static_cast<double>(n) > kMaxFrames) return Fail("too many frames");
         Frames(n, dt);
     } else if (command == "wait") {
         double seconds = 0;
@@ -148,6 +152,7 @@ void ScriptRunner::Execute(std::string_view line) {
             (dt <= 0.0f && seconds > 0.0)) {
             return Fail("bad number");
         }
+        if (seconds > 0.0 && seconds / static_cast<double>(dt) > kMaxFrames) return Fail("too many frames");
         Wait(seconds, dt);
     } else if (command == "call") {
         std::string error;
