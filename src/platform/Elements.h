@@ -127,7 +127,7 @@ public:
     std::size_t characterLimit = 0;  // 0: no limit, else at most this many characters
     std::string placeholder;
     float fontSize = 20.0f;
-    Color textColor = Rgba(0xffffffff);
+    Color color = Rgba(0xffffffff);
 
 private:
     std::string text_;

@@ -180,7 +180,7 @@ private:
         const bool focused = &input == look_.focused;
         const float pad = kInputPadding * place.scale;
         const Rect box{r.x + pad, r.y, std::fmax(0.0f, r.w - 2.0f * pad), r.h};
-        TextStyle style{input.fontSize,  false, Clamped(input.textColor, place.alpha),
+        TextStyle style{input.fontSize,  false, Clamped(input.color, place.alpha),
                         TextAlign::Left, false, place.scale};
         painter_.PushClip(r);
         if (!input.text().empty()) {
@@ -193,7 +193,7 @@ private:
             const float x = box.x + painter_.TextWidth(input.text(), style) * place.scale;
             const float h = input.fontSize * 1.2f * place.scale;
             painter_.FillRect({x, r.y + (r.h - h) * 0.5f, 2.0f * place.scale, h},
-                              Clamped(input.textColor, place.alpha));
+                              Clamped(input.color, place.alpha));
         }
         painter_.PopClip();
         if (focused)
