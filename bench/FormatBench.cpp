@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "platform/Engine.h"
-#include "platform/NumberText.h"
+#include "engine/Engine.h"
+#include "base/NumberText.h"
 #include "state/CureencyConverter.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "scenes/Scenes.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "state/Player.h"
 #include "state/SaveSystem.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TestValues.h"
-#include "platform/NrbfWriter.h"
+#include "nrbf/NrbfWriter.h"
 #include "state/SaveSystem.h"
 
 namespace {

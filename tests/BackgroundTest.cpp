@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "state/Player.h"
 #include "ui/UIManager.h"
 

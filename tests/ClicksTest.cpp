@@ -3,7 +3,7 @@
 #include "battle/Clicks.h"
 #include "battle/Destroy.h"
 #include "battle/EnemyStats.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "state/CureencyConverter.h"
 #include "state/Player.h"
 

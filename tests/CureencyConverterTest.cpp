@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "state/CureencyConverter.h"
 
 namespace tf {

@@ -11,7 +11,7 @@
 #include "battle/EnemyManager.h"
 #include "battle/EnemyStats.h"
 #include "battle/MonsterNames.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "state/CureencyConverter.h"
 #include "state/Player.h"
 #include "ui/UIManager.h"

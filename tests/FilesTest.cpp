@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/Files.h"
+#include "base/Files.h"
 #include "TestSupport.h"
 
 namespace tf {

@@ -5,8 +5,8 @@
 #include <bit>
 #include <functional>
 
-#include "platform/NrbfReader.h"
-#include "platform/NrbfWriter.h"
+#include "nrbf/NrbfReader.h"
+#include "nrbf/NrbfWriter.h"
 
 namespace tf {
 namespace {

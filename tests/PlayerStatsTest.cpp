@@ -5,7 +5,7 @@
 #include "TestSupport.h"
 #include "economy/PlayerStats.h"
 #include "economy/Upgrades.h"
-#include "platform/Elements.h"
+#include "engine/Elements.h"
 #include "state/Player.h"
 #include "state/PlayerFields.h"
 

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "TestSupport.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
+#include "base/Log.h"
+#include "base/Preferences.h"
 
 namespace tf {
 namespace {

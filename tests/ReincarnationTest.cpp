@@ -8,7 +8,7 @@
 
 #include "TestSupport.h"
 #include "economy/ReincarnationManagement.h"
-#include "platform/Elements.h"
+#include "engine/Elements.h"
 #include "state/Player.h"
 #include "state/PlayerData.h"
 #include "state/PlayerFields.h"

@@ -9,8 +9,8 @@
 
 #include "TestSupport.h"
 #include "interop/TestValues.h"
-#include "platform/Files.h"
-#include "platform/NrbfWriter.h"
+#include "base/Files.h"
+#include "nrbf/NrbfWriter.h"
 #include "state/Player.h"
 #include "state/SaveSystem.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/ScriptRunner.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "scenes/Scenes.h"
 
 namespace tf::test {

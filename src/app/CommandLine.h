@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Clock.h"
+#include "base/Clock.h"
 
 namespace tf {
 

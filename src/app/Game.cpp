@@ -1,6 +1,6 @@
 #include "app/Game.h"
 
-#include "platform/Files.h"
+#include "base/Files.h"
 #include "scenes/Scenes.h"
 
 namespace tf {

@@ -2,7 +2,7 @@
 // Sets up the engine as the application starts, the same for the window and headless play:
 // data directory, log, preferences, random source, clock, the scenes, and the first scene.
 #include "app/CommandLine.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace tf {
 

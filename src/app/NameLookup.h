@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace tf {
 

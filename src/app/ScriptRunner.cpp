@@ -7,7 +7,7 @@
 
 #include "app/Json.h"
 #include "app/NameLookup.h"
-#include "platform/NumberText.h"
+#include "base/NumberText.h"
 #include "state/PlayerFields.h"
 
 namespace tf {

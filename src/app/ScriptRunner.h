@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace tf {
 

@@ -6,10 +6,10 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/ScriptRunner.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 #ifdef TAPFORGE_HAS_WINDOW
-#include "platform/sdl/WindowMain.h"
+#include "app/WindowMain.h"
 #endif
 
 namespace {

@@ -1,7 +1,7 @@
 #include "battle/Clicks.h"
 
 #include "battle/EnemyStats.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "state/CureencyConverter.h"
 #include "state/Player.h"
 

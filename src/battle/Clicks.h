@@ -3,7 +3,7 @@
 // 0.6 s for half the attack, the gold mine pays once a second, and the currency labels follow.
 #include <string>
 
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 namespace tf {
 

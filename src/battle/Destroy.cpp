@@ -1,6 +1,6 @@
 #include "battle/Destroy.h"
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace tf {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Sits on the floating damage text: every clone removes itself 0.6 s after it begins.
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 namespace tf {
 

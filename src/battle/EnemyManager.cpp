@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "battle/EnemyStats.h"
-#include "platform/Engine.h"
-#include "platform/Numbers.h"
-#include "platform/NumberText.h"
+#include "engine/Engine.h"
+#include "base/Numbers.h"
+#include "base/NumberText.h"
 #include "state/CureencyConverter.h"
 #include "state/Player.h"
 #include "ui/UIManager.h"

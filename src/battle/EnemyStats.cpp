@@ -1,7 +1,7 @@
 #include "battle/EnemyStats.h"
 
-#include "platform/Elements.h"
-#include "platform/Numbers.h"
+#include "engine/Elements.h"
+#include "base/Numbers.h"
 #include "state/CureencyConverter.h"
 
 namespace tf {

@@ -2,7 +2,7 @@
 // The current monster's health, shown as a label and a bar.
 #include <string>
 
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 namespace tf {
 

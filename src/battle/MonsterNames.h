@@ -3,7 +3,7 @@
 // index grows with danger, since later levels draw their pictures from higher indices.
 #include <string>
 
-#include "platform/Sprite.h"
+#include "engine/Sprite.h"
 
 namespace tf {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/Elements.h"
+#include "engine/Elements.h"
 #include "state/CureencyConverter.h"
 #include "state/Player.h"
 

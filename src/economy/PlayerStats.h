@@ -3,7 +3,7 @@
 // per kill, the gold per tap), shows the attack, and names the adventurer rank after it.
 #include <string>
 
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 namespace tf {
 

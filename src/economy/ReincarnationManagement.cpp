@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/Engine.h"
-#include "platform/NumberText.h"
+#include "engine/Engine.h"
+#include "base/NumberText.h"
 #include "state/Player.h"
 #include "state/SaveSystem.h"
 

@@ -4,7 +4,7 @@
 // the main scene over from the save.
 #include <string>
 
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 namespace tf {
 

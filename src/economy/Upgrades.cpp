@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "platform/Elements.h"
-#include "platform/NumberText.h"
+#include "engine/Elements.h"
+#include "base/NumberText.h"
 #include "state/CureencyConverter.h"
 #include "state/Player.h"
 

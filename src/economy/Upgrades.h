@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 namespace tf {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The main game scene (scene 2). Its components are created in one fixed order, then each part
 // of the scene data lays out its elements and wires its components' fields.
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace tf {
 

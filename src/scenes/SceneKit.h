@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace tf::kit {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The game's numbered scenes: 0 loading, 1 name entry, 2 the main game.
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace tf {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/NumberText.h"
+#include "base/NumberText.h"
 
 namespace tf {
 

@@ -4,7 +4,7 @@
 // per click.
 #include <string>
 
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 namespace tf {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Restores the saved snapshot into Player while the main scene is being created.
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 namespace tf {
 

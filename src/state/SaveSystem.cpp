@@ -5,10 +5,10 @@
 #include <bitset>
 #include <filesystem>
 
-#include "platform/Engine.h"
-#include "platform/Files.h"
-#include "platform/NrbfReader.h"
-#include "platform/NrbfWriter.h"
+#include "engine/Engine.h"
+#include "base/Files.h"
+#include "nrbf/NrbfReader.h"
+#include "nrbf/NrbfWriter.h"
 
 namespace tf {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Nrbf.h"
+#include "nrbf/Nrbf.h"
 #include "state/PlayerData.h"
 
 namespace tf {

@@ -1,6 +1,6 @@
 #include "ui/UIManager.h"
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "state/Player.h"
 
 namespace tf {

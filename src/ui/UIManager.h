@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 namespace tf {
 

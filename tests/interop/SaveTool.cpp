@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "TestValues.h"
-#include "platform/Files.h"
+#include "base/Files.h"
 #include "state/SaveSystem.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/sdl/SdlAudio.h"
+#include "sdl/SdlAudio.h"
 
 namespace tf {
 namespace {

@@ -2,7 +2,7 @@
 // and forgetting what was removed.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/WindowInput.h"
+#include "render/WindowInput.h"
 
 namespace tf {
 namespace {

@@ -1,0 +1,147 @@
+#pragma once
+// The engine: the scene tree, numbered scenes, the frame in its fixed order, timed routines,
+// clones and delayed removals, and the services the game uses (log, preferences, random
+// numbers, clock, data directory, sprites, audio). One main thread; nothing is locked.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Clock.h"
+#include "engine/Component.h"
+#include "engine/Elements.h"
+#include "engine/GameObject.h"
+#include "base/Log.h"
+#include "base/Preferences.h"
+#include "base/Random.h"
+#include "engine/Sprite.h"
+
+namespace tf {
+
+// Where sounds go: the window plays them, headless play only counts them.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    virtual void Play(std::string_view clip) = 0;
+};
+
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Engine&)>;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- services
+    Log& log() { return log_; }
+    Preferences& preferences() { return preferences_; }
+    Random& random() { return random_; }
+    Clock& clock() { return clock_; }
+    SpriteAtlas& sprites() { return sprites_; }
+    AudioMixer& mixer() { return mixer_; }
+    const std::string& dataDirectory() const { return dataDirectory_; }
+    void SetDataDirectory(std::string path) { dataDirectory_ = std::move(path); }
+    void SetAudioOutput(AudioOutput* output) { audio_ = output; }
+    AudioOutput* audioOutput() const { return audio_; }
+
+    // --- scenes
+    void RegisterScene(int number, SceneBuilder builder);
+    // Opens the scene at the end of the current frame or command.
+    void LoadScene(int number);
+    int activeScene() const { return activeScene_; }
+    // Performs a requested scene load now: the old scene's objects go (all but the surviving
+    // ones), the new scene is built and its components are created.
+    void ApplySceneLoad();
+    // The object survives scene loads (it must be a root object).
+    void DontDestroyOnLoad(GameObject& object);
+
+    // --- objects
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // An object outside the tree, never shown, to be cloned; it lives as long as the scene.
+    GameObject& CreateTemplate(std::string name);
+    // Copies the template with its elements, components and children under the parent.
+    GameObject& Instantiate(const GameObject& templ, GameObject& parent);
+    // Removes the object (with all it holds) in the removal step of the first frame whose game
+    // time is at least now + delay.
+    void Destroy(GameObject& object, float delay = 0.0f);
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+
+    // --- the frame
+    // Game time, grown by each frame's elapsed seconds as that frame begins.
+    double time() const { return time_; }
+    void RunFrame(float dt);
+    // Called at the end of every frame; a window watching a script shows each frame with it.
+    void SetFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
+    // Calls Awake of the components added since the last call, in creation order.
+    void AwakePending();
+    void SetFocus(bool hasFocus);
+    // The player closes the application: every component hears it, then the loop ends.
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+
+    // Continues `then` after `seconds` of game time, in the routine step of a later frame.
+    void StartRoutine(Component& owner, std::string_view name, float seconds, std::function<void()> then);
+
+    // The live component of that class (the first in creation order), or null.
+    Component* FindComponent(std::string_view className) const;
+    const std::vector<Component*>& components() const { return components_; }
+
+    // Grows whenever something visible changes, so a front end redraws only then.
+    std::uint64_t visualRevision() const { return visualRevision_; }
+    void MarkVisualChange() { ++visualRevision_; }
+
+private:
+    friend class GameObject;
+    struct Routine {
+        Component* owner;
+        std::string_view name;
+        double due;
+        std::function<void()> then;
+    };
+    struct Removal {
+        GameObject* object;
+        double due;
+    };
+
+    void Register(Component& component);
+    void Register(Animator& animator) { animators_.push_back(&animator); }
+    void Forget(GameObject& object);  // the object and its subtree are about to be deleted
+    void RemoveNow(GameObject& object);
+    std::unique_ptr<GameObject> CloneTree(const GameObject& source, GameObject* parent);
+    void Compact();
+
+    Log log_;
+    Preferences preferences_;
+    Random random_;
+    Clock clock_;
+    SpriteAtlas sprites_;
+    AudioMixer mixer_;
+    AudioOutput* audio_ = nullptr;
+    std::string dataDirectory_;
+
+    std::map<int, SceneBuilder> scenes_;
+    int activeScene_ = -1;
+    int requestedScene_ = -1;
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<std::unique_ptr<GameObject>> templates_;
+    std::vector<Component*> components_;   // creation order; null once removed
+    std::vector<Component*> unawakened_;
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> ready_;        // scratch of the first-frame step
+    std::vector<Animator*> animators_;     // null once removed
+    std::vector<Routine> routines_;
+    std::vector<Removal> removals_;
+    bool needsCompact_ = false;
+
+    double time_ = 0.0;
+    bool quitRequested_ = false;
+    std::uint64_t visualRevision_ = 0;
+    std::function<void()> frameObserver_;
+};
+
+}  // namespace tf

@@ -1,0 +1,45 @@
+#include "engine/GameObject.h"
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+
+namespace tf {
+
+GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o != nullptr; o = o->parent_) {
+        if (!o->active_) return false;
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    engine_->MarkVisualChange();
+}
+
+void GameObject::SetRect(const Rect& rect) {
+    rect_ = rect;
+    engine_->MarkVisualChange();
+}
+
+void GameObject::AttachElement(std::unique_ptr<Element> element) {
+    element->owner_ = this;
+    if (auto* animator = dynamic_cast<Animator*>(element.get()); animator != nullptr && !template_) {
+        engine_->Register(*animator);
+    }
+    elements_.push_back(std::move(element));
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    component->owner_ = this;
+    Component& ref = *component;
+    components_.push_back(std::move(component));
+    if (!template_) engine_->Register(ref);
+}
+
+}  // namespace tf

@@ -1,0 +1,95 @@
+#pragma once
+// An object of the scene tree: a name, a shown flag, a rectangle in its parent's coordinates,
+// the elements it carries, its components and its children. It owns all of them.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/Elements.h"
+
+namespace tf {
+
+class Component;
+class Engine;
+
+struct Rect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float w = 0.0f;
+    float h = 0.0f;
+};
+
+class GameObject {
+public:
+    GameObject(Engine& engine, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    Engine& engine() const { return *engine_; }
+    GameObject* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+
+    bool activeSelf() const { return active_; }
+    // Shown in the hierarchy: this object and every object that contains it are shown.
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    const Rect& rect() const { return rect_; }
+    void SetRect(const Rect& rect);
+
+    template <class T>
+    T& AddElement() {
+        static_assert(std::is_base_of_v<Element, T>);
+        auto element = std::make_unique<T>();
+        T& ref = *element;
+        AttachElement(std::move(element));
+        return ref;
+    }
+    template <class T>
+    T* GetElement() const {
+        for (const auto& e : elements_) {
+            if (auto* found = dynamic_cast<T*>(e.get())) return found;
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Element>>& elements() const { return elements_; }
+
+    // Adds a component; the engine calls its Awake once the scene (or clone) is complete.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        AttachComponent(std::move(component));
+        return ref;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (auto* found = dynamic_cast<T*>(c.get())) return found;
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Engine;
+    void AttachElement(std::unique_ptr<Element> element);
+    void AttachComponent(std::unique_ptr<Component> component);
+
+    Engine* engine_;
+    std::string name_;
+    GameObject* parent_ = nullptr;
+    bool active_ = true;
+    bool persistent_ = false;  // survives scene loads
+    bool template_ = false;    // a template and what it holds never run; only their clones do
+    Rect rect_;
+    std::vector<std::unique_ptr<Element>> elements_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<GameObject>> children_;
+};
+
+}  // namespace tf

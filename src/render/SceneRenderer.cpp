@@ -1,0 +1,342 @@
+#include "render/SceneRenderer.h"
+
+#include <cctype>
+#include <cmath>
+#include <numbers>
+
+namespace tf {
+
+namespace {
+
+constexpr float kInputPadding = 8.0f;
+constexpr Color kFocusBorder = Rgba(0x5ad1e8ff);
+
+// NaN and out-of-range channels (some tints are stored on a 0-255 scale) become 0 to 1.
+float Unit(float v) { return !(v > 0.0f) ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+Color Clamped(const Color& c, float alpha = 1.0f) { return {Unit(c.r), Unit(c.g), Unit(c.b), Unit(c.a) * alpha}; }
+
+Color Shade(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+Color Lighten(const Color& c, float t) {
+    return {c.r + (1.0f - c.r) * t, c.g + (1.0f - c.g) * t, c.b + (1.0f - c.b) * t, c.a};
+}
+
+bool Contains(const Rect& r, float x, float y) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::fmax(a.x, b.x);
+    const float y0 = std::fmax(a.y, b.y);
+    const float x1 = std::fmin(a.x + a.w, b.x + b.w);
+    const float y1 = std::fmin(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::fmax(0.0f, x1 - x0), std::fmax(0.0f, y1 - y0)};
+}
+
+bool SameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Layout units to canvas units: uniform scale, then offset. Motions compose into it.
+struct Transform {
+    float s = 1.0f;
+    float ox = 0.0f;
+    float oy = 0.0f;
+
+    Rect Apply(const Rect& r) const { return {s * r.x + ox, s * r.y + oy, s * r.w, s * r.h}; }
+    // This transform after the pose, which scales about (cx, cy) and then moves.
+    Transform With(const MotionPose& p, float cx, float cy) const {
+        return {s * p.scale, s * (cx - p.scale * cx + p.dx) + ox, s * (cy - p.scale * cy + p.dy) + oy};
+    }
+};
+
+struct Place {
+    Rect drawn;          // in canvas units
+    float scale = 1.0f;  // canvas units per layout unit
+    float alpha = 1.0f;
+    const Rect* clip = nullptr;  // the viewport of the scroll views around it
+};
+
+class Visitor {
+public:
+    virtual ~Visitor() = default;
+    virtual void Enter(const GameObject& object, const Place& place) = 0;
+    virtual void Leave(const GameObject&, const Place&) {}
+};
+
+void Walk(const GameObject& object, float originX, float originY, const Transform& parent, float alpha,
+          const Rect* clip, Visitor& visitor) {
+    if (!object.activeSelf()) return;
+    const Animator* animator = nullptr;
+    const ScrollView* scroll = nullptr;
+    for (const auto& e : object.elements()) {
+        if (animator == nullptr) animator = dynamic_cast<const Animator*>(e.get());
+        if (scroll == nullptr) scroll = dynamic_cast<const ScrollView*>(e.get());
+    }
+    const Rect& r = object.rect();
+    const Rect layout{originX + r.x, originY + r.y, r.w, r.h};
+    Transform own = parent;
+    if (animator != nullptr && animator->playing() != nullptr) {
+        const MotionPose pose = PoseOf(*animator);
+        own = parent.With(pose, layout.x + layout.w * 0.5f, layout.y + layout.h * 0.5f);
+        alpha *= pose.alpha;
+    }
+    const Place place{own.Apply(layout), own.s, alpha, clip};
+    visitor.Enter(object, place);
+    float childY = layout.y;
+    Rect viewport;
+    const Rect* childClip = clip;
+    if (scroll != nullptr) {
+        childY -= scroll->offset();
+        viewport = clip != nullptr ? Intersect(place.drawn, *clip) : place.drawn;
+        childClip = &viewport;
+    }
+    for (const auto& child : object.children()) Walk(*child, layout.x, childY, own, alpha, childClip, visitor);
+    visitor.Leave(object, place);
+}
+
+void WalkScene(const Engine& engine, Visitor& visitor) {
+    for (const auto& root : engine.roots()) Walk(*root, 0.0f, 0.0f, Transform{}, 1.0f, nullptr, visitor);
+}
+
+class DrawVisitor final : public Visitor {
+public:
+    DrawVisitor(const SceneRenderer& look, Painter& painter) : look_(look), painter_(painter) {}
+
+    void Enter(const GameObject& object, const Place& place) override {
+        const bool visible = place.clip == nullptr || Overlaps(place.drawn, *place.clip);
+        const Button* button = visible ? object.GetElement<Button>() : nullptr;
+        for (const auto& e : object.elements()) {
+            if (!visible) break;
+            const Element* element = e.get();
+            if (auto* panel = dynamic_cast<const Panel*>(element)) {
+                DrawPanel(*panel, button, place);
+            } else if (auto* image = dynamic_cast<const Image*>(element)) {
+                if (image->sprite() != nullptr) {
+                    painter_.DrawSprite(*image->sprite(), place.drawn,
+                                        Clamped(ButtonLook(button, Clamped(image->tint())), place.alpha));
+                }
+            } else if (auto* bar = dynamic_cast<const Bar*>(element)) {
+                DrawBar(*bar, place);
+            } else if (auto* label = dynamic_cast<const Label*>(element)) {
+                if (label->text().empty()) continue;
+                const TextStyle style{label->fontSize, label->bold, Clamped(label->color, place.alpha),
+                                      label->align,    label->wrap, place.scale};
+                painter_.DrawText(label->text(), place.drawn, style);
+            } else if (auto* input = dynamic_cast<const TextInput*>(element)) {
+                DrawInput(*input, place);
+            }
+        }
+        if (object.GetElement<ScrollView>() != nullptr) painter_.PushClip(place.drawn);
+    }
+
+    void Leave(const GameObject& object, const Place&) override {
+        if (object.GetElement<ScrollView>() != nullptr) painter_.PopClip();
+    }
+
+private:
+    Color ButtonLook(const Button* button, const Color& c) const {
+        if (button == nullptr) return c;
+        if (!button->interactable()) return Shade(c, 0.7f);
+        if (button == look_.pressed) return Shade(c, 0.8f);
+        if (button == look_.hovered) return Lighten(c, 0.15f);
+        return c;
+    }
+
+    void DrawPanel(const Panel& panel, const Button* button, const Place& place) {
+        const float radius = panel.radius * place.scale;
+        const Color fill = Clamped(ButtonLook(button, Clamped(panel.color)), place.alpha);
+        if (fill.a > 0.0f) painter_.FillRoundedRect(place.drawn, radius, fill);
+        // The picture is drawn as it is over the fill; only the button's state shades it.
+        if (panel.sprite != nullptr) {
+            painter_.DrawSprite(*panel.sprite, place.drawn, Clamped(ButtonLook(button, Color{}), place.alpha));
+        }
+        const Color border = Clamped(panel.borderColor, place.alpha);
+        if (panel.borderWidth > 0.0f && border.a > 0.0f) {
+            painter_.StrokeRoundedRect(place.drawn, radius, panel.borderWidth * place.scale, border);
+        }
+    }
+
+    void DrawBar(const Bar& bar, const Place& place) {
+        const Rect& r = place.drawn;
+        const float radius = r.h * 0.25f;
+        painter_.FillRoundedRect(r, radius, Clamped(bar.backColor, place.alpha));
+        const float share = bar.maxValue() > 0.0f ? Unit(bar.value() / bar.maxValue()) : 0.0f;
+        if (share > 0.0f)
+            painter_.FillRoundedRect({r.x, r.y, r.w * share, r.h}, radius, Clamped(bar.fillColor, place.alpha));
+    }
+
+    void DrawInput(const TextInput& input, const Place& place) {
+        const Rect& r = place.drawn;
+        const bool focused = &input == look_.focused;
+        const float pad = kInputPadding * place.scale;
+        const Rect box{r.x + pad, r.y, std::fmax(0.0f, r.w - 2.0f * pad), r.h};
+        TextStyle style{input.fontSize,  false, Clamped(input.color, place.alpha),
+                        TextAlign::Left, false, place.scale};
+        painter_.PushClip(r);
+        if (!input.text().empty()) {
+            painter_.DrawText(input.text(), box, style);
+        } else if (!input.placeholder.empty() && !focused) {
+            style.color.a *= 0.5f;
+            painter_.DrawText(input.placeholder, box, style);
+        }
+        if (focused && look_.caretOn) {
+            const float x = box.x + painter_.TextWidth(input.text(), style) * place.scale;
+            const float h = input.fontSize * 1.2f * place.scale;
+            painter_.FillRect({x, r.y + (r.h - h) * 0.5f, 2.0f * place.scale, h},
+                              Clamped(input.color, place.alpha));
+        }
+        painter_.PopClip();
+        if (focused)
+            painter_.StrokeRoundedRect(r, 6.0f * place.scale, 2.0f * place.scale, Clamped(kFocusBorder, place.alpha));
+    }
+
+    const SceneRenderer& look_;
+    Painter& painter_;
+};
+
+// Something a tap lands on (and that hides what is behind it).
+bool IsTarget(const GameObject& object) {
+    for (const auto& e : object.elements()) {
+        const Element* element = e.get();
+        // A scroll view catches the wheel and drags in the gaps between its rows too.
+        if (dynamic_cast<const Button*>(element) != nullptr || dynamic_cast<const TextInput*>(element) != nullptr ||
+            dynamic_cast<const ScrollView*>(element) != nullptr) {
+            return true;
+        }
+        if (auto* panel = dynamic_cast<const Panel*>(element)) {
+            if (panel->color.a > 0.0f || panel->sprite != nullptr) return true;
+        }
+        if (auto* image = dynamic_cast<const Image*>(element); image != nullptr && image->sprite() != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class HitVisitor final : public Visitor {
+public:
+    HitVisitor(float x, float y) : x_(x), y_(y) {}
+
+    void Enter(const GameObject& object, const Place& place) override {
+        if (!Contains(place.drawn, x_, y_) || (place.clip != nullptr && !Contains(*place.clip, x_, y_))) return;
+        if (!IsTarget(object)) return;
+        hit.target = &object;
+        hit.scrollScale = place.scale;
+    }
+
+    SceneRenderer::Hit hit;
+
+private:
+    float x_;
+    float y_;
+};
+
+class KeyVisitor final : public Visitor {
+public:
+    explicit KeyVisitor(std::string_view key) : key_(key) {}
+
+    void Enter(const GameObject& object, const Place&) override {
+        Button* button = object.GetElement<Button>();
+        if (button != nullptr && !button->hotkey.empty() && SameKey(button->hotkey, key_)) found = button;
+    }
+
+    Button* found = nullptr;
+
+private:
+    std::string_view key_;
+};
+
+class ShownVisitor final : public Visitor {
+public:
+    explicit ShownVisitor(std::initializer_list<const Element*> wanted) : wanted_(wanted) {}
+
+    void Enter(const GameObject& object, const Place&) override {
+        for (const auto& e : object.elements()) {
+            unsigned bit = 1;
+            for (const Element* w : wanted_) {
+                if (w != nullptr && w == e.get()) shown |= bit;
+                bit <<= 1;
+            }
+        }
+    }
+
+    unsigned shown = 0;
+
+private:
+    std::initializer_list<const Element*> wanted_;
+};
+
+}  // namespace
+
+MotionPose PoseOf(const Animator& animator) {
+    MotionPose pose;
+    const AnimationClip* clip = animator.playing();
+    if (clip == nullptr) return pose;
+    const float p = clip->duration > 0.0f ? Unit(animator.playTime() / clip->duration) : 1.0f;
+    constexpr float pi = std::numbers::pi_v<float>;
+    switch (clip->motion) {
+        case Motion::None:
+            break;
+        case Motion::Shake:  // four swings that die away
+            pose.dx = 8.0f * (1.0f - p) * std::sin(p * pi * 8.0f);
+            break;
+        case Motion::Pulse:
+            pose.scale = 1.0f + 0.18f * std::sin(p * pi);
+            break;
+        case Motion::Rise:
+            pose.dy = -48.0f * p;
+            pose.alpha = 1.0f - p;
+            break;
+        case Motion::FadeOut:
+            pose.alpha = 1.0f - p;
+            break;
+        case Motion::Burst:
+            pose.scale = 1.0f + 0.8f * p;
+            pose.alpha = 1.0f - p;
+            break;
+    }
+    return pose;
+}
+
+void SceneRenderer::Draw(const Engine& engine, Painter& painter) const {
+    DrawVisitor visitor(*this, painter);
+    WalkScene(engine, visitor);
+}
+
+SceneRenderer::Hit SceneRenderer::HitTest(const Engine& engine, float x, float y) const {
+    HitVisitor visitor(x, y);
+    WalkScene(engine, visitor);
+    Hit hit = visitor.hit;
+    for (const GameObject* o = hit.target; o != nullptr; o = o->parent()) {
+        if (hit.button == nullptr && hit.input == nullptr) {
+            hit.button = o->GetElement<Button>();
+            hit.input = hit.button == nullptr ? o->GetElement<TextInput>() : nullptr;
+        }
+        if (hit.scroll == nullptr) hit.scroll = o->GetElement<ScrollView>();
+    }
+    return hit;
+}
+
+Button* SceneRenderer::ButtonForKey(const Engine& engine, std::string_view key) const {
+    KeyVisitor visitor(key);
+    WalkScene(engine, visitor);
+    return visitor.found;
+}
+
+unsigned SceneRenderer::ShownOf(const Engine& engine, std::initializer_list<const Element*> elements) const {
+    ShownVisitor visitor(elements);
+    WalkScene(engine, visitor);
+    return visitor.shown;
+}
+
+}  // namespace tf

@@ -1,0 +1,48 @@
+#pragma once
+// Draws the element tree through a Painter, in tree order and only what is shown in the
+// hierarchy, and finds what a pointer touches. Drawing and hit-testing share one walk of the
+// tree (rects, scroll offsets, clips, motions), so what a tap hits is what the player sees.
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "render/Painter.h"
+
+namespace tf {
+
+// How a playing clip moves its object and everything in it.
+struct MotionPose {
+    float dx = 0.0f;
+    float dy = 0.0f;
+    float scale = 1.0f;  // about the object's centre
+    float alpha = 1.0f;
+};
+MotionPose PoseOf(const Animator& animator);
+
+class SceneRenderer {
+public:
+    // What lies under a point of the canvas.
+    struct Hit {
+        const GameObject* target = nullptr;  // the topmost drawn panel, image, button, input or scroll view
+        Button* button = nullptr;            // the target's button, or its nearest ancestor's
+        TextInput* input = nullptr;          // likewise a text input
+        ScrollView* scroll = nullptr;        // the scroll view the target lies in
+        float scrollScale = 1.0f;            // canvas units per unit of that view's content
+    };
+
+    void Draw(const Engine& engine, Painter& painter) const;
+    Hit HitTest(const Engine& engine, float x, float y) const;
+    // The topmost shown button bound to the key (names compare without case), or null.
+    Button* ButtonForKey(const Engine& engine, std::string_view key) const;
+    // Which of the elements are still in the scene and shown in the hierarchy: bit i for the i-th.
+    // It never reads an element, so pointers to removed ones are safe to ask about.
+    unsigned ShownOf(const Engine& engine, std::initializer_list<const Element*> elements) const;
+
+    // The pointer's state, shown in the look of buttons and inputs.
+    const Button* hovered = nullptr;
+    const Button* pressed = nullptr;
+    const TextInput* focused = nullptr;
+    bool caretOn = false;
+};
+
+}  // namespace tf

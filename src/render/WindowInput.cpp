@@ -1,0 +1,170 @@
+#include "render/WindowInput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace tf {
+
+namespace {
+
+constexpr float kDragStart = 8.0f;    // canvas units a pointer moves before a press becomes a drag
+constexpr float kWheelStep = 48.0f;   // canvas units per wheel notch
+constexpr float kCaretPeriod = 1.0f;  // seconds of one caret blink, on for the first half
+
+bool IsContinuation(unsigned char c) { return (c & 0xc0u) == 0x80u; }
+
+// The byte length of the UTF-8 character that starts with c; 0 for a byte no character starts with.
+std::size_t SequenceLength(unsigned char c) {
+    if (c < 0x80u) return 1;
+    if ((c & 0xe0u) == 0xc0u && c >= 0xc2u) return 2;
+    if ((c & 0xf0u) == 0xe0u) return 3;
+    if ((c & 0xf8u) == 0xf0u && c <= 0xf4u) return 4;
+    return 0;
+}
+
+std::size_t CharacterCount(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuation(static_cast<unsigned char>(c)); }));
+}
+
+}  // namespace
+
+void TypeInto(TextInput& input, std::string_view typed) {
+    std::string text = input.text();
+    std::size_t count = CharacterCount(text);
+    for (std::size_t i = 0; i < typed.size();) {
+        const auto lead = static_cast<unsigned char>(typed[i]);
+        std::size_t n = SequenceLength(lead);
+        bool whole = n > 0 && i + n <= typed.size();
+        for (std::size_t k = 1; whole && k < n; ++k) whole = IsContinuation(static_cast<unsigned char>(typed[i + k]));
+        // Broken bytes and control characters (line breaks, tabs) never reach the text.
+        if (!whole || lead < 0x20u || lead == 0x7fu) {
+            i += whole ? n : 1;
+            continue;
+        }
+        if (input.characterLimit != 0 && count >= input.characterLimit) break;
+        text.append(typed.substr(i, n));
+        ++count;
+        i += n;
+    }
+    input.SetText(text);
+}
+
+void EraseLast(TextInput& input) {
+    std::string text = input.text();
+    while (!text.empty() && IsContinuation(static_cast<unsigned char>(text.back()))) text.pop_back();
+    if (!text.empty()) text.pop_back();
+    input.SetText(text);
+}
+
+void WindowInput::PointerDown(float x, float y) {
+    const SceneRenderer::Hit hit = look_.HitTest(engine_, x, y);
+    Focus(hit.input);
+    Button* button = hit.button != nullptr && hit.button->interactable() ? hit.button : nullptr;
+    if (look_.pressed != button) lookChanged_ = true;
+    look_.pressed = button;
+    dragging_ = hit.scroll;
+    dragScale_ = hit.scrollScale > 0.0f ? hit.scrollScale : 1.0f;
+    downY_ = y;
+    lastY_ = y;
+    dragged_ = false;
+}
+
+void WindowInput::PointerMove(float x, float y) {
+    if (dragging_ != nullptr) {
+        if (!dragged_ && std::fabs(y - downY_) > kDragStart) {
+            dragged_ = true;
+            if (look_.pressed != nullptr) lookChanged_ = true;
+            look_.pressed = nullptr;  // a drag scrolls the list instead of pressing what it began on
+        }
+        if (dragged_) ScrollBy(*dragging_, dragging_->gameObject(), (lastY_ - y) / dragScale_);
+        lastY_ = y;
+    }
+    const SceneRenderer::Hit hit = look_.HitTest(engine_, x, y);
+    Hover(hit.button != nullptr && hit.button->interactable() ? hit.button : nullptr);
+}
+
+void WindowInput::PointerUp(float x, float y) {
+    const SceneRenderer::Hit hit = look_.HitTest(engine_, x, y);
+    const Button* pressed = look_.pressed;
+    look_.pressed = nullptr;
+    dragging_ = nullptr;
+    if (pressed != nullptr) lookChanged_ = true;
+    // A press counts when the pointer is let go over the same button, as with any button.
+    if (pressed != nullptr && hit.button == pressed) hit.button->Press();
+}
+
+void WindowInput::Wheel(float x, float y, float notches) {
+    const SceneRenderer::Hit hit = look_.HitTest(engine_, x, y);
+    if (hit.scroll != nullptr) ScrollBy(*hit.scroll, hit.scroll->gameObject(), -notches * kWheelStep);
+}
+
+void WindowInput::PointerLeft() { Hover(nullptr); }
+
+void WindowInput::Key(std::string_view name, bool repeat) {
+    if (focused_ != nullptr) {
+        if (name == "Backspace") {
+            EraseLast(*focused_);
+        } else if (name == "Return" || name == "Keypad Enter" || name == "Escape") {
+            Focus(nullptr);
+        }
+        return;  // keys typed into an input never work as shortcuts
+    }
+    if (repeat) return;
+    if (Button* button = look_.ButtonForKey(engine_, name)) button->Press();
+}
+
+void WindowInput::Text(std::string_view typed) {
+    if (focused_ != nullptr) TypeInto(*focused_, typed);
+}
+
+void WindowInput::ForgetHidden() {
+    const unsigned shown = look_.ShownOf(engine_, {look_.hovered, look_.pressed, focused_, dragging_});
+    if ((shown & 1u) == 0 && look_.hovered != nullptr) Hover(nullptr);
+    if ((shown & 2u) == 0 && look_.pressed != nullptr) {
+        look_.pressed = nullptr;
+        lookChanged_ = true;
+    }
+    if ((shown & 4u) == 0 && focused_ != nullptr) Focus(nullptr);
+    if ((shown & 8u) == 0) dragging_ = nullptr;
+}
+
+bool WindowInput::Tick(float dt) {
+    if (focused_ != nullptr) {
+        caretTime_ = std::fmod(caretTime_ + dt, kCaretPeriod);
+        const bool on = caretTime_ < kCaretPeriod * 0.5f;
+        if (on != look_.caretOn) lookChanged_ = true;
+        look_.caretOn = on;
+    }
+    return TakeLookChange();
+}
+
+bool WindowInput::TakeLookChange() {
+    const bool changed = lookChanged_;
+    lookChanged_ = false;
+    return changed;
+}
+
+void WindowInput::Hover(Button* button) {
+    if (look_.hovered == button) return;
+    look_.hovered = button;
+    lookChanged_ = true;
+}
+
+void WindowInput::Focus(TextInput* input) {
+    if (focused_ == input) return;
+    focused_ = input;
+    look_.focused = input;
+    look_.caretOn = true;
+    caretTime_ = 0.0f;
+    lookChanged_ = true;
+}
+
+void WindowInput::ScrollBy(ScrollView& view, const GameObject& object, float delta) {
+    if (!std::isfinite(delta)) return;
+    const float most = std::fmax(0.0f, view.contentHeight - object.rect().h);
+    view.SetOffset(std::clamp(view.offset() + delta, 0.0f, most));
+}
+
+}  // namespace tf

@@ -1,0 +1,57 @@
+#pragma once
+// What the player does with pointer and keys, in canvas units, turned into button presses,
+// typing into the focused text input and scrolling. It keeps the pointer's state in the
+// renderer's look (hover, pressed, focus, caret) and says when that look changed.
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "render/SceneRenderer.h"
+
+namespace tf {
+
+// Typing into a text input: whole UTF-8 characters, no more than its limit.
+void TypeInto(TextInput& input, std::string_view typed);
+// Removes the last character (all its bytes).
+void EraseLast(TextInput& input);
+
+class WindowInput {
+public:
+    WindowInput(Engine& engine, SceneRenderer& look) : engine_(engine), look_(look) {}
+
+    void PointerDown(float x, float y);
+    void PointerMove(float x, float y);
+    void PointerUp(float x, float y);
+    void Wheel(float x, float y, float notches);  // positive notches scroll towards the top
+    void PointerLeft();
+    // A key pressed, by its name ("Space", "Return", "A"); not called for held-key repeats of
+    // hotkeys, so holding a key does not tap for the player.
+    void Key(std::string_view name, bool repeat);
+    void Text(std::string_view typed);
+
+    // Once something in the scene changed: forgets buttons, inputs and views that are gone or
+    // hidden, so no stale pointer is used.
+    void ForgetHidden();
+    // Blinks the caret; true when the look changed and the frame must be drawn again.
+    bool Tick(float dt);
+    bool TakeLookChange();
+    // Whether the platform should deliver typed text (a text input has focus).
+    bool wantsText() const { return look_.focused != nullptr; }
+
+private:
+    void Hover(Button* button);
+    void Focus(TextInput* input);
+    void ScrollBy(ScrollView& view, const GameObject& object, float delta);
+
+    Engine& engine_;
+    SceneRenderer& look_;
+    TextInput* focused_ = nullptr;  // the look's focus, as the input that typing changes
+    ScrollView* dragging_ = nullptr;
+    float dragScale_ = 1.0f;
+    float downY_ = 0.0f;
+    float lastY_ = 0.0f;
+    bool dragged_ = false;
+    float caretTime_ = 0.0f;
+    bool lookChanged_ = false;
+};
+
+}  // namespace tf
