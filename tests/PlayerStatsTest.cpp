@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ItemCase{"earthRing", "earthRing", kAttack}, ItemCase{"mortalNecklace", "mortalNeckLace", kTap},
                       ItemCase{"deathNecklace", "deathNecklace", kGold},
                       ItemCase{"seaNecklace", "seaNecklace", kAttack}),
-    [](const auto& info) { return std::string(info.param.variant); });
+    [](const auto& test) { return std::string(test.param.variant); });
 
 TEST_F(PlayerStatsTest, NothingWornLeavesAllThreeAtZero) {
     p->goldPerClick = 50;

@@ -121,11 +121,11 @@ TEST(SaveFileTest, LayoutRecordByRecord) {
         EXPECT_EQ(names[166], "bossDeafeated");
         EXPECT_EQ(std::count(names.begin(), names.end(), "heavyShieldEquipedStoredValue"), 0);
         EXPECT_EQ(c.U8(), 1);                                            // String
-        for (int i = 1; i < 167; ++i) EXPECT_EQ(c.U8(), 0) << names[i];  // Primitive
+        for (int i = 1; i < 167; ++i) EXPECT_EQ(c.U8(), 0) << names[static_cast<std::size_t>(i)];  // Primitive
         std::vector<int> primitives;
-        for (auto [count, type] : kTypeRuns) primitives.insert(primitives.end(), count, type);
+        for (auto [count, type] : kTypeRuns) primitives.insert(primitives.end(), static_cast<std::size_t>(count), type);
         ASSERT_EQ(primitives.size(), 166u);
-        for (int i = 1; i < 167; ++i) EXPECT_EQ(c.U8(), primitives[i - 1]) << names[i];
+        for (int i = 1; i < 167; ++i) EXPECT_EQ(c.U8(), primitives[static_cast<std::size_t>(i - 1)]) << names[static_cast<std::size_t>(i)];
         EXPECT_EQ(c.I32(), library);
         // The name as a string record of its own id, or a null record.
         if (nullName) {
@@ -141,11 +141,11 @@ TEST(SaveFileTest, LayoutRecordByRecord) {
         for (int i = 1; i < 167; ++i) {
             const PlayerData::Value& v = data.values[static_cast<std::size_t>(i)];
             if (const bool* b = std::get_if<bool>(&v)) {
-                EXPECT_EQ(c.U8(), *b ? 1 : 0) << names[i];
+                EXPECT_EQ(c.U8(), *b ? 1 : 0) << names[static_cast<std::size_t>(i)];
             } else if (const double* d = std::get_if<double>(&v)) {
-                EXPECT_EQ(c.Fixed(8), std::bit_cast<std::uint64_t>(*d)) << names[i];
+                EXPECT_EQ(c.Fixed(8), std::bit_cast<std::uint64_t>(*d)) << names[static_cast<std::size_t>(i)];
             } else {
-                EXPECT_EQ(c.I32(), std::get<std::int32_t>(v)) << names[i];
+                EXPECT_EQ(c.I32(), std::get<std::int32_t>(v)) << names[static_cast<std::size_t>(i)];
             }
         }
         EXPECT_EQ(c.U8(), 11);
@@ -276,7 +276,7 @@ std::string Stream(std::string_view className, std::span<const NrbfMember> membe
     std::int32_t nextId = 10;
     for (const NrbfMember& m : members) {
         const auto field = std::find_if(fields.begin(), fields.end(), [&](auto* f) { return f->name == m.name; });
-        const PlayerData::Value* v = field == fields.end() ? nullptr : &data.values[field - fields.begin()];
+        const PlayerData::Value* v = field == fields.end() ? nullptr : &data.values[static_cast<std::size_t>(field - fields.begin())];
         const auto* name = v != nullptr ? std::get_if<std::optional<std::string>>(v) : nullptr;
         if (m.type == NrbfBinaryType::String) {
             if (name != nullptr && *name) {

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    &Upgrades::MaceClicked, &Player::gold, &Player::maceLevel},
                       PurchaseCase{"HavensWrit", [](Player& pl) { pl.diamond = 7000; }, &Upgrades::HavensWritClicked,
                                    &Player::diamond, &Player::havensWritLevel}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct RefusedCase {
     const char* name;
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"MaceOneShort", [](Player& pl) { pl.maceEquiped = true, pl.gold = 9; }, &Upgrades::MaceClicked},
         RefusedCase{"RelicOneDiamondShort", [](Player& pl) { pl.diamond = 99, pl.gold = 1e9; },
                     &Upgrades::BooksOfLifeClicked}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(UpgradesTest, SwordLevelsCostTenFourteenAndNineteenPointSix) {
     p->swordEquiped = true;
@@ -335,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(AllVariants, RowButtonTest,
                                            VariantCase{"mortalNecklace", "mortalNeckLace", kNecklaces, 1.4, 1.2, kTap},
                                            VariantCase{"deathNecklace", "deathNecklace", kNecklaces, 1.4, 1.2, nullptr},
                                            VariantCase{"seaNecklace", "seaNecklace", kNecklaces, 1.4, 1.2, nullptr}),
-                         [](const auto& info) { return std::string(info.param.variant); });
+                         [](const auto& test) { return std::string(test.param.variant); });
 
 // Factors act on the stored doubles at every purchase: after many levels the price is the
 // repeated product, which a power formula does not reproduce bit for bit.

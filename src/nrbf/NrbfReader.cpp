@@ -107,7 +107,7 @@ private:
     bool Fixed(int n, std::uint64_t& v) {
         if (!Need(static_cast<std::size_t>(n))) return false;
         v = 0;
-        for (int i = 0; i < n; ++i) v |= static_cast<std::uint64_t>(data_[pos_ + i]) << (8 * i);
+        for (int i = 0; i < n; ++i) v |= static_cast<std::uint64_t>(data_[pos_ + static_cast<std::size_t>(i)]) << (8 * i);
         pos_ += static_cast<std::size_t>(n);
         return true;
     }

@@ -15,7 +15,7 @@ namespace {
 constexpr int kTolerance = 24;  // per channel, so the cores of antialiased glyphs count
 
 Uint32 PixelAt(const SDL_Surface* s, int x, int y) {
-    return static_cast<const Uint32*>(s->pixels)[static_cast<std::size_t>(y) * (s->pitch / 4) + x] & 0xffffffu;
+    return static_cast<const Uint32*>(s->pixels)[static_cast<std::size_t>(y) * static_cast<std::size_t>(s->pitch / 4) + static_cast<std::size_t>(x)] & 0xffffffu;
 }
 
 bool Near(Uint32 a, Uint32 b) {
