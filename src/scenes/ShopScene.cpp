@@ -10,6 +10,7 @@
 #include "economy/Upgrades.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
+#include "state/CureencyConverter.h"
 #include "state/Player.h"
 
 namespace tf {
@@ -35,7 +36,7 @@ struct ShopRow {
     Label* Upgrades::*priceText;
     std::string_view imageField;
     Image* Upgrades::*image;
-    std::string_view startPrice;
+    double Player::*price;         // the new game's price is the row's first text
     std::array<Op, 4> operations;  // unused entries stay null
 };
 
@@ -43,47 +44,48 @@ struct ShopRow {
 // clang-format off
 const ShopRow kGoldRows[] = {
     {"GoldMine", "", "goldMineLevelText", &Upgrades::goldMineLevelText, "goldMinePriceText",
-     &Upgrades::goldMinePriceText, "goldMineButtonImage", &Upgrades::goldMineButtonImage, "10",
+     &Upgrades::goldMinePriceText, "goldMineButtonImage", &Upgrades::goldMineButtonImage, &Player::goldMinePrice,
      {&Upgrades::GoldMineClicked}},
     {"Wepons", "Weapons", "weponsLevelText", &Upgrades::weponsLevelText, "weponsPriceText",
-     &Upgrades::weponsPriceText, "weponsButtonImage", &Upgrades::weponsButtonImage, "10",
+     &Upgrades::weponsPriceText, "weponsButtonImage", &Upgrades::weponsButtonImage, &Player::swordPrice,
      {&Upgrades::SwordClicked, &Upgrades::StaffClicked, &Upgrades::BowClicked, &Upgrades::MaceClicked}},
     {"Helmate", "Helmets", "helmateLevelText", &Upgrades::helmateLevelText, "helmatePriceText",
-     &Upgrades::helmatePriceText, "helmateButtonImage", &Upgrades::helmateButtonImage, "1.00K",
+     &Upgrades::helmatePriceText, "helmateButtonImage", &Upgrades::helmateButtonImage, &Player::lightHelmetPrice,
      {&Upgrades::LightHelmateClicked, &Upgrades::MediumHelmateClicked, &Upgrades::HeavyHelmateClicked}},
     {"Armors", "Armour", "armorsLevelText", &Upgrades::armorsLevelText, "armorsPriceText", &Upgrades::armorsPriceText,
-     "armorsButtonImage", &Upgrades::armorsButtonImage, "10.00K",
+     "armorsButtonImage", &Upgrades::armorsButtonImage, &Player::lightArmorPrice,
      {&Upgrades::LightArmorClicked, &Upgrades::MediumArmorClicked, &Upgrades::HeavyArmorClicked}},
     {"Shields", "Shields", "shieldsLevelText", &Upgrades::shieldsLevelText, "shieldsPriceText",
-     &Upgrades::shieldsPriceText, "shieldsButtonImage", &Upgrades::shieldsButtonImage, "100.00K",
+     &Upgrades::shieldsPriceText, "shieldsButtonImage", &Upgrades::shieldsButtonImage, &Player::lightShieldPrice,
      {&Upgrades::LightShieldClicked, &Upgrades::MediumShieldClicked, &Upgrades::HeavyShieldClicked}},
     {"Gloves", "Gloves", "glovesLevelText", &Upgrades::glovesLevelText, "glovesPriceText", &Upgrades::glovesPriceText,
-     "glovesButtonImage", &Upgrades::glovesButtonImage, "1.00M",
+     "glovesButtonImage", &Upgrades::glovesButtonImage, &Player::lightGlovesPrice,
      {&Upgrades::LightGlovesClicked, &Upgrades::MediumGlovesClicked, &Upgrades::HeavyGlovesClicked}},
     {"Boots", "Boots", "bootsLevelText", &Upgrades::bootsLevelText, "bootsPriceText", &Upgrades::bootsPriceText,
-     "bootsButtonImage", &Upgrades::bootsButtonImage, "100.00M",
+     "bootsButtonImage", &Upgrades::bootsButtonImage, &Player::lightBootsPrice,
      {&Upgrades::LightBootsClicked, &Upgrades::MediumBootsClicked, &Upgrades::HeavyBootsClicked}},
     {"Rings", "Rings", "ringsLevelText", &Upgrades::ringsLevelText, "ringsPriceText", &Upgrades::ringsPriceText,
-     "ringsButtonImage", &Upgrades::ringsButtonImage, "10.00B",
+     "ringsButtonImage", &Upgrades::ringsButtonImage, &Player::goldRingPrice,
      {&Upgrades::GoldRingClicked, &Upgrades::BloodRingClicked, &Upgrades::EarthRingClicked}},
     {"Necklace", "Necklaces", "necklaceLevelText", &Upgrades::necklaceLevelText, "necklacePriceText",
-     &Upgrades::necklacePriceText, "necklaceButtonImage", &Upgrades::necklaceButtonImage, "1.00T",
+     &Upgrades::necklacePriceText, "necklaceButtonImage", &Upgrades::necklaceButtonImage,
+     &Player::mortalNecklacePrice,
      {&Upgrades::MortalNecklaceClicked, &Upgrades::DeathNecklaceClicked, &Upgrades::SeaNecklaceClicked}},
 };
 
 const ShopRow kRelicRows[] = {
     {"BookOfLife", "Book of Life", "bookOfLifeLevelText", &Upgrades::bookOfLifeLevelText, "bookOfLifePriceText",
-     &Upgrades::bookOfLifePriceText, "bookOfLifeButtonImage", &Upgrades::bookOfLifeButtonImage, "100",
-     {&Upgrades::BooksOfLifeClicked}},
+     &Upgrades::bookOfLifePriceText, "bookOfLifeButtonImage", &Upgrades::bookOfLifeButtonImage,
+     &Player::bookOfLifePrice, {&Upgrades::BooksOfLifeClicked}},
     {"FireGodPill", "Fire God Pill", "fireGodPillLevelText", &Upgrades::fireGodPillLevelText, "fireGodPillPriceText",
-     &Upgrades::fireGodPillPriceText, "fireGodPilButtonImage", &Upgrades::fireGodPilButtonImage, "2.00K",
-     {&Upgrades::FireGodPillClicked}},
+     &Upgrades::fireGodPillPriceText, "fireGodPilButtonImage", &Upgrades::fireGodPilButtonImage,
+     &Player::fireGodPillPrice, {&Upgrades::FireGodPillClicked}},
     {"ScrollOfSins", "Scroll of Sins", "scrollOfSinsLevelText", &Upgrades::scrollOfSinsLevelText,
      "scrollOfSinsPriceText", &Upgrades::scrollOfSinsPriceText, "scrollsOfSinsButtonImage",
-     &Upgrades::scrollsOfSinsButtonImage, "2.00K", {&Upgrades::ScrollOfSinsClicked}},
+     &Upgrades::scrollsOfSinsButtonImage, &Player::scrollOfSinsPrice, {&Upgrades::ScrollOfSinsClicked}},
     {"HavensWrit", "Haven's Writ", "havensWritLevelText", &Upgrades::havensWritLevelText, "havensWritPriceText",
-     &Upgrades::havensWritPriceText, "havensWritButtonImage", &Upgrades::havensWritButtonImage, "7.00K",
-     {&Upgrades::HavensWritClicked}},
+     &Upgrades::havensWritPriceText, "havensWritButtonImage", &Upgrades::havensWritButtonImage,
+     &Player::havensWritPrice, {&Upgrades::HavensWritClicked}},
 };
 // clang-format on
 
@@ -106,8 +108,9 @@ GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRow& row, float
     for (Op op : row.operations) {
         if (op != nullptr) button.onClick.push_back([&u, op] { (u.*op)(); });
     }
-    Label& price = kit::MakeLabel(e, image.gameObject(), name + "PriceText", {6, 0, 86, 44}, row.startPrice,
-                                  kit::kRowSize, priceColor, TextAlign::Center, true);
+    const std::string startPrice = s.converter->GetCurrencyIntoString(Player::NewGame().*row.price, false, false);
+    Label& price = kit::MakeLabel(e, image.gameObject(), name + "PriceText", {6, 0, 86, 44}, startPrice, kit::kRowSize,
+                                  priceColor, TextAlign::Center, true);
     kit::MakeLabel(e, image.gameObject(), name + "BuyCaption", {92, 0, 44, 44}, "BUY", kit::kSmallSize, kit::kSlate,
                    TextAlign::Center, true);
 
