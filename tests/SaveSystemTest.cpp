@@ -206,6 +206,20 @@ TEST_F(SaveTest, SavingAndLoadingRestoresEveryMemberBitForBit) {
     }
 }
 
+// Whatever bytes a name was given, the file holds it as UTF-8, which every reader takes.
+TEST(SaveFileTest, ANameThatIsNotUtf8IsWrittenMended) {
+    PlayerData data = test::InteropSnapshot(false);
+    data.values[0] = std::optional<std::string>(test::kInteropBrokenName);
+    const std::string bytes = SaveSystem::Encode(data);
+    const std::string mended = test::kInteropMendedName;
+    EXPECT_NE(bytes.find(static_cast<char>(mended.size()) + mended), std::string::npos);
+    EXPECT_EQ(bytes.find(test::kInteropBrokenName), std::string::npos);
+    std::string error;
+    const auto decoded = SaveSystem::Decode(bytes, error);
+    ASSERT_TRUE(decoded) << error;
+    EXPECT_EQ(std::get<std::optional<std::string>>(decoded->values[0]), mended);
+}
+
 TEST_F(SaveTest, MissingFileLogsThePathAndKeepsTheDefaults) {
     Open();
     EXPECT_TRUE(Contains(Log(), "Save file not found in" + path()));

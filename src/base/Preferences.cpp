@@ -1,12 +1,12 @@
 #include "base/Preferences.h"
 
-#include <charconv>
 #include <cstdio>
 #include <optional>
 
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/NumberText.h"
+#include "base/ParseNumber.h"
 
 namespace tf {
 
@@ -45,13 +45,6 @@ std::string_view NextWord(std::string_view& rest) {
     const std::string_view word = rest.substr(0, end);
     rest.remove_prefix(end);
     return word;
-}
-
-template <class T>
-bool ParseWhole(std::string_view text, T& out) {
-    const char* last = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), last, out);
-    return ec == std::errc() && ptr == last;
 }
 
 }  // namespace
@@ -110,7 +103,7 @@ void Preferences::Parse(std::string_view text, bool whole) {
         Entry entry;
         entry.isFloat = kind == "float";
         const bool good = (kind == "int" || entry.isFloat) && IsValidPreferenceKey(key) && NextWord(rest).empty() &&
-                          (entry.isFloat ? ParseWhole(value, entry.f) : ParseWhole(value, entry.i));
+                          (entry.isFloat ? ParseNumber(value, entry.f) : ParseNumber(value, entry.i));
         if (!good) {
             if (number > 1) Damaged(where + " is not an entry, skipped: " + Quote(line));
             continue;
