@@ -83,12 +83,14 @@ UnreadableFile::UnreadableFile(const std::string& directory, const std::string& 
     ::chmod(file.c_str(), 0600);
     if (::geteuid() == 0) {
         // Root reads every file: act on files as a user this one is not.
-        ::chown(directory.c_str(), kOtherUser, kOtherGroup);
+        if (::chown(directory.c_str(), kOtherUser, kOtherGroup) != 0) why_ = std::strerror(errno);
         ::setfsgid(kOtherGroup);
         ::setfsuid(kOtherUser);
         asOtherUser_ = true;
-    } else {
-        ::chmod(file.c_str(), 0);
+        // The calls say nothing of failure: ask which user file access now runs as.
+        if (::setfsuid(static_cast<uid_t>(-1)) != kOtherUser) why_ = "cannot act as another user";
+    } else if (::chmod(file.c_str(), 0) != 0) {
+        why_ = std::strerror(errno);
     }
 }
 

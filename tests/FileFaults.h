@@ -51,10 +51,13 @@ public:
     ~UnreadableFile();
     UnreadableFile(const UnreadableFile&) = delete;
     UnreadableFile& operator=(const UnreadableFile&) = delete;
+    bool ok() const { return why_.empty(); }
+    const std::string& why() const { return why_; }
 
 private:
     std::string file_;
     bool asOtherUser_ = false;
+    std::string why_;
 };
 
 // The names in the directory, sorted.

@@ -155,6 +155,7 @@ TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideByTheFirstWrite) {
     WriteAll(path(), text);
     {
         test::UnreadableFile unreadable(dir.path(), path());
+        if (!unreadable.ok()) GTEST_SKIP() << "no unreadable file: " << unreadable.why();
         prefs.Open(path(), log);
         EXPECT_EQ(log.TakeRecent().size(), 1u);
         prefs.SetInt("quitHour1", 5);

@@ -298,6 +298,7 @@ TEST_F(SaveTest, AnUnreadableFileIsMovedAsideAndKept) {
     WriteAll(path(), bytes);
     {
         test::UnreadableFile unreadable(dir.path(), path());
+        if (!unreadable.ok()) GTEST_SKIP() << "no unreadable file: " << unreadable.why();
         OpenOnADamagedFileAndSave();
     }
     ExpectKeptAsideAndSaved(bytes);

@@ -273,7 +273,7 @@ std::optional<PlayerData> Examine(Engine& engine, const std::string& path) {
     } else {
         error = "it cannot be read or is larger than " + std::to_string(SaveSystem::kMaxFileBytes) + " bytes";
     }
-    const std::string damaged = path + ".damaged";
+    const std::string damaged = SaveSystem::DamagedPath(engine);
     std::string moveError;
     const std::string what = "Save file " + path + " cannot be loaded (" + error + "); ";
     if (MoveFile(path, damaged, moveError)) {
