@@ -39,6 +39,7 @@ public:
     // Makes the framebuffer that many pixels and fits the canvas into it, centred, bars around.
     void FitTo(int width, int height);
     void ToCanvas(float px, float py, float& x, float& y) const;
+    Rect ToPixels(const Rect& r) const;
 
     // Clears the framebuffer to the letterbox colour and clips drawing to the canvas.
     void BeginFrame();
@@ -86,7 +87,6 @@ private:
         float grow = 1.0f;
     };
 
-    Rect ToPixels(const Rect& r) const;
     PixelRect Bounds(float x0, float y0, float x1, float y1) const;  // within the clip
     void FillShape(const Shape& outer, const Shape* inner, const Color& color);
     const Picture& PictureOf(const Sprite& sprite);

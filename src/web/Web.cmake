@@ -18,13 +18,13 @@ if(EMSCRIPTEN)
   target_link_libraries(tapforge_web PRIVATE tapforge_core tapforge_render tapforge_art)
   set(fonts /usr/share/fonts/truetype/dejavu)
   target_link_options(tapforge_web PRIVATE
-    --shell-file ${CMAKE_CURRENT_LIST_DIR}/shell.html
-    --js-library ${CMAKE_CURRENT_LIST_DIR}/library.js
+    "SHELL:--shell-file ${CMAKE_CURRENT_LIST_DIR}/shell.html"
+    "SHELL:--js-library ${CMAKE_CURRENT_LIST_DIR}/library.js"
     -lidbfs.js
-    --preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf
-    --preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf
+    "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
+    "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf"
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
     -sMINIFY_HTML=0
-    -sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8'])
+    -sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString'])
 endif()
