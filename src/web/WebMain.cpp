@@ -12,6 +12,7 @@
 #include "app/Game.h"
 #include "app/NameLookup.h"
 #include "app/ScriptRunner.h"
+#include "art/ClipArt.h"
 #include "art/SpriteArt.h"
 #include "base/Files.h"
 #include "state/Player.h"
@@ -66,7 +67,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void tf_storage_ready() {
     if (game == nullptr || game->page != nullptr) return;
     if (!tf::StartGame(game->engine, game->options)) return;
-    game->page = std::make_unique<tf::WebPage>(game->engine, PictureOfSprite, nullptr);
+    game->page = std::make_unique<tf::WebPage>(game->engine, PictureOfSprite, tf::PaintClip);
     game->page->Hold(held);
     emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
     tf_js_started();

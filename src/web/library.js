@@ -123,6 +123,7 @@ mergeInto(LibraryManager.library, {
     source.buffer = buffer;
     source.connect(audio.master);
     source.start();
+    Module.tapforge.soundsPlayed++;
   },
 
   tf_js_gain: function(gain) {

@@ -29,6 +29,8 @@ describe('the page', {skip: skipReason || false}, () => {
     assert.equal(Number(await ask(page, 'get Player.gold')), gold + perTap);
     await script(page, 'frame\n');
     assert.notEqual(await ask(page, 'text Clicks.goldDisplay'), label);
+    // The tap started the sound, and the monster's hurt sound played.
+    assert.ok(await page.evaluate(() => window.tapforge.soundsPlayed) > 0);
 
     // The gold mine costs 10: a tap on its buy button takes them and saves.
     await script(page, 'set Player.gold 25\nframe\n');
@@ -38,10 +40,11 @@ describe('the page', {skip: skipReason || false}, () => {
     assert.equal(level, '"Lv1"');
     await page.evaluate(() => window.tapforge.synced());
 
-    await page.reload();
+    // Loaded again, held from the start, so no income runs before the check.
+    await page.goto(site.url + '?seed=1&clock=12:00&still');
     await started(page);
-    await page.evaluate(() => Module._tf_hold(1));
     assert.equal(await ask(page, 'get Player.gold'), '15');
+    await script(page, 'frame\n');
     assert.equal(await ask(page, 'text Upgrades.goldMineLevelText'), level);
     assert.equal(await page.evaluate(() => window.tapforge.storageFailed), null);
     assert.deepEqual(page.errors, []);
