@@ -10,6 +10,8 @@
 
 #include "app/Game.h"
 #include "app/ScriptRunner.h"
+#include "art/SpriteArt.h"
+#include "render/SoftPainter.h"
 #include "sdl/GameWindow.h"
 
 namespace tf {
@@ -20,8 +22,13 @@ namespace {
 const auto kProcessStart = std::chrono::steady_clock::now();
 constexpr float kScreenshotDt = 1.0f / 60.0f;
 
-// Runs the script, then the frames, drawing the last into a picture with the software renderer:
-// no display and no video driver are needed.
+SpritePicture PictureOfSprite(const Sprite& sprite) {
+    SpritePixels p = PaintSprite(sprite);
+    return {p.width, p.height, std::move(p.argb)};
+}
+
+// Runs the script, then the frames, and draws the last into a picture: no display and no video
+// driver are needed.
 int TakeScreenshot(Engine& engine, const CommandLine& options, std::istream* script) {
     int status = 0;
     if (script != nullptr) {
@@ -30,23 +37,17 @@ int TakeScreenshot(Engine& engine, const CommandLine& options, std::istream* scr
     }
     for (int i = 0; i < options.frames && !engine.quitRequested(); ++i) engine.RunFrame(kScreenshotDt);
 
-    const int w = static_cast<int>(kCanvasWidth);
-    const int h = static_cast<int>(kCanvasHeight);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    bool saved = false;
-    if (renderer != nullptr) {
-        {
-            SdlPainter painter(renderer, engine.log());
-            painter.FitTo(w, h);
-            painter.BeginFrame();
-            SceneRenderer().Draw(engine, painter);
-            painter.EndFrame();
-            SDL_RenderFlush(renderer);
-        }
-        saved = IMG_SavePNG(surface, options.screenshot->c_str()) == 0;
-        SDL_DestroyRenderer(renderer);
-    }
+    // Our own rasteriser draws the picture, as the browser page does, so the two agree.
+    SoftPainter painter(engine.log(), PictureOfSprite);
+    painter.FitTo(static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
+    painter.BeginFrame();
+    SceneRenderer().Draw(engine, painter);
+    painter.EndFrame();
+    // SDL only writes the file.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(painter.pixels()), painter.width(),
+                                                              painter.height(), 32, painter.width() * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    const bool saved = surface != nullptr && IMG_SavePNG(surface, options.screenshot->c_str()) == 0;
     if (!saved)
         std::fprintf(stderr, "tapforge: cannot write the picture %s: %s\n", options.screenshot->c_str(),
                      SDL_GetError());
