@@ -78,6 +78,37 @@ describe('the page', {skip: skipReason || false}, () => {
     await page.context().close();
   });
 
+  test('the save file moves from the page to the desktop and back', async (t) => {
+    const native = process.env.TAPFORGE_NATIVE || path.join(root, 'build/test/tapforge');
+    if (!fs.existsSync(native)) return t.skip(`no desktop build at ${native}`);
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tapforge-web-'));
+    const file = path.join(work, 'player136.tovak');
+    const page = await site.page('?seed=1&clock=12:00&still');
+    await script(page, 'set Player.gold 777\n');
+    await page.click('#menu-button');
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#export')]);
+    assert.equal(download.suggestedFilename(), 'player136.tovak');
+    await download.saveAs(file);
+    // The desktop's own reader and writer take the browser's file as theirs.
+    assert.match(execFileSync(native, ['save', 'show', file], {encoding: 'utf8'}), /"gold": ?777\b/);
+    execFileSync(native, ['save', 'set', file, 'gold', '4242']);
+
+    const other = await site.page('?seed=1&clock=12:00&still');
+    await other.setInputFiles('#import-file', {name: 'junk.tovak', mimeType: 'application/octet-stream',
+                                               buffer: Buffer.from('not a save file')});
+    await other.waitForFunction(() => document.getElementById('message').textContent.includes('not imported'));
+    assert.equal(await ask(other, 'get Player.gold'), '0', 'a refused file changes nothing');
+    const reloaded = other.waitForEvent('load');
+    await other.setInputFiles('#import-file', file);
+    await reloaded;
+    await started(other);
+    assert.equal(await ask(other, 'get Player.gold'), '4242');
+    assert.deepEqual([...page.errors, ...other.errors], []);
+    fs.rmSync(work, {recursive: true, force: true});
+    await page.context().close();
+    await other.context().close();
+  });
+
   test('the page\'s picture equals the desktop\'s screenshot of the same scripted state', async (t) => {
     const native = process.env.TAPFORGE_NATIVE || path.join(root, 'build/test/tapforge');
     if (!fs.existsSync(native)) return t.skip(`no desktop build at ${native}`);
