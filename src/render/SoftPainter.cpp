@@ -27,6 +27,11 @@ float Overlap(int p, float lo, float hi) {
     return Clamp01(std::fmin(f + 1.0f, hi) - std::fmax(f, lo));
 }
 
+// A whole number of pixels from lo to hi; NaN is lo.
+int WithinInt(float v, int lo, int hi) {
+    return !(v > static_cast<float>(lo)) ? lo : (v >= static_cast<float>(hi) ? hi : static_cast<int>(v));
+}
+
 int CoverageByte(float coverage) { return static_cast<int>(coverage * 255.0f + 0.5f); }
 
 // Bilinear weights of the source pixels for a span of target pixels, in 1/256.
@@ -69,11 +74,9 @@ Rect SoftPainter::ToPixels(const Rect& r) const { return {left_ + r.x * scale_, 
 
 PixelRect SoftPainter::Bounds(float x0, float y0, float x1, float y1) const {
     const PixelRect& clip = clips_.back();
-    // NaN and huge values end up outside the clip, as nothing.
-    auto floorIn = [](float v, int lo, int hi) { return !(v > static_cast<float>(lo)) ? lo : v >= static_cast<float>(hi) ? hi : static_cast<int>(std::floor(v)); };
-    auto ceilIn = [](float v, int lo, int hi) { return !(v > static_cast<float>(lo)) ? lo : v >= static_cast<float>(hi) ? hi : static_cast<int>(std::ceil(v)); };
-    return {floorIn(x0, clip.x0, clip.x1), floorIn(y0, clip.y0, clip.y1), ceilIn(x1, clip.x0, clip.x1),
-            ceilIn(y1, clip.y0, clip.y1)};
+    // NaN and huge values end up at the clip's edges, as nothing.
+    return {WithinInt(std::floor(x0), clip.x0, clip.x1), WithinInt(std::floor(y0), clip.y0, clip.y1),
+            WithinInt(std::ceil(x1), clip.x0, clip.x1), WithinInt(std::ceil(y1), clip.y0, clip.y1)};
 }
 
 void SoftPainter::Fill(const PixelRect& area, std::uint32_t rgba) {
@@ -150,9 +153,9 @@ void SoftPainter::FillShape(const Shape& outer, const Shape* inner, const Color&
     if (area.empty()) return;
     const std::uint32_t rgb = PackRgb(color);
     // Pixels whose columns lie wholly between a shape's corners: their coverage is the row's.
-    auto middle = [](const Shape& s, int& a, int& b) {
-        a = static_cast<int>(std::ceil(s.x0 + s.radius));
-        b = static_cast<int>(std::floor(s.x1 - s.radius));
+    auto middle = [&area](const Shape& s, int& a, int& b) {
+        a = WithinInt(std::ceil(s.x0 + s.radius), area.x0, area.x1);
+        b = WithinInt(std::floor(s.x1 - s.radius), area.x0, area.x1);
     };
     int oa = 0, ob = 0, ia = 0, ib = 0;
     middle(outer, oa, ob);
@@ -167,8 +170,7 @@ void SoftPainter::FillShape(const Shape& outer, const Shape* inner, const Color&
             a = std::max(a, ia);
             b = std::min(b, ib);
         }
-        a = std::clamp(a, area.x0, area.x1);
-        b = std::clamp(b, a, area.x1);
+        b = std::max(a, b);
         const int steady = CoverageByte(outerRow - innerRow) * alpha / 255;
         for (int x = area.x0; x < area.x1; ++x) {
             if (x == a && b > a) {
@@ -316,10 +318,12 @@ void SoftPainter::DrawText(std::string_view text, const Rect& box, const TextSty
     const std::uint32_t rgb = PackRgb(style.color);
     const std::uint8_t* coverage = mask->coverage.data();
     if (placed.grow == 1.0f) {
-        const int left = static_cast<int>(placed.x);
-        const int top = static_cast<int>(placed.y);
         const PixelRect area = Bounds(placed.x, placed.y, placed.x + static_cast<float>(mask->width),
                                       placed.y + static_cast<float>(mask->height));
+        if (area.empty()) return;
+        // Placed on whole pixels, and (the area being on the canvas) within the int range.
+        const int left = static_cast<int>(placed.x);
+        const int top = static_cast<int>(placed.y);
         for (int y = area.y0; y < area.y1; ++y) {
             std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
             const std::uint8_t* line = coverage + static_cast<std::size_t>(y - top) * static_cast<std::size_t>(mask->width);

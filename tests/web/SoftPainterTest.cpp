@@ -83,6 +83,9 @@ TEST_F(SoftPainterTest, ClipsNestAndNothingOutsideIsDrawn) {
     painter_.FillRect({std::nanf(""), 0, 10, 10}, Rgba(0x0000ffff));
     painter_.FillRoundedRect({0, 0, 1e30f, 1e30f}, 8, Rgba(0x0000ff00));
     EXPECT_EQ(At(200, 200), kBack);
+    painter_.StrokeRoundedRect({-1e30f, -1e30f, 3e30f, 3e30f}, 8, 2e30f, Rgba(0x0000ffff));
+    painter_.DrawText("far away", {-1e30f, 1e30f, 100, 40}, {24.0f, false, Rgba(0xffffffff)});
+    EXPECT_EQ(At(200, 200), (Rgb{0, 0, 255})) << "a border wider than half its rect fills it";
 }
 
 TEST_F(SoftPainterTest, RoundedCornersAndStrokesLeaveTheOutsideAndInside) {
