@@ -10,8 +10,8 @@
 
 #include "app/Json.h"
 #include "app/NameLookup.h"
+#include "app/ValueText.h"
 #include "base/NumberText.h"
-#include "base/ParseNumber.h"
 #include "base/Utf8.h"
 #include "state/PlayerFields.h"
 
@@ -83,51 +83,6 @@ bool ParseDt(std::string_view word, float& dt) {
         return true;
     }
     return ParseNumber(word, dt) && std::isfinite(dt) && dt >= 0.0f;
-}
-
-std::string ValueText(const ValueField& field) {
-    return std::visit(
-        [](auto* p) -> std::string {
-            using T = std::remove_pointer_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, bool>) {
-                return *p ? "true" : "false";
-            } else if constexpr (std::is_same_v<T, std::int32_t>) {
-                return std::to_string(*p);
-            } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
-                return *p ? JsonString(**p) : "null";
-            } else {
-                return ShortestText(*p);
-            }
-        },
-        field);
-}
-
-bool SetValue(const ValueField& field, std::string_view text) {
-    return std::visit(
-        [&](auto* p) -> bool {
-            using T = std::remove_pointer_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, bool>) {
-                if (text != "true" && text != "false") return false;
-                *p = text == "true";
-                return true;
-            } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
-                if (text == "null") {
-                    p->reset();
-                    return true;
-                }
-                auto s = ParseJsonString(text);
-                if (!s) return false;
-                // Texts hold UTF-8 only, so the save file and its readers never meet other bytes.
-                *p = ToValidUtf8(*s);
-                return true;
-            } else {
-                T v{};
-                if (!ParseNumber(text, v)) return false;
-                *p = v;
-                return true;
-            }
-        },
-        field);
 }
 
 std::string SpriteName(const Sprite* s) { return s == nullptr ? "null" : JsonString(s->name); }

@@ -1,0 +1,20 @@
+#pragma once
+// The text forms of a value field: how scripted play's `get` writes one and its `set` reads one.
+// The save tool shows and edits the save file's fields in the same forms.
+#include <string>
+#include <string_view>
+
+#include "base/ParseNumber.h"
+#include "engine/Component.h"
+
+namespace tf {
+
+// The value in its form: the shortest text of a number, `true` or `false`, a whole number, a
+// JSON string or `null`.
+std::string ValueText(const ValueField& field);
+
+// Reads a value in the field's form into the field; false, with the field untouched, when the
+// text is not one.
+bool SetValue(const ValueField& field, std::string_view text);
+
+}  // namespace tf
