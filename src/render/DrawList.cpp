@@ -169,6 +169,8 @@ int DrawList::Start(int edits, int diagonal, int before, int now, bool& inserted
 bool DrawList::Pair(const std::vector<Command>& before, const std::vector<Command>& now) {
     const int n = static_cast<int>(before.size());
     const int m = static_cast<int>(now.size());
+    // Room for the longest comparison at once, so no frame grows it.
+    if (furthest_.capacity() == 0) furthest_.reserve(At(kMostEdits, kMostEdits) + 1);
     furthest_.clear();
     for (int edits = 0; edits <= kMostEdits; ++edits) {
         furthest_.resize(At(edits, edits) + 1);

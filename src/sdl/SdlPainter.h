@@ -36,9 +36,6 @@ public:
     // Where DrawText puts the text, in canvas units (the box's corner and no size for nothing).
     Rect TextBounds(std::string_view text, const Rect& box, const TextStyle& style) override;
 
-    TextCache& texts() { return texts_; }
-    std::size_t paintedSprites() const { return sprites_.size(); }
-
     void FillRect(const Rect& r, const Color& color) override;
     void FillRoundedRect(const Rect& r, float radius, const Color& color) override;
     void StrokeRoundedRect(const Rect& r, float radius, float width, const Color& color) override;

@@ -1,9 +1,11 @@
 // Drawing only what changed must leave the same pixels as drawing the whole frame. Each case draws
 // a frame whole, changes the scene, draws the next frame by the changed parts over it, as the
-// window does with the software renderer, and compares it with the next frame drawn whole.
+// window does with the software renderer, and compares it with the next frame drawn whole. And
+// the recording and comparison of a settled main scene allocate nothing.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -11,9 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "CountAllocations.h"
 #include "render/DrawList.h"
 #include "render/SceneRenderer.h"
+#include "scenes/Scenes.h"
 #include "sdl/SdlPainter.h"
+#include "state/Player.h"
 
 namespace tf {
 namespace {
@@ -266,6 +271,57 @@ TEST(DrawList, WhenNearlyEverythingChangesTheWholeCanvasIsDrawn) {
     };
     EXPECT_EQ(DrawTwice(build, change, parts), "");
     EXPECT_EQ(parts, 1u);
+}
+
+// Measures texts as their boxes and draws nothing: the recording and comparison alone.
+class NoPainter final : public Painter {
+public:
+    void FillRect(const Rect&, const Color&) override {}
+    void FillRoundedRect(const Rect&, float, const Color&) override {}
+    void StrokeRoundedRect(const Rect&, float, float, const Color&) override {}
+    void DrawSprite(const Sprite&, const Rect&, const Color&) override {}
+    void DrawText(std::string_view, const Rect&, const TextStyle&) override {}
+    float TextWidth(std::string_view text, const TextStyle& style) override {
+        return static_cast<float>(text.size()) * style.size * 0.5f;
+    }
+    void PushClip(const Rect&) override {}
+    void PopClip() override {}
+};
+
+TEST(DrawList, RecordingAndComparingTheMainSceneAllocatesNothingOnceSettled) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tapforge-drawlist-allocations";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Engine engine;
+    engine.SetDataDirectory(dir.string());
+    RegisterScenes(engine);
+    engine.LoadScene(FirstScene());
+    engine.ApplySceneLoad();
+    auto* player = dynamic_cast<Player*>(engine.FindComponent("Player"));
+    ASSERT_NE(player, nullptr);
+    // The worn sword kills a monster every few frames: new pictures, texts, effects and clones.
+    player->swordEquiped = true;
+    player->sword = 1e6;
+
+    const SceneRenderer look;
+    DrawList list;
+    NoPainter painter;
+    std::size_t parts = 0;
+    auto frames = [&](int count) {
+        const long before = test::Allocations();
+        for (int i = 0; i < count; ++i) {
+            engine.RunFrame(0.2f);
+            list.Record(engine, look, painter);
+            parts += list.Changed().size();
+            for (const Rect& region : list.Changed()) list.Replay(painter, region);
+        }
+        return test::Allocations() - before;
+    };
+    frames(3000);  // long enough for the texts to reach their longest
+    parts = 0;
+    EXPECT_EQ(frames(600), 0);
+    EXPECT_GT(parts, 600u) << "every frame changes something";
+    std::filesystem::remove_all(dir);
 }
 
 TEST(DrawList, AnUnchangedFrameHasNothingToDraw) {
