@@ -15,6 +15,5 @@ inline constexpr Color kRed = Rgba(0xe5484dff);
 inline constexpr Color kGreen = Rgba(0x4cc38aff);
 inline constexpr Color kWhite = Rgba(0xffffffff);
 inline constexpr Color kDim = Rgba(0x00000099);     // behind windows, and under bars
-inline constexpr Color kCanvas = Rgba(0x161a24ff);  // behind everything
 
 }  // namespace tf::palette
