@@ -26,11 +26,11 @@ TEST(LevelBandTest, BandsStartAtTenInStepsOfTwentyAndTheLastHasNoEnd) {
         int band;
     };
     const Case cases[] = {
-        {9, 10, -1},    {9.999, 10, -1}, {10, 10, 0},     {29, 10, 0},     {29.999, 10, 0},  {30, 10, 1},
-        {189, 10, 8},   {190, 10, 9},    {1000, 10, 9},   {inf, 10, 9},    {-inf, 10, -1},   {-5, 10, -1},
-        {309, 16, 14},  {310, 16, 15},   {249, 13, 11},   {250, 13, 12},   {269, 14, 12},    {270, 14, 13},
-        {169, 9, 7},    {170, 9, 8},     {1e300, 9, 8},   {49, 3, 1},      {50, 3, 2},       {10, 0, -1},
-        {std::nan(""), 14, -1},
+        {9, 10, -1},    {9.999, 10, -1}, {10, 10, 0},   {29, 10, 0},   {29.999, 10, 0},
+        {30, 10, 1},    {189, 10, 8},    {190, 10, 9},  {1000, 10, 9}, {inf, 10, 9},
+        {-inf, 10, -1}, {-5, 10, -1},    {309, 16, 14}, {310, 16, 15}, {249, 13, 11},
+        {250, 13, 12},  {269, 14, 12},   {270, 14, 13}, {169, 9, 7},   {170, 9, 8},
+        {1e300, 9, 8},  {49, 3, 1},      {50, 3, 2},    {10, 0, -1},   {std::nan(""), 14, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(LevelBand(c.level, c.bands), c.band) << c.level << " of " << c.bands;
 }
@@ -46,21 +46,21 @@ protected:
         panel = &engine.CreateObject("window");
         w = &panel->AddComponent<W>();
         const WindowLayout<W>& layout = W::Layout();
-        w->*layout.current = &engine.CreateObject("current", panel).AddElement<Image>();
+        Wire(*w, layout.current, &engine.CreateObject("current", panel).AddElement<Image>());
         current().SetSprite(&Picture("scene picture"));
-        w->*layout.equipedText = &engine.CreateObject("label", panel).AddElement<Label>();
+        Wire(*w, layout.equipedText, &engine.CreateObject("label", panel).AddElement<Label>());
         label().SetText("scene text");
-        w->*layout.window = panel;
+        Wire(*w, layout.window, panel);
         for (const WindowVariant<W>& v : layout.variants) {
             const std::string name(Variant(v.item).name);
-            w->*v.present = &Picture(name + "Level1");
-            w->*v.listImage = &engine.CreateObject(name, panel).AddElement<Image>();
-            (w->*v.listImage)->SetSprite(w->*v.present);
-            if (v.pictureList != nullptr) {
-                for (int k = 0; k < v.bands; ++k) (w->*v.pictureList).push_back(&Picture(name, k));
+            Wire(*w, v.present, &Picture(name + "Level1"));
+            Wire(*w, v.listImage, &engine.CreateObject(name, panel).AddElement<Image>());
+            (w->*v.listImage.member)->SetSprite(w->*v.present.member);
+            if (v.pictureList.member != nullptr) {
+                for (int k = 0; k < v.bands; ++k) (w->*v.pictureList.member).push_back(&Picture(name, k));
             } else {
                 for (std::size_t k = 0; k < v.pictureFields.size(); ++k) {
-                    w->*v.pictureFields[k] = &Picture(name, static_cast<int>(k));
+                    w->*v.pictureFields[k].member = &Picture(name, static_cast<int>(k));
                 }
             }
         }
@@ -73,14 +73,14 @@ protected:
         return Picture(variant + "Level" + std::to_string(band + 2));
     }
     static const WindowVariant<W>& VariantAt(std::size_t i) { return W::Layout().variants[i]; }
-    Image& current() { return *(w->*W::Layout().current); }
-    Label& label() { return *(w->*W::Layout().equipedText); }
+    Image& current() { return *(w->*W::Layout().current.member); }
+    Label& label() { return *(w->*W::Layout().equipedText.member); }
     double& Level(const WindowVariant<W>& v) { return player->*Variant(v.item).level; }
     bool& Worn(const WindowVariant<W>& v) { return player->*Variant(v.item).equiped; }
-    const Sprite* Present(const WindowVariant<W>& v) { return w->*v.present; }
-    const Sprite* Listed(const WindowVariant<W>& v) { return (w->*v.listImage)->sprite(); }
+    const Sprite* Present(const WindowVariant<W>& v) { return w->*v.present.member; }
+    const Sprite* Listed(const WindowVariant<W>& v) { return (w->*v.listImage.member)->sprite(); }
     int LastBand(const WindowVariant<W>& v) {
-        return v.pictureList != nullptr ? v.bands - 1 : static_cast<int>(v.pictureFields.size()) - 1;
+        return v.pictureList.member != nullptr ? v.bands - 1 : static_cast<int>(v.pictureFields.size()) - 1;
     }
 
     Engine engine;
@@ -89,8 +89,8 @@ protected:
     W* w = nullptr;
 };
 
-using Windows = ::testing::Types<WeponManager, HelmetManager, ArmourManager, ShieldManager, GlovesManager,
-                                 BootsManager, RingManager, NecklaceManager>;
+using Windows = ::testing::Types<WeponManager, HelmetManager, ArmourManager, ShieldManager, GlovesManager, BootsManager,
+                                 RingManager, NecklaceManager>;
 TYPED_TEST_SUITE(WindowTest, Windows);
 
 // Through every band and back below 10: the present picture and the list image are always the
@@ -188,9 +188,10 @@ TEST_F(WeponTest, TheMaceHasThreeBandsAndItsOwnName) {
     EXPECT_EQ(w->weaponEquipedText->text(), "MACE");
     EXPECT_EQ(w->currentWepon->sprite()->name, "maceLevel1");
     EXPECT_EQ(w->currentWepon->tint(), (Color{255, 255, 255, 255}));
-    const std::pair<double, const Sprite* WeponManager::*> steps[] = {
-        {10, &WeponManager::maceLevel2}, {30, &WeponManager::maceLevel3}, {50, &WeponManager::maceLevel4},
-        {500, &WeponManager::maceLevel4}};
+    const std::pair<double, const Sprite * WeponManager::*> steps[] = {{10, &WeponManager::maceLevel2},
+                                                                       {30, &WeponManager::maceLevel3},
+                                                                       {50, &WeponManager::maceLevel4},
+                                                                       {500, &WeponManager::maceLevel4}};
     for (const auto& [level, picture] : steps) {
         player->maceLevel = level;
         engine.RunFrame(0.1f);

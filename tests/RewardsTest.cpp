@@ -40,11 +40,11 @@ protected:
         r->rewardNotification = &engine->CreateObject("notification");
         for (const Rewards::Row& row : Rewards::Rows()) {
             const std::string item(row.item);
-            r->*row.text = &engine->CreateObject(item + "Text", window).AddElement<Label>();
+            Wire(*r, row.text, &engine->CreateObject(item + "Text", window).AddElement<Label>());
             GameObject& button = engine->CreateObject(item + "Button", window);
-            r->*row.buttonImage = &button.AddElement<Image>();
-            r->*row.button = &button.AddElement<Button>();
-            (r->*row.button)->onClick.push_back([this, claim = row.claim] { (r->*claim)(); });
+            Wire(*r, row.buttonImage, &button.AddElement<Image>());
+            Wire(*r, row.button, &button.AddElement<Button>());
+            (r->*row.button.member)->onClick.push_back([this, claim = row.claim] { (r->*claim)(); });
         }
         r->player = player;
         engine->AwakePending();
@@ -55,11 +55,11 @@ protected:
     }
     void Frame() { engine->RunFrame(1.0f / 60.0f); }
 
-    static std::string Key(const Rewards::Row& row) { return std::string(row.item) + "LevelRequirment"; }
-    std::int32_t& Requirement(const Rewards::Row& row) { return r->*row.requirement; }
+    static std::string Key(const Rewards::Row& row) { return std::string(row.requirement.name); }
+    std::int32_t& Requirement(const Rewards::Row& row) { return r->*row.requirement.member; }
     double& Level(const Rewards::Row& row) { return player->*row.level; }
-    Image& ButtonImage(const Rewards::Row& row) { return *(r->*row.buttonImage); }
-    Button& ClaimButton(const Rewards::Row& row) { return *(r->*row.button); }
+    Image& ButtonImage(const Rewards::Row& row) { return *(r->*row.buttonImage.member); }
+    Button& ClaimButton(const Rewards::Row& row) { return *(r->*row.button.member); }
     bool NotificationShown() const { return r->rewardNotification->activeSelf(); }
     bool Saved() const { return std::filesystem::exists(SaveSystem::SavePath(*engine)); }
     Preferences& Store() { return engine->preferences(); }
@@ -82,6 +82,7 @@ TEST_F(RewardsTest, EachRowReadsTheLevelOfItsItem) {
         std::string claim = item + "RewardClicked";
         claim[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(claim[0])));
         EXPECT_EQ(row.claimName, claim);
+        EXPECT_EQ(row.requirement.name, item + "LevelRequirment");
     }
     EXPECT_EQ(Rewards::Rows().front().item, "goldMine");
     EXPECT_EQ(Rewards::Rows().back().item, "seaNecklace");
@@ -92,7 +93,7 @@ TEST_F(RewardsTest, AFirstRunStartsEveryRewardAtFiftyGreyWithTheNotificationHidd
     Frame();
     for (const Rewards::Row& row : Rewards::Rows()) {
         EXPECT_EQ(Requirement(row), 50) << row.item;
-        EXPECT_EQ((r->*row.text)->text(), "Lv 50") << row.item;
+        EXPECT_EQ((r->*row.text.member)->text(), "Lv 50") << row.item;
         EXPECT_EQ(ButtonImage(row).tint(), kGrey) << row.item;
         EXPECT_FALSE(ClaimButton(row).interactable()) << row.item;
         EXPECT_FALSE(Store().HasKey(Key(row))) << "raising to 50 writes nothing";
@@ -113,9 +114,9 @@ TEST_F(RewardsTest, StoredRequirementsBelowFiftyCountAsFifty) {
     EXPECT_EQ(Requirement(rows[1]), 50);
     EXPECT_EQ(Store().GetInt(Key(rows[1])), 30);
     EXPECT_EQ(Requirement(rows[2]), 400);
-    EXPECT_EQ((r->*rows[2].text)->text(), "Lv 400");
+    EXPECT_EQ((r->*rows[2].text.member)->text(), "Lv 400");
     EXPECT_EQ(Requirement(rows[3]), 50);
-    EXPECT_EQ((r->*rows[4].text)->text(), "Lv 2147483647");
+    EXPECT_EQ((r->*rows[4].text.member)->text(), "Lv 2147483647");
 }
 
 // A level equal to the requirement meets it; raising one item's level changes only its own
@@ -150,7 +151,7 @@ TEST_F(RewardsTest, AClaimPaysTwentyDoublesTheRequirementAndSaves) {
         (r->*row.claim)();  // the button is still white until the next frame
         EXPECT_EQ(player->diamond, diamonds + 20) << row.item;
         Frame();
-        EXPECT_EQ((r->*row.text)->text(), "Lv 100") << row.item;
+        EXPECT_EQ((r->*row.text.member)->text(), "Lv 100") << row.item;
         EXPECT_FALSE(ClaimButton(row).interactable()) << row.item;
         EXPECT_FALSE(NotificationShown()) << row.item;
         Level(row) = 0;

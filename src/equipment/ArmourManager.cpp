@@ -8,18 +8,18 @@ using W = ArmourManager;
 constexpr int kBands = 10;
 
 constexpr WindowVariant<W> kVariants[] = {
-    {Equipment::LightArmor, "LIGHT ARMOR", "LightArmorPressed", &W::LightArmorPressed, &W::lightArmorImage,
-     &W::uiLightArmorImage, kBands, &W::lightArmorLevel},
-    {Equipment::MediumArmor, "MEDIUM ARMOR", "MediumArmorPressed", &W::MediumArmorPressed, &W::mediumArmorImage,
-     &W::uiMediumArmorImage, kBands, &W::mediumArmorLevel},
-    {Equipment::HeavyArmor, "HEAVY ARMOR", "HeavyArmorPressed", &W::HeavyArmorPressed, &W::heavyArmorImage,
-     &W::uiHeavyArmorImage, kBands, &W::heavyArmorLevel},
+    {Equipment::LightArmor, "LIGHT ARMOR", "LightArmorPressed", &W::LightArmorPressed, TF_FIELD(W, lightArmorImage),
+     TF_FIELD(W, uiLightArmorImage), kBands, TF_FIELD(W, lightArmorLevel)},
+    {Equipment::MediumArmor, "MEDIUM ARMOR", "MediumArmorPressed", &W::MediumArmorPressed,
+     TF_FIELD(W, mediumArmorImage), TF_FIELD(W, uiMediumArmorImage), kBands, TF_FIELD(W, mediumArmorLevel)},
+    {Equipment::HeavyArmor, "HEAVY ARMOR", "HeavyArmorPressed", &W::HeavyArmorPressed, TF_FIELD(W, heavyArmorImage),
+     TF_FIELD(W, uiHeavyArmorImage), kBands, TF_FIELD(W, heavyArmorLevel)},
 };
 
 constexpr WindowLayout<W> kLayout{
-    .current = &W::currentArmor,
-    .equipedText = &W::armorEquipedText,
-    .window = &W::armorWindow,
+    .current = TF_FIELD(W, currentArmor),
+    .equipedText = TF_FIELD(W, armorEquipedText),
+    .window = TF_FIELD(W, armorWindow),
     .variants = kVariants,
     .checkCurrentName = "CheckCurrentArmor",
     .checkCurrent = &W::CheckCurrentArmor,

@@ -8,18 +8,18 @@ using W = BootsManager;
 constexpr int kBands = 16;
 
 constexpr WindowVariant<W> kVariants[] = {
-    {Equipment::LightBoots, "LIGHT BOOTS", "LightBootsPressed", &W::LightBootsPressed, &W::lightBootsImage,
-     &W::uiLightBootsImage, kBands, &W::lightBootsLevel},
-    {Equipment::MediumBoots, "MEDIUM BOOTS", "MediumBootsPressed", &W::MediumBootsPressed, &W::mediumBootsImage,
-     &W::uiMediumBootsImage, kBands, &W::mediumBootsLevel},
-    {Equipment::HeavyBoots, "HEAVY BOOTS", "HeavyBootsPressed", &W::HeavyBootsPressed, &W::heavyBootsImage,
-     &W::uiHeavyBootsImage, kBands, &W::heavyBootsLevel},
+    {Equipment::LightBoots, "LIGHT BOOTS", "LightBootsPressed", &W::LightBootsPressed, TF_FIELD(W, lightBootsImage),
+     TF_FIELD(W, uiLightBootsImage), kBands, TF_FIELD(W, lightBootsLevel)},
+    {Equipment::MediumBoots, "MEDIUM BOOTS", "MediumBootsPressed", &W::MediumBootsPressed,
+     TF_FIELD(W, mediumBootsImage), TF_FIELD(W, uiMediumBootsImage), kBands, TF_FIELD(W, mediumBootsLevel)},
+    {Equipment::HeavyBoots, "HEAVY BOOTS", "HeavyBootsPressed", &W::HeavyBootsPressed, TF_FIELD(W, heavyBootsImage),
+     TF_FIELD(W, uiHeavyBootsImage), kBands, TF_FIELD(W, heavyBootsLevel)},
 };
 
 constexpr WindowLayout<W> kLayout{
-    .current = &W::currentBoots,
-    .equipedText = &W::bootsEquipedText,
-    .window = &W::bootsWindow,
+    .current = TF_FIELD(W, currentBoots),
+    .equipedText = TF_FIELD(W, bootsEquipedText),
+    .window = TF_FIELD(W, bootsWindow),
     .variants = kVariants,
     .checkCurrentName = "CheckCurrentBoots",
     .checkCurrent = &W::CheckCurrentBoots,

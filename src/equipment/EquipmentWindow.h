@@ -33,20 +33,20 @@ struct WindowVariant {
     std::string_view label;      // its name under the worn picture
     std::string_view pressName;  // the operation its button calls, as scripted play names it
     void (Window::*press)();
-    const Sprite* Window::*present;  // its present picture
-    Image* Window::*listImage;       // the picture on its button
+    NamedField<Window, const Sprite*> present;  // its present picture
+    NamedField<Window, Image*> listImage;       // the picture on its button
     // Its level pictures, lowest band first: a list that should hold `bands` of them, or one
     // field per band.
     int bands = 0;
-    std::vector<const Sprite*> Window::*pictureList = nullptr;
-    std::span<const Sprite* Window::*const> pictureFields = {};
+    NamedField<Window, std::vector<const Sprite*>> pictureList = {};
+    std::span<const NamedField<Window, const Sprite*>> pictureFields = {};
 };
 
 template <class Window>
 struct WindowLayout {
-    Image* Window::*current;  // the worn variant's picture
-    Label* Window::*equipedText;
-    GameObject* Window::*window;
+    NamedField<Window, Image*> current;  // the worn variant's picture
+    NamedField<Window, Label*> equipedText;
+    NamedField<Window, GameObject*> window;
     std::span<const WindowVariant<Window>> variants;
     std::string_view checkCurrentName;
     void (Window::*checkCurrent)();
@@ -76,8 +76,8 @@ protected:
             const int band = LevelBand(w.player->*Variant(v.item).level, BandCount(w, v));
             if (band < 0) continue;
             const Sprite* picture = PictureOf(w, v, static_cast<std::size_t>(band));
-            w.*v.present = picture;
-            (w.*v.listImage)->SetSprite(picture);
+            w.*v.present.member = picture;
+            (w.*v.listImage.member)->SetSprite(picture);
         }
     }
 
@@ -88,9 +88,9 @@ protected:
         const WindowLayout<Window>& layout = Window::Layout();
         for (const WindowVariant<Window>& v : layout.variants) {
             if (!(w.player->*Variant(v.item).equiped)) continue;
-            (w.*layout.equipedText)->SetText(v.label);
-            Image& current = *(w.*layout.current);
-            current.SetSprite(w.*v.present);
+            (w.*layout.equipedText.member)->SetText(v.label);
+            Image& current = *(w.*layout.current.member);
+            current.SetSprite(w.*v.present.member);
             current.SetTint(kWornTint);
         }
     }
@@ -101,18 +101,18 @@ protected:
         for (const EquipmentVariant& v : VariantsOf(Variant(item).kind)) p.*v.equiped = v.id == item;
     }
 
-    void Close() { (self().*Window::Layout().window)->SetActive(false); }
+    void Close() { (self().*Window::Layout().window.member)->SetActive(false); }
 
 private:
     Window& self() { return static_cast<Window&>(*this); }
 
     // A list shorter than the kind's bands keeps its last picture from its last band on.
     static int BandCount(const Window& w, const WindowVariant<Window>& v) {
-        if (v.pictureList == nullptr) return static_cast<int>(v.pictureFields.size());
-        return static_cast<int>(std::min((w.*v.pictureList).size(), static_cast<std::size_t>(v.bands)));
+        if (v.pictureList.member == nullptr) return static_cast<int>(v.pictureFields.size());
+        return static_cast<int>(std::min((w.*v.pictureList.member).size(), static_cast<std::size_t>(v.bands)));
     }
     static const Sprite* PictureOf(const Window& w, const WindowVariant<Window>& v, std::size_t band) {
-        return v.pictureList != nullptr ? (w.*v.pictureList)[band] : w.*v.pictureFields[band];
+        return v.pictureList.member != nullptr ? (w.*v.pictureList.member)[band] : w.*v.pictureFields[band].member;
     }
 };
 

@@ -8,18 +8,18 @@ using W = GlovesManager;
 constexpr int kBands = 13;
 
 constexpr WindowVariant<W> kVariants[] = {
-    {Equipment::LightGloves, "LIGHT GLOVES", "LightGlovesPressed", &W::LightGlovesPressed, &W::lightGlovesImage,
-     &W::uiLightGlovesImage, kBands, &W::lightGlovesLevel},
-    {Equipment::MediumGloves, "MEDIUM GLOVES", "MediumGlovesPressed", &W::MediumGlovesPressed, &W::mediumGlovesImage,
-     &W::uiMediumGlovesImage, kBands, &W::mediumGlovesLevel},
-    {Equipment::HeavyGloves, "HEAVY GLOVES", "HeavyGlovesPressed", &W::HeavyGlovesPressed, &W::heavyGlovesImage,
-     &W::uiHeavyGlovesImage, kBands, &W::heavyGlovesLevel},
+    {Equipment::LightGloves, "LIGHT GLOVES", "LightGlovesPressed", &W::LightGlovesPressed,
+     TF_FIELD(W, lightGlovesImage), TF_FIELD(W, uiLightGlovesImage), kBands, TF_FIELD(W, lightGlovesLevel)},
+    {Equipment::MediumGloves, "MEDIUM GLOVES", "MediumGlovesPressed", &W::MediumGlovesPressed,
+     TF_FIELD(W, mediumGlovesImage), TF_FIELD(W, uiMediumGlovesImage), kBands, TF_FIELD(W, mediumGlovesLevel)},
+    {Equipment::HeavyGloves, "HEAVY GLOVES", "HeavyGlovesPressed", &W::HeavyGlovesPressed,
+     TF_FIELD(W, heavyGlovesImage), TF_FIELD(W, uiHeavyGlovesImage), kBands, TF_FIELD(W, heavyGlovesLevel)},
 };
 
 constexpr WindowLayout<W> kLayout{
-    .current = &W::currentGloves,
-    .equipedText = &W::glovesEquipedText,
-    .window = &W::glovesWindow,
+    .current = TF_FIELD(W, currentGloves),
+    .equipedText = TF_FIELD(W, glovesEquipedText),
+    .window = TF_FIELD(W, glovesWindow),
     .variants = kVariants,
     .checkCurrentName = "CheckCurrentGloves",
     .checkCurrent = &W::CheckCurrentGloves,

@@ -6,33 +6,56 @@ namespace {
 
 using W = HelmetManager;
 
-constexpr const Sprite* W::*kLightHelmetPictures[] = {
-    &W::lightHelmetLevel2, &W::lightHelmetLevel3, &W::lightHelmetLevel4, &W::lightHelmetLevel5,  &W::lightHelmetLevel6,
-    &W::lightHelmetLevel7, &W::lightHelmetLevel8, &W::lightHelmetLevel9, &W::lightHelmetLevel10,
+constexpr NamedField<W, const Sprite*> kLightHelmetPictures[] = {
+    TF_FIELD(W, lightHelmetLevel2), TF_FIELD(W, lightHelmetLevel3), TF_FIELD(W, lightHelmetLevel4),
+    TF_FIELD(W, lightHelmetLevel5), TF_FIELD(W, lightHelmetLevel6), TF_FIELD(W, lightHelmetLevel7),
+    TF_FIELD(W, lightHelmetLevel8), TF_FIELD(W, lightHelmetLevel9), TF_FIELD(W, lightHelmetLevel10),
 };
-constexpr const Sprite* W::*kMediumHelmetPictures[] = {
-    &W::mediumHelmetLevel2, &W::mediumHelmetLevel3, &W::mediumHelmetLevel4,
-    &W::mediumHelmetLevel5, &W::mediumHelmetLevel6, &W::mediumHelmetLevel7,
-    &W::mediumHelmetLevel8, &W::mediumHelmetLevel9, &W::mediumHelmetLevel10,
+constexpr NamedField<W, const Sprite*> kMediumHelmetPictures[] = {
+    TF_FIELD(W, mediumHelmetLevel2), TF_FIELD(W, mediumHelmetLevel3), TF_FIELD(W, mediumHelmetLevel4),
+    TF_FIELD(W, mediumHelmetLevel5), TF_FIELD(W, mediumHelmetLevel6), TF_FIELD(W, mediumHelmetLevel7),
+    TF_FIELD(W, mediumHelmetLevel8), TF_FIELD(W, mediumHelmetLevel9), TF_FIELD(W, mediumHelmetLevel10),
 };
-constexpr const Sprite* W::*kHeavyHelmetPictures[] = {
-    &W::heavyHelmetLevel2, &W::heavyHelmetLevel3, &W::heavyHelmetLevel4, &W::heavyHelmetLevel5,  &W::heavyHelmetLevel6,
-    &W::heavyHelmetLevel7, &W::heavyHelmetLevel8, &W::heavyHelmetLevel9, &W::heavyHelmetLevel10,
+constexpr NamedField<W, const Sprite*> kHeavyHelmetPictures[] = {
+    TF_FIELD(W, heavyHelmetLevel2), TF_FIELD(W, heavyHelmetLevel3), TF_FIELD(W, heavyHelmetLevel4),
+    TF_FIELD(W, heavyHelmetLevel5), TF_FIELD(W, heavyHelmetLevel6), TF_FIELD(W, heavyHelmetLevel7),
+    TF_FIELD(W, heavyHelmetLevel8), TF_FIELD(W, heavyHelmetLevel9), TF_FIELD(W, heavyHelmetLevel10),
 };
 
 constexpr WindowVariant<W> kVariants[] = {
-    {Equipment::LightHelmet, "LIGHT HELMET", "LightHelmatePressed", &W::LightHelmatePressed, &W::lightHelmetImage,
-     &W::uiLightHelmetImage, 0, nullptr, kLightHelmetPictures},
-    {Equipment::MediumHelmet, "MEDIUM HELMET", "MediumHelmatePressed", &W::MediumHelmatePressed, &W::mediumHelmetImage,
-     &W::uiMediumHelmetImage, 0, nullptr, kMediumHelmetPictures},
-    {Equipment::HeavyHelmet, "HEAVY HELMET", "HeavyHelmatePressed", &W::HeavyHelmatePressed, &W::heavyHelmetImage,
-     &W::uiHeavyHelmetImage, 0, nullptr, kHeavyHelmetPictures},
+    {Equipment::LightHelmet,
+     "LIGHT HELMET",
+     "LightHelmatePressed",
+     &W::LightHelmatePressed,
+     TF_FIELD(W, lightHelmetImage),
+     TF_FIELD(W, uiLightHelmetImage),
+     0,
+     {},
+     kLightHelmetPictures},
+    {Equipment::MediumHelmet,
+     "MEDIUM HELMET",
+     "MediumHelmatePressed",
+     &W::MediumHelmatePressed,
+     TF_FIELD(W, mediumHelmetImage),
+     TF_FIELD(W, uiMediumHelmetImage),
+     0,
+     {},
+     kMediumHelmetPictures},
+    {Equipment::HeavyHelmet,
+     "HEAVY HELMET",
+     "HeavyHelmatePressed",
+     &W::HeavyHelmatePressed,
+     TF_FIELD(W, heavyHelmetImage),
+     TF_FIELD(W, uiHeavyHelmetImage),
+     0,
+     {},
+     kHeavyHelmetPictures},
 };
 
 constexpr WindowLayout<W> kLayout{
-    .current = &W::currentHelmet,
-    .equipedText = &W::helmetEquipedText,
-    .window = &W::helmetWindow,
+    .current = TF_FIELD(W, currentHelmet),
+    .equipedText = TF_FIELD(W, helmetEquipedText),
+    .window = TF_FIELD(W, helmetWindow),
     .variants = kVariants,
     .checkCurrentName = "CheckCurrentHelmate",
     .checkCurrent = &W::CheckCurrentHelmate,

@@ -9,17 +9,17 @@ constexpr int kBands = 14;
 
 constexpr WindowVariant<W> kVariants[] = {
     {Equipment::MortalNecklace, "MORTAL NECKLACE", "MortalNecklacePressed", &W::MortalNecklacePressed,
-     &W::mortalNecklaceImage, &W::uiMortalNecklaceImage, kBands, &W::mortalNecklaceLevel},
+     TF_FIELD(W, mortalNecklaceImage), TF_FIELD(W, uiMortalNecklaceImage), kBands, TF_FIELD(W, mortalNecklaceLevel)},
     {Equipment::DeathNecklace, "DEATH NECKLACE", "DeathNecklacePressed", &W::DeathNecklacePressed,
-     &W::deathNecklaceImage, &W::uiDeathNecklaceImage, kBands, &W::deathNecklaceLevel},
-    {Equipment::SeaNecklace, "SEA NECKLACE", "SeaNecklacePressed", &W::SeaNecklacePressed, &W::seaNecklaceImage,
-     &W::uiSeaNecklaceImage, kBands, &W::seaNecklaceLevel},
+     TF_FIELD(W, deathNecklaceImage), TF_FIELD(W, uiDeathNecklaceImage), kBands, TF_FIELD(W, deathNecklaceLevel)},
+    {Equipment::SeaNecklace, "SEA NECKLACE", "SeaNecklacePressed", &W::SeaNecklacePressed,
+     TF_FIELD(W, seaNecklaceImage), TF_FIELD(W, uiSeaNecklaceImage), kBands, TF_FIELD(W, seaNecklaceLevel)},
 };
 
 constexpr WindowLayout<W> kLayout{
-    .current = &W::currentNecklace,
-    .equipedText = &W::necklaceEquipedText,
-    .window = &W::necklaceWindow,
+    .current = TF_FIELD(W, currentNecklace),
+    .equipedText = TF_FIELD(W, necklaceEquipedText),
+    .window = TF_FIELD(W, necklaceWindow),
     .variants = kVariants,
     .checkCurrentName = "CheckCurrentNecklace",
     .checkCurrent = &W::CheckCurrentNecklace,

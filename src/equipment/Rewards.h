@@ -61,12 +61,12 @@ public:
 
     // One reward's fields, in field order; the scene data builds the rows from them.
     struct Row {
-        std::string_view item;  // "goldMine" or a variant's name: its key is item + "LevelRequirment"
+        std::string_view item;  // "goldMine" or a variant's name
         double Player::*level;
-        std::int32_t Rewards::*requirement;
-        Label* Rewards::*text;
-        Image* Rewards::*buttonImage;
-        Button* Rewards::*button;
+        NamedField<Rewards, std::int32_t> requirement;  // its name is its preferences key
+        NamedField<Rewards, Label*> text;
+        NamedField<Rewards, Image*> buttonImage;
+        NamedField<Rewards, Button*> button;
         std::string_view claimName;
         void (Rewards::*claim)();
     };

@@ -8,18 +8,18 @@ using W = RingManager;
 constexpr int kBands = 14;
 
 constexpr WindowVariant<W> kVariants[] = {
-    {Equipment::GoldRing, "GOLD RING", "GoldRingPressed", &W::GoldRingPressed, &W::goldRingImage, &W::uiGlodRingImage,
-     kBands, &W::goldRingLevel},
-    {Equipment::BloodRing, "BLOOD RING", "BloodRingPressed", &W::BloodRingPressed, &W::bloodRingImage,
-     &W::uiBloodRingImage, kBands, &W::bloodRingLevel},
-    {Equipment::EarthRing, "EARTH RING", "EarthRingPressed", &W::EarthRingPressed, &W::earthRingImage,
-     &W::uiEarthRingImage, kBands, &W::earthRingLevel},
+    {Equipment::GoldRing, "GOLD RING", "GoldRingPressed", &W::GoldRingPressed, TF_FIELD(W, goldRingImage),
+     TF_FIELD(W, uiGlodRingImage), kBands, TF_FIELD(W, goldRingLevel)},
+    {Equipment::BloodRing, "BLOOD RING", "BloodRingPressed", &W::BloodRingPressed, TF_FIELD(W, bloodRingImage),
+     TF_FIELD(W, uiBloodRingImage), kBands, TF_FIELD(W, bloodRingLevel)},
+    {Equipment::EarthRing, "EARTH RING", "EarthRingPressed", &W::EarthRingPressed, TF_FIELD(W, earthRingImage),
+     TF_FIELD(W, uiEarthRingImage), kBands, TF_FIELD(W, earthRingLevel)},
 };
 
 constexpr WindowLayout<W> kLayout{
-    .current = &W::currentRing,
-    .equipedText = &W::ringEquipedText,
-    .window = &W::ringsWindow,
+    .current = TF_FIELD(W, currentRing),
+    .equipedText = TF_FIELD(W, ringEquipedText),
+    .window = TF_FIELD(W, ringsWindow),
     .variants = kVariants,
     .checkCurrentName = "CheckCurrentRings",
     .checkCurrent = &W::CheckCurrentRings,

@@ -8,18 +8,18 @@ using W = ShieldManager;
 constexpr int kBands = 14;
 
 constexpr WindowVariant<W> kVariants[] = {
-    {Equipment::LightShield, "LIGHT SHIELD", "LightShieldPressed", &W::LightShieldPressed, &W::lightShieldImage,
-     &W::uiLightShieldImage, kBands, &W::lightShieldLevel},
-    {Equipment::MediumShield, "MEDIUM SHIELD", "MediumShieldPressed", &W::MediumShieldPressed, &W::mediumShieldImage,
-     &W::uiMediumShieldImage, kBands, &W::mediumShieldLevel},
-    {Equipment::HeavyShield, "HEAVY SHIELD", "HeavyShieldPressed", &W::HeavyShieldPressed, &W::heavyShieldImage,
-     &W::uiHeavyShieldImage, kBands, &W::heavyShieldLevel},
+    {Equipment::LightShield, "LIGHT SHIELD", "LightShieldPressed", &W::LightShieldPressed,
+     TF_FIELD(W, lightShieldImage), TF_FIELD(W, uiLightShieldImage), kBands, TF_FIELD(W, lightShieldLevel)},
+    {Equipment::MediumShield, "MEDIUM SHIELD", "MediumShieldPressed", &W::MediumShieldPressed,
+     TF_FIELD(W, mediumShieldImage), TF_FIELD(W, uiMediumShieldImage), kBands, TF_FIELD(W, mediumShieldLevel)},
+    {Equipment::HeavyShield, "HEAVY SHIELD", "HeavyShieldPressed", &W::HeavyShieldPressed,
+     TF_FIELD(W, heavyShieldImage), TF_FIELD(W, uiHeavyShieldImage), kBands, TF_FIELD(W, heavyShieldLevel)},
 };
 
 constexpr WindowLayout<W> kLayout{
-    .current = &W::currentShield,
-    .equipedText = &W::shieldEquipedText,
-    .window = &W::shieldsWindow,
+    .current = TF_FIELD(W, currentShield),
+    .equipedText = TF_FIELD(W, shieldEquipedText),
+    .window = TF_FIELD(W, shieldsWindow),
     .variants = kVariants,
     .checkCurrentName = "CheckCurrentShield",
     .checkCurrent = &W::CheckCurrentShield,

@@ -1,0 +1,208 @@
+// The equipment part of the main scene: the eight equipment windows (the worn item's picture and
+// name, one button per variant with its present picture, the back button), every variant's level
+// pictures, the rewards window with its 25 rows in a scrolling list, and the rewards notification.
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "equipment/ArmourManager.h"
+#include "equipment/BootsManager.h"
+#include "equipment/GlovesManager.h"
+#include "equipment/HelmetManager.h"
+#include "equipment/NecklaceManager.h"
+#include "equipment/Rewards.h"
+#include "equipment/RingManager.h"
+#include "equipment/ShieldManager.h"
+#include "equipment/WeponManager.h"
+#include "scenes/Layout.h"
+#include "scenes/MainScene.h"
+#include "scenes/SceneKit.h"
+
+namespace tf {
+
+namespace {
+
+using namespace layout;
+
+// --- pictures
+
+// The look of each picture of a variant, by its number: 1 is the first picture, 2 and up the
+// level bands. The colour changes from band to band and the trim runs through four looks, so
+// neighbouring bands never look alike; the rim colour tells the variants of a kind apart.
+constexpr std::array<std::uint32_t, 17> kBandColours = {
+    0x8a8f98ff, 0xb0703cff, 0xc98d5aff, 0xc0c6ceff, 0xf5c542ff, 0x4cc38aff, 0x5ad1e8ff, 0x4d7cf0ff, 0x9b6cf0ff,
+    0xe066d0ff, 0xe5484dff, 0xff9a3cff, 0xfff07aff, 0x9ff2ffff, 0xf8f8f8ff, 0x30d0a0ff, 0xff5f9eff,
+};
+constexpr std::array<std::uint32_t, 4> kRimColours = {0x2a3142ff, 0x5a3a1eff, 0x3a1420ff, 0x143a3aff};
+constexpr std::uint32_t kItemLooks = 8;  // the item picture's shapes, sword to necklace, in kind order
+
+const Sprite& ItemPicture(Engine& e, const EquipmentVariant& v, std::size_t variantIndex, std::uint32_t number) {
+    const std::uint32_t shape = static_cast<std::uint32_t>(v.kind);
+    return kit::MakeSprite(e, std::string(v.name) + "Level" + std::to_string(number), SpriteShape::Item,
+                           kBandColours[number % kBandColours.size()], kRimColours[variantIndex % kRimColours.size()],
+                           shape + kItemLooks * (number % 4));
+}
+
+// "lightArmor" as "Light Armor".
+std::string Title(std::string_view name) {
+    std::string title;
+    for (char c : name) {
+        if (std::isupper(static_cast<unsigned char>(c)) != 0) title += ' ';
+        title += c;
+    }
+    title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
+    return title;
+}
+
+// "uiLightArmorImage" as "UiLightArmorImage": objects are named after the fields they fill.
+std::string ObjectName(std::string_view field) {
+    std::string name(field);
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+// --- the equipment windows
+
+constexpr float kEquipmentWindowHeight = 440.0f;
+constexpr float kWornSize = 150.0f;
+constexpr float kVariantHeight = 132.0f;
+constexpr float kVariantPicture = 88.0f;
+constexpr Color kNothingWorn{0.3f, 0.3f, 0.3f, 1.0f};
+
+// One window from its table: every variant's pictures made and wired, its button in the row
+// below the worn picture, the back button closing the window.
+template <class W>
+void BuildWindow(MainScene& s, W& w, std::string_view title) {
+    Engine& e = s.engine;
+    const WindowLayout<W>& layout = W::Layout();
+    std::string stem = ObjectName(layout.window.name);
+    stem.erase(stem.size() - std::string_view("Window").size());
+    const kit::Window window =
+        kit::MakeWindow(e, *s.windows, stem, title, kEquipmentWindowHeight, [&w] { w.GoBack(); });
+    GameObject& box = window.box;
+
+    // The worn item, large; until one is worn it shows the first variant, dimmed.
+    const float wornY = kPadding + kWindowTitleHeight + kPadding;
+    Image& current =
+        kit::MakeImage(e, box, ObjectName(layout.current.name), Across(box, wornY, kWornSize, kWornSize), nullptr);
+    current.SetTint(kNothingWorn);
+    Label& name = kit::MakeLabel(e, box, ObjectName(layout.equipedText.name),
+                                 Across(box, wornY + kWornSize + 6, box.rect().w - 2 * kPadding, 28), "NOTHING WORN",
+                                 kTitleSize, palette::kGold, TextAlign::Center, true);
+
+    const auto variants = layout.variants;
+    const float rowY = box.rect().h - kPadding - kVariantHeight;
+    const float width =
+        (box.rect().w - kPadding * static_cast<float>(variants.size() + 1)) / static_cast<float>(variants.size());
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        const WindowVariant<W>& v = variants[i];
+        const EquipmentVariant& item = Variant(v.item);
+        const Sprite& first = ItemPicture(e, item, i, 1);
+        if (i == 0) current.SetSprite(&first);
+        Wire(w, v.present, &first);
+        const int pictures = v.pictureList.member != nullptr ? v.bands : static_cast<int>(v.pictureFields.size());
+        std::vector<const Sprite*> list;
+        for (int band = 0; band < pictures; ++band) {
+            const Sprite& picture = ItemPicture(e, item, i, static_cast<std::uint32_t>(band) + 2);
+            if (v.pictureList.member != nullptr) {
+                list.push_back(&picture);
+            } else {
+                Wire(w, v.pictureFields[static_cast<std::size_t>(band)], &picture);
+            }
+        }
+        if (v.pictureList.member != nullptr) Wire(w, v.pictureList, std::move(list));
+
+        // A card per variant: its picture is the button, so a script clicks it by its field.
+        const Rect place{kPadding + static_cast<float>(i) * (width + kPadding), rowY, width, kVariantHeight};
+        GameObject& card =
+            kit::MakePanel(e, box, ObjectName(item.name) + "Card", place, palette::kSlateLight).gameObject();
+        Image& picture = kit::MakeImage(e, card, ObjectName(v.listImage.name),
+                                        Across(card, kPadding / 2, kVariantPicture, kVariantPicture), &first);
+        Button& button = picture.gameObject().AddElement<Button>();
+        button.onClick.push_back([&w, press = v.press] { (w.*press)(); });
+        Wire(w, v.listImage, &picture);
+        kit::MakeLabel(e, card, card.name() + "Caption", Band(card, kVariantHeight - kPadding - 30, 30), v.label,
+                       kSmallSize, palette::kWhite, TextAlign::Center, true)
+            .wrap = true;
+    }
+
+    Wire(w, layout.current, &current);
+    Wire(w, layout.equipedText, &name);
+    Wire(w, layout.window, &window.window);
+    TF_WIRE(w, player, s.player);
+}
+
+// --- the rewards window
+
+constexpr float kRewardsWindowHeight = 760.0f;
+constexpr float kRewardRowHeight = 64.0f;
+constexpr float kClaimWidth = 110.0f;
+
+void BuildRewards(MainScene& s) {
+    Engine& e = s.engine;
+    Rewards& r = *s.rewards;
+    const kit::Window window =
+        kit::MakeWindow(e, *s.windows, "Reward", "Level rewards", kRewardsWindowHeight, [&r] { r.Back(); });
+    GameObject& box = window.box;
+    const float listY = kPadding + kWindowTitleHeight + kPadding;
+    GameObject& viewport = kit::Object(e, box, "RewardRows", {0, listY, box.rect().w, box.rect().h - listY - kPadding});
+    const float contentHeight = kRewardRowHeight * static_cast<float>(Rewards::Rows().size());
+    viewport.AddElement<ScrollView>().contentHeight = contentHeight;
+    GameObject& content = kit::Object(e, viewport, "Content", Band(viewport, 0, contentHeight));
+
+    const Sprite& claim = kit::MakeSprite(e, "ClaimButton", SpriteShape::Box, 0x4cc38aff, 0x2f8a5fff);
+    const Sprite& diamond = kit::MakeSprite(e, "Diamond", SpriteShape::Icon, 0x5ad1e8ff, 0x2a8fa8ff);
+    float y = 0.0f;
+    for (const Rewards::Row& row : Rewards::Rows()) {
+        const std::string name = ObjectName(row.item);
+        GameObject& object = kit::MakePanel(e, content, name + "Reward",
+                                            {kPadding, y + 4, content.rect().w - 2 * kPadding, kRewardRowHeight - 8},
+                                            palette::kSlateLight)
+                                 .gameObject();
+        kit::MakeLabel(e, object, name + "RewardTitle", Middle(object, kPadding, 150, 24), Title(row.item));
+        Label& requirement = kit::MakeLabel(e, object, ObjectName(row.text.name), Middle(object, 170, 80, 24), "Lv 50",
+                                            kRowSize, palette::kGold, TextAlign::Left, true);
+        kit::MakeImage(e, object, name + "RewardDiamond", Middle(object, 252, 20, 20), &diamond);
+        kit::MakeLabel(e, object, name + "RewardAmount", Middle(object, 276, 40, 24), "20", kRowSize, palette::kCyan,
+                       TextAlign::Left, true);
+        Image& image = kit::MakeImage(
+            e, object, ObjectName(row.buttonImage.name),
+            FromRight(object, kPadding / 2, (object.rect().h - kTouch) / 2, kClaimWidth, kTouch), &claim);
+        Button& button = image.gameObject().AddElement<Button>();
+        button.onClick.push_back([&r, op = row.claim] { (r.*op)(); });
+        kit::MakeLabel(e, image.gameObject(), name + "ClaimCaption", Fill(image.gameObject()), "CLAIM", kRowSize,
+                       palette::kSlate, TextAlign::Center, true);
+
+        Wire(r, row.text, &requirement);
+        Wire(r, row.buttonImage, &image);
+        Wire(r, row.button, &button);
+        y += kRewardRowHeight;
+    }
+
+    // A dot where the rewards button stands, at the top of the battle area's left column; shown
+    // while any reward can be claimed.
+    Panel& dot = kit::MakePanel(e, *s.battleArea, "RewardNotification", {kPadding + kTouch - 12, kPadding - 4, 16, 16},
+                                palette::kRed, 8.0f, false);
+    TF_WIRE(r, rewardWindow, &window.window);
+    TF_WIRE(r, rewardNotification, &dot.gameObject());
+    TF_WIRE(r, player, s.player);
+}
+
+}  // namespace
+
+void BuildEquipment(MainScene& s) {
+    BuildWindow(s, *s.weponManager, "Weapons");
+    BuildWindow(s, *s.helmetManager, "Helmets");
+    BuildWindow(s, *s.armourManager, "Armour");
+    BuildWindow(s, *s.shieldManager, "Shields");
+    BuildWindow(s, *s.glovesManager, "Gloves");
+    BuildWindow(s, *s.bootsManager, "Boots");
+    BuildWindow(s, *s.ringManager, "Rings");
+    BuildWindow(s, *s.necklaceManager, "Necklaces");
+    BuildRewards(s);
+}
+
+}  // namespace tf

@@ -1,0 +1,98 @@
+// The equipment windows and the rewards as the main scene builds them, seen through scripted
+// play's names.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "equipment/ArmourManager.h"
+#include "equipment/BootsManager.h"
+#include "equipment/GlovesManager.h"
+#include "equipment/HelmetManager.h"
+#include "equipment/NecklaceManager.h"
+#include "equipment/Rewards.h"
+#include "equipment/RingManager.h"
+#include "equipment/ShieldManager.h"
+#include "equipment/WeponManager.h"
+
+namespace tf {
+namespace {
+
+class EquipmentSceneTest : public test::GameTest {
+protected:
+    void SetUp() override { Open(); }
+
+    // Every field of the window resolves under its class's name, and each picture is named after
+    // the field it fills ("swordLevel7" for the field swordLevel7, "lightArmorLevel2" for entry 0
+    // of the list lightArmorLevel), so a table that lists the fields out of order shows up here.
+    template <class W>
+    void CheckWindow() {
+        const std::string cls(W{}.ClassName());
+        const WindowLayout<W>& layout = W::Layout();
+        std::vector<std::string> lines = {"shown " + cls + "." + std::string(layout.window.name),
+                                          "text " + cls + "." + std::string(layout.equipedText.name),
+                                          "sprite " + cls + "." + std::string(layout.current.name)};
+        std::vector<std::string> expected = {"0", "\"NOTHING WORN\""};
+        expected.push_back("\"" + std::string(Variant(layout.variants[0].item).name) + "Level1\"");
+        for (const WindowVariant<W>& v : layout.variants) {
+            const std::string name(Variant(v.item).name);
+            lines.push_back("sprite " + cls + "." + std::string(v.present.name));
+            lines.push_back("sprite " + cls + "." + std::string(v.listImage.name));
+            expected.insert(expected.end(), 2, "\"" + name + "Level1\"");
+            if (v.pictureList.member != nullptr) {
+                lines.push_back("sprites " + cls + "." + std::string(v.pictureList.name));
+                std::string list = "[";
+                for (int k = 0; k < v.bands; ++k) {
+                    list += (k > 0 ? ",\"" : "\"") + name + "Level" + std::to_string(k + 2) + "\"";
+                }
+                expected.push_back(list + "]");
+            }
+            for (const NamedField<W, const Sprite*>& field : v.pictureFields) {
+                lines.push_back("sprite " + cls + "." + std::string(field.name));
+                expected.push_back("\"" + std::string(field.name) + "\"");
+            }
+        }
+        EXPECT_EQ(Script(lines), expected) << cls;
+    }
+};
+
+TEST_F(EquipmentSceneTest, EveryWindowFieldIsWiredToItsNamedPicture) {
+    CheckWindow<WeponManager>();
+    CheckWindow<HelmetManager>();
+    CheckWindow<ArmourManager>();
+    CheckWindow<ShieldManager>();
+    CheckWindow<GlovesManager>();
+    CheckWindow<BootsManager>();
+    CheckWindow<RingManager>();
+    CheckWindow<NecklaceManager>();
+}
+
+// A variant's picture in the list is its button: a player's click wears it once the window is
+// open, and the back button closes it.
+TEST_F(EquipmentSceneTest, TheVariantsPicturesAreItsButtons) {
+    EXPECT_EQ(Script({"click NecklaceManager.uiDeathNecklaceImage"}), std::vector<std::string>{"ignored"});
+    auto& necklaces = Get<NecklaceManager>("NecklaceManager");
+    necklaces.necklaceWindow->SetActive(true);
+    EXPECT_EQ(Script({"click NecklaceManager.uiDeathNecklaceImage", "get Player.deathNecklaceEquiped", "frame",
+                      "text NecklaceManager.necklaceEquipedText", "call NecklaceManager.GoBack",
+                      "shown NecklaceManager.necklaceWindow"}),
+              (std::vector<std::string>{"ok", "true", "\"DEATH NECKLACE\"", "0"}));
+}
+
+TEST_F(EquipmentSceneTest, EveryRewardRowIsWiredAndItsRequirementNamed) {
+    std::vector<std::string> lines = {"shown Rewards.rewardWindow", "shown Rewards.rewardNotification"};
+    std::vector<std::string> expected = {"0", "0"};
+    for (const Rewards::Row& row : Rewards::Rows()) {
+        lines.push_back("get Rewards." + std::string(row.requirement.name));
+        lines.push_back("text Rewards." + std::string(row.text.name));
+        lines.push_back("interactable Rewards." + std::string(row.button.name));
+        lines.push_back("tint Rewards." + std::string(row.buttonImage.name));
+        expected.insert(expected.end(), {"50", "\"Lv 50\"", "0", "0.5 0.5 0.5 1"});
+    }
+    lines.insert(lines.begin(), "frame");
+    EXPECT_EQ(Script(lines), expected);
+}
+
+}  // namespace
+}  // namespace tf
