@@ -135,7 +135,8 @@ TYPED_TEST(WindowTest, PressingAVariantWearsItAloneAtAnyLevel) {
     const auto variants = TypeParam::Layout().variants;
     for (const auto& chosen : variants) {
         for (const auto& v : variants) this->Worn(v) = true;
-        (this->w->*chosen.press)();
+        TypeParam& window = *this->w;  // called through a reference: GCC's checks misread this->w->*
+        (window.*chosen.press)();
         for (const auto& v : variants) EXPECT_EQ(this->Worn(v), &v == &chosen) << chosen.label;
         this->engine.RunFrame(0.1f);
         EXPECT_EQ(this->label().text(), chosen.label);

@@ -44,7 +44,7 @@ protected:
             GameObject& button = engine->CreateObject(item + "Button", window);
             Wire(*r, row.buttonImage, &button.AddElement<Image>());
             Wire(*r, row.button, &button.AddElement<Button>());
-            (r->*row.button.member)->onClick.push_back([this, claim = row.claim] { (r->*claim)(); });
+            (r->*row.button.member)->onClick.push_back([&rewards = *r, claim = row.claim] { (rewards.*claim)(); });
         }
         r->player = player;
         engine->AwakePending();
@@ -148,7 +148,8 @@ TEST_F(RewardsTest, AClaimPaysTwentyDoublesTheRequirementAndSaves) {
         EXPECT_EQ(Requirement(row), 100) << row.item;
         EXPECT_EQ(Store().GetInt(Key(row)), 100) << row.item;
         EXPECT_TRUE(Saved()) << row.item;
-        (r->*row.claim)();  // the button is still white until the next frame
+        Rewards& rewards = *r;   // called through a reference: GCC's checks misread this->r->*
+        (rewards.*row.claim)();  // the button is still white until the next frame
         EXPECT_EQ(player->diamond, diamonds + 20) << row.item;
         Frame();
         EXPECT_EQ((r->*row.text.member)->text(), "Lv 100") << row.item;
