@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "art/EquipmentLooks.h"
 #include "equipment/ArmourManager.h"
 #include "equipment/BootsManager.h"
 #include "equipment/GlovesManager.h"
@@ -78,6 +79,27 @@ TEST_F(EquipmentSceneTest, TheVariantsPicturesAreItsButtons) {
                       "text NecklaceManager.necklaceEquipedText", "call NecklaceManager.GoBack",
                       "shown NecklaceManager.necklaceWindow"}),
               (std::vector<std::string>{"ok", "true", "\"DEATH NECKLACE\"", "0"}));
+}
+
+// Placeholder pictures until drawn ones come, but each band's looks unlike every other band of
+// its variant, and a kind's variants unlike each other.
+TEST(EquipmentLooksTest, EveryPictureOfAVariantLooksUnlikeItsOthers) {
+    const auto same = [](const SpriteLook& a, const SpriteLook& b) {
+        return a.primary == b.primary && a.secondary == b.secondary && a.pattern == b.pattern;
+    };
+    for (const EquipmentPictures& v : AllEquipmentPictures()) {
+        for (int n = 1; n <= v.pictures; ++n) {
+            const SpriteLook* look = FindLook(EquipmentPictureName(v.variant, n));
+            ASSERT_NE(look, nullptr) << v.variant << n;
+            EXPECT_EQ(look->shape, SpriteShape::Item);
+            EXPECT_EQ(look->pattern % 8, v.item);
+            for (int m = 1; m < n; ++m) EXPECT_FALSE(same(*look, EquipmentLook(v, m))) << v.variant << n << " " << m;
+            for (const EquipmentPictures& sibling : AllEquipmentPictures()) {
+                if (sibling.item != v.item || sibling.place == v.place || n > sibling.pictures) continue;
+                EXPECT_FALSE(same(*look, EquipmentLook(sibling, n))) << v.variant << " " << sibling.variant;
+            }
+        }
+    }
 }
 
 TEST_F(EquipmentSceneTest, EveryRewardRowIsWiredAndItsRequirementNamed) {

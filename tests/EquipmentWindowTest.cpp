@@ -68,7 +68,7 @@ protected:
         engine.AwakePending();
     }
 
-    const Sprite& Picture(const std::string& name) { return engine.sprites().Add(Sprite{name}); }
+    const Sprite& Picture(const std::string& name) { return engine.sprites().Add(name); }
     const Sprite& Picture(const std::string& variant, int band) {
         return Picture(variant + "Level" + std::to_string(band + 2));
     }

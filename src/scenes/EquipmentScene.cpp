@@ -1,13 +1,12 @@
 // The equipment part of the main scene: the eight equipment windows (the worn item's picture and
 // name, one button per variant with its present picture, the back button), every variant's level
 // pictures, the rewards window with its 25 rows in a scrolling list, and the rewards notification.
-#include <array>
 #include <cctype>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "art/EquipmentLooks.h"
 #include "equipment/ArmourManager.h"
 #include "equipment/BootsManager.h"
 #include "equipment/GlovesManager.h"
@@ -29,21 +28,9 @@ using namespace layout;
 
 // --- pictures
 
-// The look of each picture of a variant, by its number: 1 is the first picture, 2 and up the
-// level bands. The colour changes from band to band and the trim runs through four looks, so
-// neighbouring bands never look alike; the rim colour tells the variants of a kind apart.
-constexpr std::array<std::uint32_t, 17> kBandColours = {
-    0x8a8f98ff, 0xb0703cff, 0xc98d5aff, 0xc0c6ceff, 0xf5c542ff, 0x4cc38aff, 0x5ad1e8ff, 0x4d7cf0ff, 0x9b6cf0ff,
-    0xe066d0ff, 0xe5484dff, 0xff9a3cff, 0xfff07aff, 0x9ff2ffff, 0xf8f8f8ff, 0x30d0a0ff, 0xff5f9eff,
-};
-constexpr std::array<std::uint32_t, 4> kRimColours = {0x2a3142ff, 0x5a3a1eff, 0x3a1420ff, 0x143a3aff};
-constexpr std::uint32_t kItemLooks = 8;  // the item picture's shapes, sword to necklace, in kind order
-
-const Sprite& ItemPicture(Engine& e, const EquipmentVariant& v, std::size_t variantIndex, std::uint32_t number) {
-    const std::uint32_t shape = static_cast<std::uint32_t>(v.kind);
-    return kit::MakeSprite(e, std::string(v.name) + "Level" + std::to_string(number), SpriteShape::Item,
-                           kBandColours[number % kBandColours.size()], kRimColours[variantIndex % kRimColours.size()],
-                           shape + kItemLooks * (number % 4));
+// Picture 1 of a variant is its first, picture k + 2 that of band k (art/EquipmentLooks.h).
+const Sprite& ItemPicture(Engine& e, const EquipmentVariant& v, int number) {
+    return e.sprites().Add(EquipmentPictureName(v.name, number));
 }
 
 // "lightArmor" as "Light Armor".
@@ -100,13 +87,13 @@ void BuildWindow(MainScene& s, W& w, std::string_view title) {
     for (std::size_t i = 0; i < variants.size(); ++i) {
         const WindowVariant<W>& v = variants[i];
         const EquipmentVariant& item = Variant(v.item);
-        const Sprite& first = ItemPicture(e, item, i, 1);
+        const Sprite& first = ItemPicture(e, item, 1);
         if (i == 0) current.SetSprite(&first);
         Wire(w, v.present, &first);
         const int pictures = v.pictureList.member != nullptr ? v.bands : static_cast<int>(v.pictureFields.size());
         std::vector<const Sprite*> list;
         for (int band = 0; band < pictures; ++band) {
-            const Sprite& picture = ItemPicture(e, item, i, static_cast<std::uint32_t>(band) + 2);
+            const Sprite& picture = ItemPicture(e, item, band + 2);
             if (v.pictureList.member != nullptr) {
                 list.push_back(&picture);
             } else {
@@ -153,8 +140,8 @@ void BuildRewards(MainScene& s) {
     viewport.AddElement<ScrollView>().contentHeight = contentHeight;
     GameObject& content = kit::Object(e, viewport, "Content", Band(viewport, 0, contentHeight));
 
-    const Sprite& claim = kit::MakeSprite(e, "ClaimButton", SpriteShape::Box, 0x4cc38aff, 0x2f8a5fff);
-    const Sprite& diamond = kit::MakeSprite(e, "Diamond", SpriteShape::Icon, 0x5ad1e8ff, 0x2a8fa8ff);
+    const Sprite& claim = e.sprites().Add("ClaimButton");
+    const Sprite& diamond = e.sprites().Add("Diamond");
     float y = 0.0f;
     for (const Rewards::Row& row : Rewards::Rows()) {
         const std::string name = ObjectName(row.item);
