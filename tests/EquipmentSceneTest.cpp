@@ -116,5 +116,22 @@ TEST_F(EquipmentSceneTest, EveryRewardRowIsWiredAndItsRequirementNamed) {
     EXPECT_EQ(Script(lines), expected);
 }
 
+// Depends on the game binary and the data directory: a claimed reward's doubled requirement (in
+// the preferences) and its diamonds (in the save) are there on the next start.
+TEST(EquipmentRestartTest, AClaimedRewardAndItsDiamondsSurviveARestart) {
+    test::TempDir dir;
+    const std::string first =
+        "pref set oneTimeInt1 int 1\nwait 1.6\n"
+        "call WeponManager.SwordPressed\nset Player.swordLevel 49\nset Player.gold 1e9\n"
+        "click Upgrades.weponsButtonImage\nframe\nclick Rewards.swordRequiermentButton\n"
+        "call Rewards.SwordRewardClicked\nget Player.diamond\npref get swordLevelRequirment\n";
+    EXPECT_EQ(test::PlayHeadless(dir.path(), first), "ok\nignored\n20\n100\n");  // the window is closed
+    const std::string next =
+        "wait 1.6\nscene\nframe\nget Rewards.swordLevelRequirment\ntext Rewards.swordRequiermentText\n"
+        "interactable Rewards.swordRequiermentButton\nget Rewards.bowLevelRequirment\nget Player.diamond\n"
+        "get Player.swordLevel\ntext WeponManager.weaponEquipedText\n";
+    EXPECT_EQ(test::PlayHeadless(dir.path(), next), "2\n100\n\"Lv 100\"\n0\n50\n20\n50\n\"SWORD\"\n");
+}
+
 }  // namespace
 }  // namespace tf

@@ -1,8 +1,5 @@
 # Runs one headless script in a fresh data directory and compares standard output and exit status
-# with NAME.expected beside it. The expected file's first line is "exit N". A line "#! restart"
-# ends one run of the game and starts the next on the same data directory, as a player's next
-# start would; each run's output then follows its own "exit N" line.
-cmake_minimum_required(VERSION 3.25)
+# with NAME.expected beside it. The expected file's first line is "exit N".
 string(REGEX REPLACE "\\.script$" ".expected" expected_file "${SCRIPT}")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -16,34 +13,11 @@ foreach(line ${options})
     set(clock ${CMAKE_MATCH_1})
   endif()
 endforeach()
-
-file(READ "${SCRIPT}" rest)
-set(actual "")
-set(err "")
-set(run 0)
-while(TRUE)
-  string(FIND "${rest}" "\n#! restart\n" cut)
-  if(cut EQUAL -1)
-    set(part "${rest}")
-  else()
-    string(SUBSTRING "${rest}" 0 ${cut} part)
-    math(EXPR next "${cut} + 12")
-    string(SUBSTRING "${rest}" ${next} -1 rest)
-  endif()
-  set(part_file "${WORK}/run${run}.script")
-  file(WRITE "${part_file}" "${part}\n")
-  execute_process(
-    COMMAND "${BINARY}" --headless --data-dir "${WORK}" --seed ${seed} --clock ${clock} --script "${part_file}"
-    OUTPUT_VARIABLE out ERROR_VARIABLE run_err RESULT_VARIABLE status)
-  string(APPEND actual "exit ${status}\n${out}")
-  string(APPEND err "${run_err}")
-  math(EXPR run "${run} + 1")
-  if(cut EQUAL -1)
-    break()
-  endif()
-endwhile()
-
+execute_process(
+  COMMAND "${BINARY}" --headless --data-dir "${WORK}" --seed ${seed} --clock ${clock} --script "${SCRIPT}"
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 file(READ "${expected_file}" expected)
+set(actual "exit ${status}\n${out}")
 if(NOT actual STREQUAL expected)
   file(WRITE "${WORK}/actual.txt" "${actual}")
   message(FATAL_ERROR "output differs from ${expected_file}\n--- expected\n${expected}--- actual\n${actual}--- stderr\n${err}")
