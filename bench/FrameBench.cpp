@@ -1,29 +1,100 @@
-// One frame of the main scene, as the game runs it sixty times a second.
+// The main scene's frame, as the game runs it sixty times a second: a new player's, a seasoned
+// player's with every kind of equipment worn and every relic bought, a frame with fifty taps, and
+// headless play through the script runner's frame command.
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "BenchSupport.h"
+#include "app/ScriptRunner.h"
 #include "engine/Engine.h"
+#include "scenes/MainScene.h"
 #include "scenes/Scenes.h"
+#include "state/EquipmentTable.h"
+#include "state/Player.h"
 
 namespace {
 
-void BM_MainSceneFrame(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / ("tapforge-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    {
-        tf::Engine engine;
-        engine.SetDataDirectory(dir.string());
-        engine.log().SetKeepRecent(false);
-        tf::RegisterScenes(engine);
-        engine.LoadScene(tf::FirstScene());
-        engine.ApplySceneLoad();
-        for (int i = 0; i < 120; ++i) engine.RunFrame(1.0f / 60.0f);  // past every first-frame call
-        for (auto _ : state) engine.RunFrame(1.0f / 60.0f);
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A player some hours in: level 320, one variant of every kind worn and bought up, relics, a mine,
+// and gold enough to afford some rows and not others.
+void Season(tf::Player& p) {
+    p.playerName = "Name: Benchmark Hero";
+    p.level = 320;
+    p.gold = 4.2e13;
+    p.diamond = 360;
+    p.goldMineLevel = 38;
+    p.goldMinePrice = 10 * std::pow(2.0, 38);
+    p.goldMine = std::pow(1.2, 38);
+    p.goldPerSec = p.goldMine;
+    constexpr tf::Equipment kWorn[] = {tf::Equipment::Sword,     tf::Equipment::HeavyHelmet, tf::Equipment::MediumArmor,
+                                       tf::Equipment::LightShield, tf::Equipment::HeavyGloves, tf::Equipment::MediumBoots,
+                                       tf::Equipment::BloodRing,   tf::Equipment::SeaNecklace};
+    int levels = 90;
+    for (tf::Equipment id : kWorn) {
+        const tf::EquipmentVariant& v = tf::Variant(id);
+        p.*v.equiped = true;
+        p.*v.level = levels;
+        p.*v.price *= std::pow(1.4, levels);
+        p.*v.value *= std::pow(1.2, levels);
+        levels -= 7;
     }
-    std::filesystem::remove_all(dir);
+    p.bookOfLifeLevel = 2;
+    p.fireGodPillLevel = 3;
+    p.fireGodPill = 7;
+    p.scrollOfSinsLevel = 1;
+    p.scrollOfSins = 3;
+    p.havensWritLevel = 2;
+    p.havensWrit = 5;
 }
-BENCHMARK(BM_MainSceneFrame);
+
+void RunFrames(benchmark::State& state, bool seasoned) {
+    bench::Game game(seasoned ? Season : nullptr);
+    for (auto _ : state) game.engine.RunFrame(kFrame);
+}
+
+void BM_MainSceneFrame_NewPlayer(benchmark::State& state) { RunFrames(state, false); }
+void BM_MainSceneFrame_MidGame(benchmark::State& state) { RunFrames(state, true); }
+BENCHMARK(BM_MainSceneFrame_NewPlayer)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MainSceneFrame_MidGame)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Fifty taps on the monster in every frame, as the tap button's press makes them: each tap clones
+// the floating damage text, which removes itself 0.6 s later, so in the steady state each frame
+// makes fifty texts and removes fifty among the 1800 in flight.
+void BM_FiftyTapsAFrame(benchmark::State& state) {
+    bench::Game game(Season);
+    tf::Button& tap = *game.engine.FindComponent("Clicks")->gameObject().GetElement<tf::Button>();
+    auto frame = [&] {
+        for (int i = 0; i < 50; ++i) tap.Press();
+        game.engine.RunFrame(kFrame);
+    };
+    for (int i = 0; i < 60; ++i) frame();  // past the first removals
+    for (auto _ : state) frame();
+    state.counters["texts"] = static_cast<double>(game.engine.components().size());
+}
+BENCHMARK(BM_FiftyTapsAFrame)->Unit(benchmark::kMicrosecond);
+
+// Headless play: the script runner's frames command, as simulated play and tests run the game.
+void RunHeadless(benchmark::State& state, bool seasoned) {
+    bench::Game game(seasoned ? Season : nullptr);
+    std::FILE* out = std::fopen("/dev/null", "w");
+    {
+        tf::ScriptRunner runner(game.engine, out);
+        constexpr int kFrames = 100000;
+        for (auto _ : state) runner.Execute("frames 100000");
+        state.SetItemsProcessed(state.iterations() * kFrames);
+    }
+    std::fclose(out);
+}
+
+void BM_HeadlessFrames_NewPlayer(benchmark::State& state) { RunHeadless(state, false); }
+void BM_HeadlessFrames_MidGame(benchmark::State& state) { RunHeadless(state, true); }
+BENCHMARK(BM_HeadlessFrames_NewPlayer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessFrames_MidGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,26 +10,21 @@ void Element::MarkChanged() const {
 }
 
 void Label::SetText(std::string_view text) {
+    form_ = nullptr;
     if (text_ == text) return;
     text_.assign(text);
     MarkChanged();
 }
 
-void Image::SetSprite(const Sprite* sprite) {
-    if (sprite_ == sprite) return;
-    sprite_ = sprite;
-    MarkChanged();
-}
-
-void Image::SetTint(const Color& tint) {
-    if (tint_ == tint) return;
-    tint_ = tint;
-    MarkChanged();
-}
-
-void Button::SetInteractable(bool interactable) {
-    if (interactable_ == interactable) return;
-    interactable_ = interactable;
+void Label::Rewrite(double number, NumberForm form) {
+    form_ = form;
+    numberBits_ = std::bit_cast<std::uint64_t>(number);
+    next_.clear();
+    form(next_, number);
+    // Another number can make the same text (1500.1 and 1500.2 are both "1.50K"): only a new text
+    // is a change to draw.
+    if (next_ == text_) return;
+    text_.swap(next_);
     MarkChanged();
 }
 
@@ -39,27 +34,9 @@ bool Button::Press() {
     return true;
 }
 
-void Bar::SetMaxValue(float max) {
-    if (max_ == max) return;
-    max_ = max;
-    MarkChanged();
-}
-
-void Bar::SetValue(float value) {
-    if (value_ == value) return;
-    value_ = value;
-    MarkChanged();
-}
-
 void TextInput::SetText(std::string_view text) {
     if (text_ == text) return;
     text_.assign(text);
-    MarkChanged();
-}
-
-void ScrollView::SetOffset(float offset) {
-    if (offset_ == offset) return;
-    offset_ = offset;
     MarkChanged();
 }
 
@@ -82,7 +59,9 @@ int Animator::IndexOf(std::string_view trigger) const {
 
 void Animator::SetTrigger(std::string_view name) {
     const int i = IndexOf(name);
-    if (i >= 0) pending_[static_cast<std::size_t>(i)] = true;
+    if (i < 0) return;
+    pending_[static_cast<std::size_t>(i)] = true;
+    anyPending_ = true;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
@@ -103,7 +82,7 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
     }
 }
 
-void Animator::Step(float dt) {
+void Animator::Advance(float dt) {
     if (playing_ >= 0) {
         const float from = time_;
         const float duration = clips_[static_cast<std::size_t>(playing_)].duration;
@@ -112,6 +91,7 @@ void Animator::Step(float dt) {
         if (time_ >= duration) playing_ = -1;
         MarkChanged();
     }
+    anyPending_ = false;  // a clip's event may set a trigger again
     for (std::size_t i = 0; i < clips_.size(); ++i) {
         if (!pending_[i]) continue;
         pending_[i] = false;

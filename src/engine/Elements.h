@@ -2,6 +2,8 @@
 // The interface elements that objects carry: label, panel, image, button, bar, text input,
 // animator and sound source. They hold what a front end draws and plays; a change to anything
 // visible marks the scene for redrawing.
+#include <cstddef>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,29 +31,54 @@ constexpr Color Rgba(std::uint32_t rgba) {
             static_cast<float>((rgba >> 8) & 0xff) / 255.0f, static_cast<float>(rgba & 0xff) / 255.0f};
 }
 
+// What an element is, kept in it, so the engine and the front ends that look at every element of
+// every frame tell the kinds apart without a cast.
+enum class ElementKind : std::uint8_t { Panel, Label, Image, Button, Bar, TextInput, ScrollView, SoundSource, Animator };
+
 class Element {
 public:
+    explicit Element(ElementKind kind) : kind_(kind) {}
     virtual ~Element() = default;
     virtual std::unique_ptr<Element> Clone() const = 0;
     GameObject& gameObject() const { return *owner_; }
+    ElementKind kind() const { return kind_; }
 
 protected:
     void MarkChanged() const;
+    // A new value of something drawn.
+    template <class T>
+    void Change(T& field, const T& value) {
+        field = value;
+        MarkChanged();
+    }
 
 private:
     friend class GameObject;
     GameObject* owner_ = nullptr;
+    ElementKind kind_;
 };
 
-template <class T>
+template <class T, ElementKind Kind>
 class ElementOf : public Element {
 public:
+    static constexpr ElementKind kKind = Kind;
+    ElementOf() : Element(Kind) {}
     std::unique_ptr<Element> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
 };
 
+// The element as a T, or null when it is of another kind (or null).
+template <class T>
+T* As(Element* element) {
+    return element != nullptr && element->kind() == T::kKind ? static_cast<T*>(element) : nullptr;
+}
+template <class T>
+const T* As(const Element* element) {
+    return element != nullptr && element->kind() == T::kKind ? static_cast<const T*>(element) : nullptr;
+}
+
 // A background: colour, rounded corners, border, and an optional picture. Colours are the
 // scene's to choose: the defaults are plain white, or clear where nothing need show.
-class Panel : public ElementOf<Panel> {
+class Panel : public ElementOf<Panel, ElementKind::Panel> {
 public:
     Color color;
     float radius = 0.0f;
@@ -62,11 +89,20 @@ public:
 
 enum class TextAlign : std::uint8_t { Left, Center, Right };
 
-class Label : public ElementOf<Label> {
+class Label : public ElementOf<Label, ElementKind::Label> {
 public:
+    // How a number becomes a label's whole text: its words around it and the formatter's form. A
+    // form must write the same text whenever it is given the same number.
+    using NumberForm = void (*)(std::string& text, double number);
+
     const std::string& text() const { return text_; }
     // Copies into the label's own buffer, so rewriting the same text every frame allocates nothing.
     void SetText(std::string_view text);
+    // The text `form` writes for `number`; nothing at all when the label already shows that very
+    // number (the same bits) in that form, so a label written every frame formats only on change.
+    void SetNumber(double number, NumberForm form) {
+        if (form != form_ || std::bit_cast<std::uint64_t>(number) != numberBits_) Rewrite(number, form);
+    }
 
     float fontSize = 16.0f;
     bool bold = false;
@@ -75,25 +111,39 @@ public:
     bool wrap = false;
 
 private:
+    void Rewrite(double number, NumberForm form);
+
     std::string text_;
+    std::string next_;  // where the next number's text is written; the two swap, so neither allocates
+    // The number and form the text was written from; none once a text is set directly.
+    NumberForm form_ = nullptr;
+    std::uint64_t numberBits_ = 0;
 };
 
-class Image : public ElementOf<Image> {
+class Image : public ElementOf<Image, ElementKind::Image> {
 public:
     const Sprite* sprite() const { return sprite_; }
     const Color& tint() const { return tint_; }
-    void SetSprite(const Sprite* sprite);
-    void SetTint(const Color& tint);
+    // These and the setters below are written every frame, mostly with what is already there: the
+    // comparison stays in line and only a change goes further.
+    void SetSprite(const Sprite* sprite) {
+        if (sprite_ != sprite) Change(sprite_, sprite);
+    }
+    void SetTint(const Color& tint) {
+        if (!(tint_ == tint)) Change(tint_, tint);
+    }
 
 private:
     const Sprite* sprite_ = nullptr;
     Color tint_;
 };
 
-class Button : public ElementOf<Button> {
+class Button : public ElementOf<Button, ElementKind::Button> {
 public:
     bool interactable() const { return interactable_; }
-    void SetInteractable(bool interactable);
+    void SetInteractable(bool interactable) {
+        if (interactable_ != interactable) Change(interactable_, interactable);
+    }
     // Runs the bound operations, as a player's tap does; false when the button is hidden or
     // not interactable, and then nothing runs.
     bool Press();
@@ -105,12 +155,16 @@ private:
     bool interactable_ = true;
 };
 
-class Bar : public ElementOf<Bar> {
+class Bar : public ElementOf<Bar, ElementKind::Bar> {
 public:
     float maxValue() const { return max_; }
     float value() const { return value_; }
-    void SetMaxValue(float max);
-    void SetValue(float value);
+    void SetMaxValue(float max) {
+        if (!(max_ == max)) Change(max_, max);
+    }
+    void SetValue(float value) {
+        if (!(value_ == value)) Change(value_, value);
+    }
 
     Color fillColor;
     Color backColor = Rgba(0x00000000);
@@ -120,7 +174,7 @@ private:
     float value_ = 0.0f;
 };
 
-class TextInput : public ElementOf<TextInput> {
+class TextInput : public ElementOf<TextInput, ElementKind::TextInput> {
 public:
     const std::string& text() const { return text_; }
     void SetText(std::string_view text);
@@ -137,10 +191,12 @@ private:
 
 // A viewport whose children scroll vertically when they are taller than it; the front end moves
 // the offset with the wheel or a drag.
-class ScrollView : public ElementOf<ScrollView> {
+class ScrollView : public ElementOf<ScrollView, ElementKind::ScrollView> {
 public:
     float offset() const { return offset_; }
-    void SetOffset(float offset);
+    void SetOffset(float offset) {
+        if (!(offset_ == offset)) Change(offset_, offset);
+    }
 
     float contentHeight = 0.0f;  // the height of what scrolls, in canvas units
 
@@ -148,7 +204,7 @@ private:
     float offset_ = 0.0f;
 };
 
-class SoundSource : public ElementOf<SoundSource> {
+class SoundSource : public ElementOf<SoundSource, ElementKind::SoundSource> {
 public:
     void Play();
     int playCount() const { return playCount_; }
@@ -176,15 +232,18 @@ struct AnimationClip {
 
 // Named triggers start clips. A trigger fired once or several times is consumed once, in the
 // frame's animator step; a reset before then cancels it.
-class Animator : public ElementOf<Animator> {
+class Animator : public ElementOf<Animator, ElementKind::Animator> {
 public:
     void AddClip(AnimationClip clip);
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     bool IsTriggerSet(std::string_view name) const;
 
-    // Advances the playing clip, then starts the clips of the set triggers.
-    void Step(float dt);
+    // Advances the playing clip, then starts the clips of the set triggers; an idle animator with
+    // no trigger set, as most are in most frames, returns at once.
+    void Step(float dt) {
+        if (playing_ >= 0 || anyPending_) Advance(dt);
+    }
 
     const AnimationClip* playing() const {
         return playing_ < 0 ? nullptr : &clips_[static_cast<std::size_t>(playing_)];
@@ -194,11 +253,15 @@ public:
 private:
     int IndexOf(std::string_view trigger) const;
     void FireEvents(float from, float to, bool includeFrom);
+    void Advance(float dt);
 
+    friend class Engine;
     std::vector<AnimationClip> clips_;
     std::vector<bool> pending_;
+    bool anyPending_ = false;  // some entry of pending_ may be set
     int playing_ = -1;
     float time_ = 0.0f;
+    std::size_t slot_ = ~std::size_t{0};  // its place in the engine's list of animators; none on a template
 };
 
 // The audio mixer with its named float parameters ("volume", in decibels).

@@ -9,17 +9,20 @@ GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), nam
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o != nullptr; o = o->parent_) {
-        if (!o->active_) return false;
-    }
-    return true;
+void GameObject::Show(bool active) {
+    active_ = active;
+    UpdateShown(parent_ == nullptr || parent_->shown_);
+    engine_->MarkVisualChange();
 }
 
-void GameObject::SetActive(bool active) {
-    if (active_ == active) return;
-    active_ = active;
-    engine_->MarkVisualChange();
+void GameObject::UpdateShown(bool containerShown) {
+    const bool shown = containerShown && active_;
+    // What it holds follows from its flag alone: unchanged here, unchanged below.
+    if (shown == shown_) return;
+    shown_ = shown;
+    for (const auto& child : children_) {
+        if (child != nullptr) child->UpdateShown(shown);
+    }
 }
 
 void GameObject::SetRect(const Rect& rect) {
@@ -29,9 +32,7 @@ void GameObject::SetRect(const Rect& rect) {
 
 void GameObject::AttachElement(std::unique_ptr<Element> element) {
     element->owner_ = this;
-    if (auto* animator = dynamic_cast<Animator*>(element.get()); animator != nullptr && !template_) {
-        engine_->Register(*animator);
-    }
+    if (auto* animator = As<Animator>(element.get()); animator != nullptr && !template_) engine_->Register(*animator);
     elements_.push_back(std::move(element));
 }
 

@@ -174,9 +174,13 @@ void Rewards::Update(float) {
 
 void Rewards::SetRequirmentValue() {
     for (const Rewards::Row& r : kRewards) {
-        char text[16] = "Lv ";
-        const auto end = std::to_chars(text + 3, std::end(text), this->*r.requirement.member).ptr;
-        (this->*r.text.member)->SetText(std::string_view(text, static_cast<std::size_t>(end - text)));
+        // A 32-bit count is exact as a double, so the form gets back the very count.
+        (this->*r.text.member)->SetNumber(this->*r.requirement.member, [](std::string& text, double requirement) {
+            char digits[16];
+            const auto end = std::to_chars(digits, std::end(digits), static_cast<std::int32_t>(requirement)).ptr;
+            text += "Lv ";
+            text.append(digits, end);
+        });
     }
 }
 
