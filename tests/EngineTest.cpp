@@ -252,6 +252,21 @@ TEST(Engine, ALabelGivenTheSameNumberInTheSameFormDoesNothing) {
     label.SetNumber(1234.0, Whole);
     EXPECT_EQ(label.text(), "1234");
     EXPECT_EQ(formCalls, 8);
+
+    // A lasting text is known by where it lives; any other write makes the label forget it.
+    static constexpr std::string_view kName = "SWORD";
+    label.SetLastingText(kName);
+    EXPECT_EQ(label.text(), "SWORD");
+    label.SetLastingText(kName.substr(0, 3));  // the same place, fewer letters
+    EXPECT_EQ(label.text(), "SWO");
+    label.SetText("words");
+    label.SetLastingText(kName.substr(0, 3));
+    EXPECT_EQ(label.text(), "SWO");
+    label.SetNumber(7.0, Whole);
+    label.SetLastingText(kName.substr(0, 3));
+    EXPECT_EQ(label.text(), "SWO");
+    label.SetLastingText({});
+    EXPECT_EQ(label.text(), "");
 }
 
 TEST(Engine, ATriggerFiredTwiceIsConsumedOnceAndAResetCancelsIt) {

@@ -148,7 +148,7 @@ void EnemyManager::Update(float) {
 
 void EnemyManager::CheckEnemyName() {
     const Sprite* shown = enemyImage->sprite();
-    enemyName->SetText(shown != nullptr ? std::string_view(shown->name) : std::string_view());
+    enemyName->SetLastingText(shown != nullptr ? std::string_view(shown->name) : std::string_view());
 }
 
 void EnemyManager::CheckEnemyImage() {

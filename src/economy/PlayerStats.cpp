@@ -94,7 +94,7 @@ void PlayerStats::Update(float) {
 void PlayerStats::CheckAdventurerRank() {
     for (const Rank& rank : kRanks) {
         if (player->playerAttack >= rank.atLeast) {
-            playerAdeventurerRank->SetText(rank.text);
+            playerAdeventurerRank->SetLastingText(rank.text);
             return;
         }
     }

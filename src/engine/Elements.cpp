@@ -11,12 +11,19 @@ void Element::MarkChanged() const {
 
 void Label::SetText(std::string_view text) {
     form_ = nullptr;
+    lasting_ = nullptr;
     if (text_ == text) return;
     text_.assign(text);
     MarkChanged();
 }
 
+void Label::Remember(std::string_view text) {
+    SetText(text);
+    lasting_ = text.data();
+}
+
 void Label::Rewrite(double number, NumberForm form) {
+    lasting_ = nullptr;
     form_ = form;
     numberBits_ = std::bit_cast<std::uint64_t>(number);
     next_.clear();

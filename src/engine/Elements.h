@@ -25,6 +25,18 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
+// The same colour: the very same bits (two integer comparisons, as for a tint written every
+// frame), or channels that compare equal (0 and -0).
+inline bool SameColor(const Color& a, const Color& b) {
+    struct Halves {
+        std::uint64_t rg;
+        std::uint64_t ba;
+    };
+    const auto x = std::bit_cast<Halves>(a);
+    const auto y = std::bit_cast<Halves>(b);
+    return (x.rg == y.rg && x.ba == y.ba) || a == b;
+}
+
 // 0xRRGGBBAA as a colour.
 constexpr Color Rgba(std::uint32_t rgba) {
     return {static_cast<float>((rgba >> 24) & 0xff) / 255.0f, static_cast<float>((rgba >> 16) & 0xff) / 255.0f,
@@ -98,6 +110,11 @@ public:
     const std::string& text() const { return text_; }
     // Copies into the label's own buffer, so rewriting the same text every frame allocates nothing.
     void SetText(std::string_view text);
+    // A text that stays as it is, where it is, for as long as the label may show it (a name from a
+    // table, a sprite's name): given the very same text again, the label does nothing at all.
+    void SetLastingText(std::string_view text) {
+        if (text.data() != lasting_ || text.size() != text_.size()) Remember(text);
+    }
     // The text `form` writes for `number`; nothing at all when the label already shows that very
     // number (the same bits) in that form, so a label written every frame formats only on change.
     void SetNumber(double number, NumberForm form) {
@@ -112,12 +129,14 @@ public:
 
 private:
     void Rewrite(double number, NumberForm form);
+    void Remember(std::string_view text);
 
     std::string text_;
     std::string next_;  // where the next number's text is written; the two swap, so neither allocates
     // The number and form the text was written from; none once a text is set directly.
     NumberForm form_ = nullptr;
     std::uint64_t numberBits_ = 0;
+    const char* lasting_ = nullptr;  // where the lasting text shown lives; null for any other text
 };
 
 class Image : public ElementOf<Image, ElementKind::Image> {
@@ -130,7 +149,7 @@ public:
         if (sprite_ != sprite) Change(sprite_, sprite);
     }
     void SetTint(const Color& tint) {
-        if (!(tint_ == tint)) Change(tint_, tint);
+        if (!SameColor(tint_, tint)) Change(tint_, tint);
     }
 
 private:

@@ -101,7 +101,7 @@ protected:
         const WindowLayout<Window>& layout = Window::Layout();
         for (const WindowVariant<Window>& v : layout.variants) {
             if (!(w.player->*Variant(v.item).equiped)) continue;
-            (w.*layout.equipedText.member)->SetText(v.label);
+            (w.*layout.equipedText.member)->SetLastingText(v.label);
             Image& current = *(w.*layout.current.member);
             current.SetSprite(w.*v.present.member);
             current.SetTint(kWornTint);

@@ -28,7 +28,7 @@ constexpr Rewards::Row Of(Equipment item, NamedField<R, std::int32_t> requiremen
 }
 
 // In field order.
-constexpr std::array<Rewards::Row, 25> kRewards = {{
+constexpr std::array<Rewards::Row, Rewards::kRowCount> kRewards = {{
     {"goldMine", &Player::goldMineLevel, TF_FIELD(R, goldMineLevelRequirment), TF_FIELD(R, goldMineRequiermentText),
      TF_FIELD(R, goldMineRequiermentButtonImage), TF_FIELD(R, goldMineRequiermentButton), "GoldMineRewardClicked",
      &R::GoldMineRewardClicked},
@@ -185,9 +185,15 @@ void Rewards::SetRequirmentValue() {
 }
 
 void Rewards::CheckRewards() {
-    for (const Rewards::Row& r : kRewards) {
-        CheckButtonState(player->*r.level, this->*r.requirement.member, *(this->*r.buttonImage.member),
-                         *(this->*r.button.member));
+    for (std::size_t i = 0; i < kRewards.size(); ++i) {
+        const Rewards::Row& r = kRewards[i];
+        const double level = player->*r.level;
+        const std::int32_t requirement = this->*r.requirement.member;
+        // The button shows nothing but whether the reward can be claimed: only a change is written.
+        const bool claimable = Meets(level, requirement);
+        if (shown_[i] == claimable) continue;
+        shown_[i] = claimable;
+        CheckButtonState(level, requirement, *(this->*r.buttonImage.member), *(this->*r.button.member));
     }
 }
 
