@@ -7,15 +7,18 @@
 
 namespace tf {
 
-namespace {
-constexpr float kPauseSeconds = 1.5f;
-}  // namespace
-
 std::int32_t GameLoading::oneTimeInt = 0;
 
-void GameLoading::Awake() { oneTimeInt = engine().preferences().GetInt("oneTimeInt1"); }
+void GameLoading::Awake() { ReadCounter(); }
 
-void GameLoading::Start() { Load(); }
+void GameLoading::Start() {
+    // Read again as the first frame begins: in play nothing changes it in between, and a script
+    // that stores a counter before its first frame starts as a player with that counter would.
+    ReadCounter();
+    Load();
+}
+
+void GameLoading::ReadCounter() { oneTimeInt = engine().preferences().GetInt("oneTimeInt1"); }
 
 void GameLoading::Load() {
     engine().log().Debug(std::to_string(oneTimeInt));

@@ -17,8 +17,11 @@ public:
 
     // The completed name entries as this run knows them, shared by the whole class.
     static std::int32_t oneTimeInt;
+    // The pause before the next scene opens.
+    static constexpr float kPauseSeconds = 1.5f;
 
 private:
+    void ReadCounter();
     // Logs the count, waits, then opens the next scene; a negative count opens nothing.
     void Load();
     void OpenNextScene();
