@@ -195,6 +195,8 @@ void ScriptRunner::Execute(std::string_view line) {
         } else {
             return Fail("focus takes: lost or gained");
         }
+    } else if (command == "ad") {
+        Ad(rest);
     } else if (command == "log") {
         Print(JsonStringArray(engine_.log().TakeRecent()));
     } else if (command == "quit") {
@@ -202,7 +204,7 @@ void ScriptRunner::Execute(std::string_view line) {
     } else {
         return Fail("unknown command " + std::string(command));
     }
-    engine_.ApplySceneLoad();
+    engine_.BetweenFrames();
 }
 
 void ScriptRunner::Frames(long long count, float dt) {
@@ -314,6 +316,30 @@ void ScriptRunner::Inspect(std::string_view command, std::string_view name) {
     // children
     if (target->object == nullptr) return Fail(n + " is not a scene element");
     Print(std::to_string(target->object->children().size()));
+}
+
+void ScriptRunner::Ad(std::string_view rest) {
+    LocalRewardedVideo& ads = engine_.localRewardedVideo();
+    const std::string_view what = NextWord(rest);
+    if (what == "load-fail") {
+        // The message is the rest of the line, as typed.
+        if (!ads.FailLoad(std::string(rest))) Fail("no video load is pending");
+        return;
+    }
+    if (!OnlySpaces(rest)) return Fail("ad " + std::string(what) + " takes no arguments");
+    if (what == "state") return Print(ads.StateName());
+    if (what == "load-ok") {
+        if (!ads.CompleteLoad()) Fail("no video load is pending");
+    } else if (what == "finish" || what == "close") {
+        if (ads.state() != LocalRewardedVideo::State::Showing) return Fail("no video is showing");
+        if (what == "close") {
+            ads.Close();
+        } else if (!ads.Finish()) {
+            Fail("the video has already played to its end");
+        }
+    } else {
+        Fail("ad takes: load-ok, load-fail MESSAGE, finish, close or state");
+    }
 }
 
 void ScriptRunner::Pref(std::string_view rest) {

@@ -39,6 +39,7 @@ private:
     void DumpPlayer();
     void Inspect(std::string_view command, std::string_view name);
     void Pref(std::string_view rest);
+    void Ad(std::string_view rest);
 
     Engine& engine_;
     std::FILE* out_;

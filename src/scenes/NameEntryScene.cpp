@@ -1,10 +1,12 @@
-// The name entry (1): its own Player, which restores a snapshot left from an earlier game, the
-// name input of at most 20 characters and the confirm button.
+// The name entry (1): its own Player, the name input of at most 20 characters and the confirm
+// button.
+#include "base/Files.h"
 #include "lifecycle/EneterInformationManager.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "state/LoadManager.h"
 #include "state/Player.h"
+#include "state/SaveSystem.h"
 
 namespace tf {
 
@@ -15,7 +17,13 @@ constexpr std::size_t kNameCharacters = 20;
 void BuildNameEntryScene(Engine& engine) {
     GameObject& game = engine.CreateObject("GameManager");
     Player& player = game.AddComponent<Player>();
-    LoadManager& loader = game.AddComponent<LoadManager>();
+    // A save without a counter (the preferences lost, the save kept) is restored before the name
+    // is added, so a name entry never wipes an earlier game. A new player has no save: nothing
+    // is restored and nothing is said.
+    if (FileExists(SaveSystem::SavePath(engine))) {
+        LoadManager& loader = game.AddComponent<LoadManager>();
+        Wire(loader, "player", loader.player, &player);
+    }
     EneterInformationManager& entry = game.AddComponent<EneterInformationManager>();
 
     GameObject& canvas = engine.CreateObject("Canvas");
@@ -30,7 +38,6 @@ void BuildNameEntryScene(Engine& engine) {
     Button& confirm = kit::MakeButton(engine, canvas, "ConfirmButton", {170, 520, 200, 56}, "Confirm", kit::kGreen);
     confirm.onClick.push_back([&entry] { entry.EnterNamePressed(); });
 
-    Wire(loader, "player", loader.player, &player);
     Wire(entry, "inputField", entry.inputField, &field);
     Wire(entry, "player", entry.player, &player);
 }
