@@ -4,6 +4,7 @@
 # A line "#! restart" ends a run of the application and starts the next on the same data
 # directory ("#! restart clock HH:MM" with the clock at that time); the expectation is then each
 # run's "exit N" line and output, one after the other.
+cmake_policy(VERSION 3.25)
 string(REGEX REPLACE "\\.script$" ".expected" expected_file "${SCRIPT}")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
