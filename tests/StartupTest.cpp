@@ -3,6 +3,7 @@
 // new run of the application is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -38,6 +39,12 @@ protected:
         for (double t = 0; t < seconds; t += 0.1) game->RunFrame(0.1f);
     }
     Lines Log() { return game->log().TakeRecent(); }
+    // The first lines of the log since the last look, where the loading scene writes.
+    Lines LogStart(std::size_t lines) {
+        Lines log = Log();
+        log.resize(std::min(log.size(), lines));
+        return log;
+    }
     // Types the name into the name entry's input and presses the confirm button.
     void EnterName(const std::string& name) {
         auto& entry = dynamic_cast<EneterInformationManager&>(*game->FindComponent("EneterInformationManager"));
@@ -84,7 +91,7 @@ TEST_F(StartupTest, ANewPlayerWaitsOnTheLoadingSceneThenEntersANameAndComesBackS
     Start();
     game->RunFrame(0.1f);
     Seconds(1.5);
-    EXPECT_EQ(Log(), (Lines{"1", "B"}));
+    EXPECT_EQ(LogStart(2), (Lines{"1", "B"}));
     EXPECT_EQ(game->activeScene(), kMainGameScene);
     EXPECT_EQ(LivePlayer().playerName, "Name: Hero");
 }
@@ -102,9 +109,7 @@ TEST_F(StartupTest, AStoredCounterAboveOneActsAsOne) {
     Start().preferences().SetInt("oneTimeInt1", 5);
     Start();
     Seconds(1.7);
-    const Lines log = Log();
-    ASSERT_GE(log.size(), 2u);
-    EXPECT_EQ(Lines(log.begin(), log.begin() + 2), (Lines{"5", "B"}));
+    EXPECT_EQ(LogStart(2), (Lines{"5", "B"}));
     EXPECT_EQ(game->activeScene(), kMainGameScene);
 }
 

@@ -1,4 +1,5 @@
-// The loading scene (0): the title, and a bar that fills over the pause.
+// The loading scene (0): the game's title, and a bar that fills over the pause before the next
+// scene opens.
 #include "lifecycle/GameLoading.h"
 #include "lifecycle/LoadingBar.h"
 #include "scenes/SceneKit.h"
@@ -7,17 +8,20 @@
 namespace tf {
 
 void BuildLoadingScene(Engine& engine) {
+    using namespace layout;
     GameObject& canvas = engine.CreateObject("Canvas");
-    canvas.SetRect({0, 0, 540, 960});
-    kit::MakeLabel(engine, canvas, "Title", {0, 250, 540, 60}, "Tapforge", 44.0f, kit::kGold, TextAlign::Center, true);
-    Bar& bar = kit::MakeBar(engine, canvas, "LoadingBar", {120, 560, 300, 20}, kit::kGold);
-    kit::MakeLabel(engine, canvas, "LoadingText", {0, 590, 540, 30}, "Loading", kit::kRowSize, kit::kWhite,
-                   TextAlign::Center);
-    GameObject& game = engine.CreateObject("GameLoading");
-    game.AddComponent<GameLoading>();
-    LoadingBar& filler = game.AddComponent<LoadingBar>();
-    filler.seconds = GameLoading::kPauseSeconds;
-    Wire(filler, "bar", filler.bar, &bar);
+    canvas.SetRect({0, 0, kCanvasWidth, kCanvasHeight});
+    kit::MakeLabel(engine, canvas, "Title", Across(canvas, kGameTitleTop, kWindowWidth, kGameTitleHeight),
+                   kGameTitle, kGameTitleSize, palette::kGold, TextAlign::Center, true);
+    Bar& bar = kit::MakeBar(engine, canvas, "LoadingBar", Across(canvas, 560, kLineWidth, 20), palette::kGold);
+    kit::MakeLabel(engine, canvas, "LoadingText", Across(canvas, 592, kLineWidth, 28), "Loading", kRowSize,
+                   palette::kWhite, TextAlign::Center);
+
+    GameObject& loader = engine.CreateObject("GameLoading");
+    loader.AddComponent<GameLoading>();
+    LoadingBar& filling = loader.AddComponent<LoadingBar>();
+    filling.seconds = GameLoading::kPauseSeconds;
+    TF_WIRE(filling, bar, &bar);
 }
 
 }  // namespace tf

@@ -6,6 +6,8 @@
 #include "economy/PlayerStats.h"
 #include "economy/ReincarnationManagement.h"
 #include "economy/Upgrades.h"
+#include "lifecycle/OfflineProgress.h"
+#include "lifecycle/WatchAds.h"
 #include "scenes/SceneKit.h"
 #include "state/CureencyConverter.h"
 #include "state/LoadManager.h"
@@ -14,7 +16,7 @@
 
 namespace tf {
 
-void BuildMainScene(Engine& engine) {
+void BuildMainScene(Engine& engine, const AdvertIds& ids) {
     using namespace layout;
     MainScene s{engine};
     s.canvas = &engine.CreateObject("Canvas");
@@ -51,12 +53,16 @@ void BuildMainScene(Engine& engine) {
     // The eight equipment windows and Rewards come here.
     s.uiManager = &game.AddComponent<UIManager>();
     // SceneManager, Tutorail and SoundManager come here.
-    // OfflineProgress, AdManager and WatchAds come here.
+    s.offlineProgress = &game.AddComponent<OfflineProgress>();
+    // A root object of its own, which can survive the scene.
+    s.adManager = &engine.CreateObject("AdManager").AddComponent<AdManager>(ids);
+    s.watchAds = &game.AddComponent<WatchAds>();
 
     // Then each part lays out its elements and wires its components.
     TF_WIRE(*s.loadManager, player, s.player);
     BuildBattle(s);
     BuildShop(s);
+    BuildOffline(s);
 }
 
 }  // namespace tf

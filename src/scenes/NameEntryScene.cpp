@@ -1,5 +1,5 @@
-// The name entry (1): its own Player, the name input of at most 20 characters and the confirm
-// button.
+// The name entry (1): the game's title, the name input of at most 20 characters and the confirm
+// button, and the scene's own Player.
 #include "base/Files.h"
 #include "lifecycle/EneterInformationManager.h"
 #include "scenes/SceneKit.h"
@@ -12,9 +12,12 @@ namespace tf {
 
 namespace {
 constexpr std::size_t kNameCharacters = 20;
+constexpr float kInputWidth = 360.0f;
+constexpr float kInputHeight = 56.0f;
 }  // namespace
 
 void BuildNameEntryScene(Engine& engine) {
+    using namespace layout;
     GameObject& game = engine.CreateObject("GameManager");
     Player& player = game.AddComponent<Player>();
     // A save without a counter (the preferences lost, the save kept) is restored before the name
@@ -22,24 +25,28 @@ void BuildNameEntryScene(Engine& engine) {
     // is restored and nothing is said.
     if (FileExists(SaveSystem::SavePath(engine))) {
         LoadManager& loader = game.AddComponent<LoadManager>();
-        Wire(loader, "player", loader.player, &player);
+        TF_WIRE(loader, player, &player);
     }
     EneterInformationManager& entry = game.AddComponent<EneterInformationManager>();
 
     GameObject& canvas = engine.CreateObject("Canvas");
-    canvas.SetRect({0, 0, 540, 960});
-    kit::MakeLabel(engine, canvas, "Title", {0, 200, 540, 60}, "Tapforge", 44.0f, kit::kGold, TextAlign::Center, true);
-    kit::MakeLabel(engine, canvas, "Prompt", {0, 380, 540, 30}, "Enter your name", kit::kTitleSize, kit::kWhite,
-                   TextAlign::Center, true);
-    GameObject& field = kit::Object(engine, canvas, "NameInput", {90, 430, 360, 56});
+    canvas.SetRect({0, 0, kCanvasWidth, kCanvasHeight});
+    kit::MakeLabel(engine, canvas, "Title", Across(canvas, kGameTitleTop, kWindowWidth, kGameTitleHeight),
+                   kGameTitle, kGameTitleSize, palette::kGold, TextAlign::Center, true);
+    kit::MakeLabel(engine, canvas, "Prompt", Across(canvas, 380, kWindowWidth, 30), "Enter your name", kTitleSize,
+                   palette::kWhite, TextAlign::Center, true);
+    GameObject& field = kit::MakePanel(engine, canvas, "NameInput", Across(canvas, 426, kInputWidth, kInputHeight),
+                                       palette::kSlateLight)
+                            .gameObject();
     TextInput& input = field.AddElement<TextInput>();
     input.characterLimit = kNameCharacters;
     input.placeholder = "Your name";
-    Button& confirm = kit::MakeButton(engine, canvas, "ConfirmButton", {170, 520, 200, 56}, "Confirm", kit::kGreen);
+    Button& confirm = kit::MakeButton(engine, canvas, "ConfirmButton", Across(canvas, 510, 200, kInputHeight),
+                                      "CONFIRM", palette::kGreen, kTitleSize);
     confirm.onClick.push_back([&entry] { entry.EnterNamePressed(); });
 
-    Wire(entry, "inputField", entry.inputField, &field);
-    Wire(entry, "player", entry.player, &player);
+    TF_WIRE(entry, inputField, &field);
+    TF_WIRE(entry, player, &player);
 }
 
 }  // namespace tf

@@ -15,4 +15,12 @@ int FirstScene();
 void BuildLoadingScene(Engine& engine);
 void BuildNameEntryScene(Engine& engine);
 
+namespace layout {
+// The game's title over the loading scene and the name entry.
+inline constexpr const char* kGameTitle = "Tapforge";
+inline constexpr float kGameTitleTop = 220.0f;
+inline constexpr float kGameTitleHeight = 64.0f;
+inline constexpr float kGameTitleSize = 44.0f;
+}  // namespace layout
+
 }  // namespace tf
