@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "LifecycleScene.h"
+#include "economy/ReincarnationManagement.h"
 #include "lifecycle/AdManager.h"
 #include "lifecycle/OfflineProgress.h"
 #include "lifecycle/WatchAds.h"
@@ -14,6 +15,12 @@ namespace tf {
 namespace {
 
 using State = LocalRewardedVideo::State;
+
+void WatchToTheEndIn(Engine& engine) {
+    ASSERT_TRUE(engine.localRewardedVideo().Finish());
+    ASSERT_TRUE(engine.localRewardedVideo().Close());
+    engine.BetweenFrames();
+}
 
 class AdManagerTest : public test::LifecycleTest {
 protected:
@@ -168,6 +175,30 @@ TEST_F(AdManagerTest, TheFirstManagerSurvivesAReloadAndPaysIntoTheNewScene) {
     WatchToTheEnd();
     EXPECT_EQ(scene.player->gold, 36000.0);
     EXPECT_FALSE(scene.popUp->activeSelf());
+}
+
+// The game's own main scene: a reincarnation loads it again from the save.
+class AdvertsInTheGame : public test::GameTest {};
+
+TEST_F(AdvertsInTheGame, TheManagerSurvivesAReincarnationAndPaysIntoTheNewScene) {
+    Open();
+    Frame();
+    AdManager* first = AdManager::instance;
+    ASSERT_NE(first, nullptr);
+    Get<Player>("Player").level = 200;
+    Frame();  // the window works out the reward
+    ASSERT_TRUE(engine.localRewardedVideo().CompleteLoad());
+    Get<ReincarnationManagement>("ReincarnationManagement").Reincarnate();
+    Frame();
+    Player& fresh = Get<Player>("Player");
+    ASSERT_EQ(fresh.diamond, 400.0) << "the new scene, restored from the save";
+    EXPECT_EQ(AdManager::instance, first);
+    EXPECT_EQ(first->player, &fresh);
+    EXPECT_EQ(first->offlineProgress, &Get<OfflineProgress>("OfflineProgress"));
+
+    Get<WatchAds>("WatchAds").FreeDiamond();
+    WatchToTheEndIn(engine);
+    EXPECT_EQ(fresh.diamond, 420.0);
 }
 
 TEST(AdManager, WithoutAManagerTheButtonsDoNothing) {
