@@ -11,6 +11,7 @@
 #include "scenes/Layout.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
+#include "state/CureencyConverter.h"
 #include "state/Player.h"
 
 namespace tf {
@@ -33,7 +34,7 @@ struct ShopRow {
     NamedField<Upgrades, Label*> levelText;
     NamedField<Upgrades, Label*> priceText;
     NamedField<Upgrades, Image*> image;
-    std::string_view startPrice;
+    double Player::*price;  // the new game's price is the row's first text
     std::array<Op, 4> operations;  // unused entries stay null
 };
 
@@ -41,43 +42,43 @@ struct ShopRow {
 // clang-format off
 const ShopRow kGoldRows[] = {
     {"GoldMine", "", TF_FIELD(Upgrades, goldMineLevelText), TF_FIELD(Upgrades, goldMinePriceText),
-     TF_FIELD(Upgrades, goldMineButtonImage), "10", {&Upgrades::GoldMineClicked}},
+     TF_FIELD(Upgrades, goldMineButtonImage), &Player::goldMinePrice, {&Upgrades::GoldMineClicked}},
     {"Wepons", "Weapons", TF_FIELD(Upgrades, weponsLevelText), TF_FIELD(Upgrades, weponsPriceText),
-     TF_FIELD(Upgrades, weponsButtonImage), "10",
+     TF_FIELD(Upgrades, weponsButtonImage), &Player::swordPrice,
      {&Upgrades::SwordClicked, &Upgrades::StaffClicked, &Upgrades::BowClicked, &Upgrades::MaceClicked}},
     {"Helmate", "Helmets", TF_FIELD(Upgrades, helmateLevelText), TF_FIELD(Upgrades, helmatePriceText),
-     TF_FIELD(Upgrades, helmateButtonImage), "1.00K",
+     TF_FIELD(Upgrades, helmateButtonImage), &Player::lightHelmetPrice,
      {&Upgrades::LightHelmateClicked, &Upgrades::MediumHelmateClicked, &Upgrades::HeavyHelmateClicked}},
     {"Armors", "Armour", TF_FIELD(Upgrades, armorsLevelText), TF_FIELD(Upgrades, armorsPriceText),
-     TF_FIELD(Upgrades, armorsButtonImage), "10.00K",
+     TF_FIELD(Upgrades, armorsButtonImage), &Player::lightArmorPrice,
      {&Upgrades::LightArmorClicked, &Upgrades::MediumArmorClicked, &Upgrades::HeavyArmorClicked}},
     {"Shields", "Shields", TF_FIELD(Upgrades, shieldsLevelText), TF_FIELD(Upgrades, shieldsPriceText),
-     TF_FIELD(Upgrades, shieldsButtonImage), "100.00K",
+     TF_FIELD(Upgrades, shieldsButtonImage), &Player::lightShieldPrice,
      {&Upgrades::LightShieldClicked, &Upgrades::MediumShieldClicked, &Upgrades::HeavyShieldClicked}},
     {"Gloves", "Gloves", TF_FIELD(Upgrades, glovesLevelText), TF_FIELD(Upgrades, glovesPriceText),
-     TF_FIELD(Upgrades, glovesButtonImage), "1.00M",
+     TF_FIELD(Upgrades, glovesButtonImage), &Player::lightGlovesPrice,
      {&Upgrades::LightGlovesClicked, &Upgrades::MediumGlovesClicked, &Upgrades::HeavyGlovesClicked}},
     {"Boots", "Boots", TF_FIELD(Upgrades, bootsLevelText), TF_FIELD(Upgrades, bootsPriceText),
-     TF_FIELD(Upgrades, bootsButtonImage), "100.00M",
+     TF_FIELD(Upgrades, bootsButtonImage), &Player::lightBootsPrice,
      {&Upgrades::LightBootsClicked, &Upgrades::MediumBootsClicked, &Upgrades::HeavyBootsClicked}},
     {"Rings", "Rings", TF_FIELD(Upgrades, ringsLevelText), TF_FIELD(Upgrades, ringsPriceText),
-     TF_FIELD(Upgrades, ringsButtonImage), "10.00B",
+     TF_FIELD(Upgrades, ringsButtonImage), &Player::goldRingPrice,
      {&Upgrades::GoldRingClicked, &Upgrades::BloodRingClicked, &Upgrades::EarthRingClicked}},
     {"Necklace", "Necklaces", TF_FIELD(Upgrades, necklaceLevelText), TF_FIELD(Upgrades, necklacePriceText),
-     TF_FIELD(Upgrades, necklaceButtonImage), "1.00T",
+     TF_FIELD(Upgrades, necklaceButtonImage), &Player::mortalNecklacePrice,
      {&Upgrades::MortalNecklaceClicked, &Upgrades::DeathNecklaceClicked, &Upgrades::SeaNecklaceClicked}},
 };
 
 const ShopRow kRelicRows[] = {
     {"BookOfLife", "Book of Life", TF_FIELD(Upgrades, bookOfLifeLevelText), TF_FIELD(Upgrades, bookOfLifePriceText),
-     TF_FIELD(Upgrades, bookOfLifeButtonImage), "100", {&Upgrades::BooksOfLifeClicked}},
+     TF_FIELD(Upgrades, bookOfLifeButtonImage), &Player::bookOfLifePrice, {&Upgrades::BooksOfLifeClicked}},
     {"FireGodPill", "Fire God Pill", TF_FIELD(Upgrades, fireGodPillLevelText), TF_FIELD(Upgrades, fireGodPillPriceText),
-     TF_FIELD(Upgrades, fireGodPilButtonImage), "2.00K", {&Upgrades::FireGodPillClicked}},
+     TF_FIELD(Upgrades, fireGodPilButtonImage), &Player::fireGodPillPrice, {&Upgrades::FireGodPillClicked}},
     {"ScrollOfSins", "Scroll of Sins", TF_FIELD(Upgrades, scrollOfSinsLevelText),
-     TF_FIELD(Upgrades, scrollOfSinsPriceText), TF_FIELD(Upgrades, scrollsOfSinsButtonImage), "2.00K",
+     TF_FIELD(Upgrades, scrollOfSinsPriceText), TF_FIELD(Upgrades, scrollsOfSinsButtonImage), &Player::scrollOfSinsPrice,
      {&Upgrades::ScrollOfSinsClicked}},
     {"HavensWrit", "Haven's Writ", TF_FIELD(Upgrades, havensWritLevelText), TF_FIELD(Upgrades, havensWritPriceText),
-     TF_FIELD(Upgrades, havensWritButtonImage), "7.00K", {&Upgrades::HavensWritClicked}},
+     TF_FIELD(Upgrades, havensWritButtonImage), &Player::havensWritPrice, {&Upgrades::HavensWritClicked}},
 };
 // clang-format on
 
@@ -108,7 +109,8 @@ GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRow& row, float
     }
     // The price on the button's left, "BUY" in a square on its right.
     const Rect caption = FromRight(buyButton, 4, 0, kTouch, kTouch);
-    Label& price = kit::MakeLabel(e, buyButton, name + "PriceText", {6, 0, caption.x - 6, kTouch}, row.startPrice,
+    const std::string startPrice = s.converter->GetCurrencyIntoString(Player::NewGame().*row.price, false, false);
+    Label& price = kit::MakeLabel(e, buyButton, name + "PriceText", {6, 0, caption.x - 6, kTouch}, startPrice,
                                   kRowSize, priceColor, TextAlign::Center, true);
     kit::MakeLabel(e, buyButton, name + "BuyCaption", caption, "BUY", kSmallSize, palette::kSlate, TextAlign::Center,
                    true);
