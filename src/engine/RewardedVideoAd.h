@@ -24,8 +24,12 @@ public:
     void Unsubscribe(const void* owner) {
         std::erase_if(handlers_, [owner](const Entry& e) { return e.owner == owner; });
     }
+    // A handler may subscribe or unsubscribe meanwhile: each is called from a copy of its own.
     void Raise(RewardedVideoAd& sender, const Data& data) const {
-        for (std::size_t i = 0; i < handlers_.size(); ++i) handlers_[i].handler(sender, data);
+        for (std::size_t i = 0; i < handlers_.size(); ++i) {
+            const Handler handler = handlers_[i].handler;
+            handler(sender, data);
+        }
     }
 
 private:
