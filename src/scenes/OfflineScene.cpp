@@ -30,7 +30,7 @@ void BuildOffline(MainScene& s) {
     kit::MakeLabel(e, box, "OfflineCaption", Across(box, 64, 440, 24), "Gold earned while you were away", kRowSize,
                    palette::kWhite, TextAlign::Center);
     kit::MakeImage(e, box, "OfflineGoldIcon", {130, 104, 44, 44},
-                   &kit::MakeSprite(e, "GoldCoin", SpriteShape::Round, 0xf5c542ff, 0xb8891fff));
+                   &e.sprites().Add("Coins"));
     Label& reward = kit::MakeLabel(e, box, "OfflineRewardText", {184, 100, 200, 52}, "0", kAmountSize, palette::kGold,
                                    TextAlign::Left, true);
     Button& collect = kit::MakeButton(e, box, "CollectButton", Across(box, 180, kButtonWidth, kButtonHeight), "COLLECT",
