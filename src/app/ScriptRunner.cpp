@@ -12,7 +12,6 @@
 #include "app/NameLookup.h"
 #include "app/ValueText.h"
 #include "base/NumberText.h"
-#include "base/ParseNumber.h"
 #include "base/Utf8.h"
 #include "state/PlayerFields.h"
 
