@@ -15,6 +15,15 @@ class EnemyManager;
 class Upgrades;
 class PlayerStats;
 class ReincarnationManagement;
+class WeponManager;
+class HelmetManager;
+class ArmourManager;
+class ShieldManager;
+class GlovesManager;
+class BootsManager;
+class RingManager;
+class NecklaceManager;
+class Rewards;
 class UIManager;
 class OfflineProgress;
 class WatchAds;
@@ -45,6 +54,15 @@ struct MainScene {
     Upgrades* upgrades = nullptr;
     PlayerStats* playerStats = nullptr;
     ReincarnationManagement* reincarnation = nullptr;
+    WeponManager* weponManager = nullptr;
+    HelmetManager* helmetManager = nullptr;
+    ArmourManager* armourManager = nullptr;
+    ShieldManager* shieldManager = nullptr;
+    GlovesManager* glovesManager = nullptr;
+    BootsManager* bootsManager = nullptr;
+    RingManager* ringManager = nullptr;
+    NecklaceManager* necklaceManager = nullptr;
+    Rewards* rewards = nullptr;
     UIManager* uiManager = nullptr;
     OfflineProgress* offlineProgress = nullptr;
     AdManager* adManager = nullptr;  // the scene's own; the first scene's survives and takes its place
@@ -57,6 +75,8 @@ void BuildMainScene(Engine& engine, const AdvertIds& ids);
 // The parts of the scene data, each in its own file.
 void BuildBattle(MainScene& scene);
 void BuildShop(MainScene& scene);
+// The eight equipment windows, the rewards window and its notification.
+void BuildEquipment(MainScene& scene);
 void BuildOffline(MainScene& scene);
 
 }  // namespace tf

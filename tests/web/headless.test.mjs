@@ -13,10 +13,8 @@ const scenarios = path.join(root, 'tests/scenarios');
 
 test('scenario scripts under WebAssembly', {skip: fs.existsSync(program) ? false : 'run scripts/web first'}, async (t) => {
   for (const file of fs.readdirSync(scenarios).filter((f) => f.endsWith('.script')).sort()) {
-    const text = fs.readFileSync(path.join(scenarios, file), 'utf8');
-    // A restart needs files that outlive the process, and the module keeps its files in memory.
-    const restarts = /^#! restart/m.test(text);
-    await t.test(file, {skip: restarts ? 'restarts the application; its files would not outlive the run' : false}, () => {
+    await t.test(file, () => {
+      const text = fs.readFileSync(path.join(scenarios, file), 'utf8');
       const option = (name, fallback) => (text.match(new RegExp(`^#! ${name} (\\S+)`, 'm')) || [])[1] || fallback;
       // Its files stay in the module's memory: a fresh data directory every run.
       const run = spawnSync('node', ['--no-experimental-fetch', program, '--headless', '--data-dir', '/data',
