@@ -1,37 +1,82 @@
 #include "base/NumberText.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
+#include <cstring>
+
+#include "base/DecimalDigits.h"
 
 namespace tf {
 
 namespace {
 
-constexpr int kDigits = 15;
+constexpr int kMaxDecimals = 15;
 
-// The value as 15 significant decimal digits and the power of ten of the first one.
-struct Decimal {
-    char digits[kDigits + 1];  // one more for a carry out of the first digit
-    int count = kDigits;
-    int exponent = 0;
-};
+constexpr auto kPowersOfTen = PowersOf<10, 20>();
 
-Decimal ToDecimal(double magnitude) {
-    char buf[40];
-    auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, kDigits - 1);
-    Decimal d;
-    int n = 0;
-    const char* p = buf;
-    for (; p < result.ptr && *p != 'e'; ++p) {
-        if (*p != '.') d.digits[n++] = *p;
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> table{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        table[2 * i] = static_cast<char>('0' + i / 10);
+        table[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
-    d.count = n;
-    // The buffer is not terminated: read the exponent within what was written.
-    const char* exponent = p + 1;
-    if (exponent < result.ptr && *exponent == '+') ++exponent;
-    std::from_chars(exponent, result.ptr, d.exponent);
-    return d;
+    return table;
+}();
+
+int DigitCount(std::uint64_t value) {
+    const int guess = (static_cast<int>(std::bit_width(value | 1)) * 1233) >> 12;
+    return guess + (value >= kPowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
+}
+
+void WritePair(char* out, std::uint32_t pair) { std::memcpy(out, &kDigitPairs[2 * pair], 2); }
+
+// Eight digits, leading zeros included, two at a time.
+void WriteEight(char* out, std::uint32_t value) {
+    const std::uint32_t high = value / 10000;
+    const std::uint32_t low = value % 10000;
+    WritePair(out, high / 100);
+    WritePair(out + 2, high % 100);
+    WritePair(out + 4, low / 100);
+    WritePair(out + 6, low % 100);
+}
+
+// The digits of `value` (below 10^16) end at `end`; returns where they start.
+const char* WriteDigits(char* end, std::uint64_t value, int count) {
+    if (count > 8) {
+        WriteEight(end - 16, static_cast<std::uint32_t>(value / 100000000));
+        value %= 100000000;
+    }
+    WriteEight(end - 8, static_cast<std::uint32_t>(value));
+    return end - count;
+}
+
+// `digits` × 10^exponent, exponent >= -decimals, in fixed point with exactly `decimals` decimals.
+// The text is laid down as zeros first, so the zeros of large numbers cost one fill.
+void AppendScaled(std::string& out, std::uint64_t digits, int exponent, int decimals) {
+    char buffer[16];
+    const int count = DigitCount(digits);
+    const char* first = WriteDigits(buffer + sizeof buffer, digits, count);
+    const int integerDigits = count + exponent;
+    const int integerWidth = integerDigits > 0 ? integerDigits : 1;
+    const std::size_t start = out.size();
+    out.append(static_cast<std::size_t>(integerWidth + (decimals > 0 ? 1 + decimals : 0)), '0');
+    char* text = out.data() + start;
+    if (decimals > 0) text[integerWidth] = '.';
+    auto copy = [](char* to, const char* from, int n) { std::memcpy(to, from, static_cast<std::size_t>(n)); };
+    if (exponent >= 0) {
+        copy(text, first, count);
+        return;
+    }
+    const int inInteger = count + exponent;  // the digits left of the point
+    if (inInteger > 0) {
+        copy(text, first, inInteger);
+        copy(text + integerWidth + 1, first + inInteger, -exponent);
+    } else {
+        copy(text + 2 - inInteger, first, count);  // after "0." and the zeros of the fraction
+    }
 }
 
 bool AppendSpecial(std::string& out, double value) {
@@ -46,59 +91,31 @@ bool AppendSpecial(std::string& out, double value) {
     return false;
 }
 
+// A finite magnitude's 15 significant digits; whole numbers below 10^15 are their own.
+SignificantDigits DigitsOf(double magnitude) {
+    if (magnitude < 1e15) {
+        const auto whole = static_cast<std::uint64_t>(magnitude);
+        if (static_cast<double>(whole) == magnitude) return {whole, 0};
+    }
+    return Significant15(magnitude);
+}
+
 }  // namespace
 
 void AppendFixed(std::string& out, double value, int decimals) {
     if (AppendSpecial(out, value)) return;
     if (decimals < 0) decimals = 0;
-    if (decimals > kDigits) decimals = kDigits;
-    Decimal d{};
-    bool zero = value == 0.0;
-    if (!zero) {
-        d = ToDecimal(std::fabs(value));
-        // Digits kept: those down to the last decimal shown.
-        const int keep = d.exponent + 1 + decimals;
-        if (keep < 0) {
-            zero = true;
-        } else if (keep < d.count) {
-            const bool up = d.digits[keep] >= '5';
-            d.count = keep;
-            if (up) {
-                int i = keep - 1;
-                while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
-                if (i >= 0) {
-                    ++d.digits[i];
-                } else {
-                    // 9.99 -> 10.0: a new leading digit.
-                    for (int j = d.count; j > 0; --j) d.digits[j] = d.digits[j - 1];
-                    d.digits[0] = '1';
-                    ++d.count;
-                    ++d.exponent;
-                }
-            }
-            bool any = false;
-            for (int i = 0; i < d.count; ++i) any = any || d.digits[i] != '0';
-            zero = !any;
-        }
+    if (decimals > kMaxDecimals) decimals = kMaxDecimals;
+    SignificantDigits d = DigitsOf(std::fabs(value));
+    if (d.exponent < -decimals) {
+        // Half away from zero on the 15 digits, at the last decimal shown.
+        const int dropped = -decimals - d.exponent;
+        d.digits = dropped > 15 ? 0 : (d.digits + kPowersOfTen[static_cast<std::size_t>(dropped)] / 2) /
+                                          kPowersOfTen[static_cast<std::size_t>(dropped)];
+        d.exponent = -decimals;
     }
-    if (zero) {
-        out += '0';
-        if (decimals > 0) {
-            out += '.';
-            out.append(static_cast<std::size_t>(decimals), '0');
-        }
-        return;
-    }
-    if (value < 0) out += '-';
-    auto digitAt = [&](int power) {  // the digit for 10^power
-        const int index = d.exponent - power;
-        return index >= 0 && index < d.count ? d.digits[index] : '0';
-    };
-    for (int power = d.exponent < 0 ? 0 : d.exponent; power >= 0; --power) out += digitAt(power);
-    if (decimals > 0) {
-        out += '.';
-        for (int power = -1; power >= -decimals; --power) out += digitAt(power);
-    }
+    if (d.digits != 0 && value < 0) out += '-';
+    AppendScaled(out, d.digits, d.exponent, decimals);
 }
 
 std::string FormatFixed(double value, int decimals) {
@@ -113,32 +130,33 @@ void AppendDefault(std::string& out, double value) {
         out += '0';
         return;
     }
-    Decimal d = ToDecimal(std::fabs(value));
-    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
-    if (value < 0) out += '-';
-    if (d.exponent >= kDigits || d.exponent < -4) {
-        out += d.digits[0];
-        if (d.count > 1) {
-            out += '.';
-            out.append(d.digits + 1, static_cast<std::size_t>(d.count - 1));
+    SignificantDigits d = DigitsOf(std::fabs(value));
+    // Trailing zeros go, in blocks: at most 14 of 15 digits are zeros.
+    for (int block : {8, 4, 2, 1}) {
+        const std::uint64_t power = kPowersOfTen[static_cast<std::size_t>(block)];
+        if (d.digits % power == 0) {
+            d.digits /= power;
+            d.exponent += block;
         }
-        out += d.exponent < 0 ? "E-" : "E+";
-        const int e = std::abs(d.exponent);
-        if (e < 10) out += '0';
-        out += std::to_string(e);
+    }
+    if (value < 0) out += '-';
+    const int count = DigitCount(d.digits);
+    const int power = d.exponent + count - 1;  // of the first digit
+    if (power < 15 && power >= -4) {
+        AppendScaled(out, d.digits, d.exponent, d.exponent < 0 ? -d.exponent : 0);
         return;
     }
-    if (d.exponent < 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
-        out.append(d.digits, static_cast<std::size_t>(d.count));
-        return;
-    }
-    for (int i = 0; i <= d.exponent; ++i) out += i < d.count ? d.digits[i] : '0';
-    if (d.count > d.exponent + 1) {
+    char buffer[16];
+    const char* first = WriteDigits(buffer + sizeof buffer, d.digits, count);
+    out += first[0];
+    if (count > 1) {
         out += '.';
-        out.append(d.digits + d.exponent + 1, static_cast<std::size_t>(d.count - d.exponent - 1));
+        out.append(first + 1, static_cast<std::size_t>(count - 1));
     }
+    out += power < 0 ? "E-" : "E+";
+    const auto e = static_cast<std::uint32_t>(power < 0 ? -power : power);
+    if (e >= 100) out += static_cast<char>('0' + e / 100);
+    out.append(&kDigitPairs[2 * (e % 100)], 2);
 }
 
 std::string FormatDefault(double value) {
