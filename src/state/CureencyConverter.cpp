@@ -16,18 +16,8 @@ CureencyConverter* CureencyConverter::instance = nullptr;
 
 namespace {
 
-struct Suffix {
-    double threshold;  // also the divisor
-    std::string_view text;
-};
-
-constexpr std::array<Suffix, 29> kSuffixes = {{
-    {1e3, "K"},     {1e6, "M"},     {1e9, "B"},     {1e12, "T"},    {1e15, "Qa"},   {1e18, "Qi"},
-    {1e21, "Sx"},   {1e24, "Sp"},   {1e27, "Oc"},   {1e30, "No"},   {1e33, "Dc"},   {1e36, "Ud"},
-    {1e39, "Dd"},   {1e42, "Td"},   {1e45, "Qad"},  {1e48, "Qid"},  {1e51, "Sxd"},  {1e54, "Spd"},
-    {1e57, "Ocd"},  {1e60, "Nod"},  {1e63, "Vg"},   {1e66, "Uvg"},  {1e69, "Dvg"},  {1e72, "Tvg"},
-    {1e75, "Qavg"}, {1e78, "Qivg"}, {1e81, "Sxvg"}, {1e84, "Spvg"}, {1e87, "Ocvg"},
-}};
+using Suffix = CureencyConverter::Suffix;
+constexpr auto& kSuffixes = CureencyConverter::kSuffixes;
 
 // The last row whose threshold is at or below each power of two from 2^9 (the first below 1000)
 // to 2^290 (the first above the last threshold). Thresholds are 1000 times apart, so a value's
@@ -75,8 +65,7 @@ void CureencyConverter::AppendCurrency(std::string& out, double valueToConvert, 
                                        bool currencyPerClick) const {
     if (cureencyPerSec) out += '+';
     if (const Suffix* suffix = SuffixOf(valueToConvert)) {
-        AppendFixed(out, valueToConvert / suffix->threshold, 2);
-        out += suffix->text;
+        AppendFixed(out, valueToConvert / suffix->threshold, 2, suffix->text);
     } else {
         AppendFixed(out, valueToConvert, 0);
     }

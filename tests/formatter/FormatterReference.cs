@@ -25,7 +25,9 @@ static class FormatterReference {
     static string ShortForm(double value) {
         if (!double.IsInfinity(value)) {
             for (int row = Thresholds.Length - 1; row >= 0; --row) {
-                if (Thresholds[row] <= value) return (value / Thresholds[row]).ToString("F2", Invariant) + Suffixes[row];
+                if (Thresholds[row] <= value) {
+                    return (value / Thresholds[row]).ToString("F2", Invariant) + Suffixes[row];
+                }
             }
         }
         return value.ToString("F0", Invariant);
@@ -33,7 +35,8 @@ static class FormatterReference {
 
     static string[] Texts(double value) {
         return new[] {
-            value.ToString("F2", Invariant), value.ToString("F0", Invariant), value.ToString(Invariant), ShortForm(value),
+            value.ToString("F2", Invariant), value.ToString("F0", Invariant), value.ToString(Invariant),
+            ShortForm(value),
         };
     }
 

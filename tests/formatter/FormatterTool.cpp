@@ -150,7 +150,8 @@ std::vector<T> ReadAll(const char* path) {
 
 bool WriteAll(const char* path, const std::vector<double>& values) {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(values.data()), static_cast<std::streamsize>(values.size() * sizeof(double)));
+    const auto bytes = static_cast<std::streamsize>(values.size() * sizeof(double));
+    out.write(reinterpret_cast<const char*>(values.data()), bytes);
     return static_cast<bool>(out);
 }
 
