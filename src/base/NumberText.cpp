@@ -102,7 +102,7 @@ void AppendScaled(std::string& out, bool negative, std::uint64_t digits, int cou
     constexpr int kFront = 16;
     constexpr int kMost = 64;
     if (length + static_cast<int>(suffix.size()) > kMost) {
-        // A whole number from 10^48 on: its digits, then zeros.
+        // A number of fifty digits or so: its 15 digits, then zeros.
         char buffer[16];
         WriteSixteen(buffer, digits);
         const std::size_t start = out.size();
@@ -132,7 +132,7 @@ void AppendScaled(std::string& out, bool negative, std::uint64_t digits, int cou
         WriteSixteen(point - zeros - 16, whole);
     }
     if (negative) *begin = '-';
-    std::memcpy(begin + length, suffix.data(), suffix.size());
+    if (!suffix.empty()) std::memcpy(begin + length, suffix.data(), suffix.size());
     out.append(begin, static_cast<std::size_t>(length) + suffix.size());
 }
 
