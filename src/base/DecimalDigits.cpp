@@ -82,11 +82,11 @@ public:
     // Bits [from, from + 64); those below bit 0 read as zeros.
     constexpr std::uint64_t Bits64(int from) const {
         std::uint64_t bits = 0;
-        for (int i = 0; i < 64; ++i) {
-            const int at = from + i;
-            if (at < 0) continue;
-            const auto limb = static_cast<std::size_t>(at / 32);
-            if (limb < size_ && ((limbs_[limb] >> (at % 32)) & 1u) != 0) bits |= std::uint64_t{1} << i;
+        const std::size_t first = from > 0 ? static_cast<std::size_t>(from / 32) : 0;
+        for (std::size_t i = first; i < first + 3 && i < size_; ++i) {
+            const int at = 32 * static_cast<int>(i) - from;  // where the limb's lowest bit lands
+            if (at >= 64 || at <= -32) continue;
+            bits |= at >= 0 ? std::uint64_t{limbs_[i]} << at : std::uint64_t{limbs_[i]} >> -at;
         }
         return bits;
     }
