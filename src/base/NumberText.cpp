@@ -92,7 +92,7 @@ void WriteSixteen(char* out, std::uint64_t value) {
 // text is laid over zeros: first all the digits, ending where the decimals end, then the point,
 // then the whole part, ending at the point; the leading zeros that each writes are overwritten next
 // or lie before the text.
-void AppendScaled(std::string& out, bool negative, std::uint64_t digits, int count, int exponent, int decimals,
+[[gnu::always_inline]] inline void AppendScaled(std::string& out, bool negative, std::uint64_t digits, int count, int exponent, int decimals,
                   std::string_view suffix) {
     const int sign = negative ? 1 : 0;
     const int fractionDigits = exponent < 0 ? -exponent : 0;
@@ -136,16 +136,13 @@ void AppendScaled(std::string& out, bool negative, std::uint64_t digits, int cou
     out.append(begin, static_cast<std::size_t>(length) + suffix.size());
 }
 
-bool AppendSpecial(std::string& out, double value) {
+// Not-a-number and the infinities as words.
+void AppendSpecial(std::string& out, double value) {
     if (std::isnan(value)) {
         out += "NaN";
-        return true;
-    }
-    if (std::isinf(value)) {
+    } else {
         out += value < 0 ? "-Infinity" : "Infinity";
-        return true;
     }
-    return false;
 }
 
 // A finite magnitude's 15 significant digits; whole numbers below 10^15 are their own.
@@ -160,7 +157,8 @@ SignificantDigits DigitsOf(double magnitude) {
 }  // namespace
 
 void AppendFixed(std::string& out, double value, int decimals, std::string_view suffix) {
-    if (AppendSpecial(out, value)) {
+    if (!std::isfinite(value)) {
+        AppendSpecial(out, value);
         out += suffix;
         return;
     }
@@ -196,7 +194,10 @@ std::string FormatFixed(double value, int decimals) {
 }
 
 void AppendDefault(std::string& out, double value) {
-    if (AppendSpecial(out, value)) return;
+    if (!std::isfinite(value)) {
+        AppendSpecial(out, value);
+        return;
+    }
     if (value == 0.0) {
         out += '0';
         return;
