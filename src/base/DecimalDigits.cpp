@@ -220,17 +220,21 @@ SignificantDigits Significant15(double magnitude) {
     // dropped bits round down).
     const auto fraction = static_cast<std::uint64_t>(top >> (shift - 64));
     constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-    constexpr std::uint64_t kMost = ~std::uint64_t{0};
-    if (whole >= kHigh15) {
-        // The first digit is one power higher: its 16th digit alone decides, unless the fraction
-        // may carry into it.
-        if (fraction >= kMost - 2) return Significant15Exact(magnitude);
-        return Normalised(whole / 10 + (whole % 10 >= 5 ? 1 : 0), k + 1);
+    // 16 digits when the estimate of the first digit's power was one low: then the 16th alone
+    // decides, unless the fraction may carry into it. Both roundings are made and one is chosen,
+    // as which applies varies from one value to the next.
+    const bool sixteen = whole >= kHigh15;
+    const bool nearCarry = fraction >= ~std::uint64_t{0} - 2;
+    const bool nearHalf = fraction - (kHalf - 2) < 2;
+    if ((sixteen & nearCarry) | (!sixteen & nearHalf)) {
+        // Within two units of halfway (or of a carry): decided exactly.
+        if (!sixteen && IsHalfway(value, k)) return Normalised(whole + 1, k);
+        return Significant15Exact(magnitude);
     }
-    if (fraction >= kHalf) return Normalised(whole + 1, k);  // at or past halfway
-    if (fraction < kHalf - 2) return Normalised(whole, k);
-    if (IsHalfway(value, k)) return Normalised(whole + 1, k);
-    return Significant15Exact(magnitude);
+    const std::uint64_t rounded15 = whole + (fraction >= kHalf ? 1 : 0);  // halfway goes up
+    const std::uint64_t rounded16 = whole / 10 + (whole % 10 >= 5 ? 1 : 0);
+    const std::uint64_t chosen = 0 - static_cast<std::uint64_t>(sixteen);  // all ones or none
+    return Normalised((rounded16 & chosen) | (rounded15 & ~chosen), k + (sixteen ? 1 : 0));
 }
 
 SignificantDigits Significant15Exact(double magnitude) {
