@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,10 @@ public:
     void SetDataDirectory(std::string path) { dataDirectory_ = std::move(path); }
     void SetAudioOutput(AudioOutput* output) { audio_ = output; }
     AudioOutput* audioOutput() const { return audio_; }
+    // Where on the canvas the press being handled landed, while a front end presses a button
+    // under the pointer; nothing for keys and scripted presses.
+    const std::optional<Point>& pressPoint() const { return pressPoint_; }
+    void SetPressPoint(std::optional<Point> point) { pressPoint_ = point; }
 
     // --- scenes
     void RegisterScene(int number, SceneBuilder builder);
@@ -121,6 +126,7 @@ private:
     SpriteAtlas sprites_;
     AudioMixer mixer_;
     AudioOutput* audio_ = nullptr;
+    std::optional<Point> pressPoint_;
     std::string dataDirectory_;
 
     std::map<int, SceneBuilder> scenes_;
