@@ -130,7 +130,7 @@ protected:
     std::vector<const GameObject*> Texts() const {
         std::vector<const GameObject*> out;
         for (const auto& c : clicks->enemyWindow->children()) {
-            if (c->GetComponent<FloatingText>() != nullptr) out.push_back(c.get());
+            if (IsFloatingText(*c)) out.push_back(c.get());
         }
         return out;
     }

@@ -47,17 +47,18 @@ public:
 
     void DrawText(std::string_view text, const Rect& box, const TextStyle& style) override {
         ++drawn;
-        canvas_.BeginFrame();
+        // Every row a text could reach, across the whole canvas, cleared.
+        const PixelRect area = canvas_.BeginRegion({0, box.y - 80, 540, box.h + 280});
         TextStyle opaque = style;
         opaque.color = Rgba(0xffffffff);
         canvas_.DrawText(text, box, opaque);
         const std::uint8_t* px = canvas_.pixels();
-        const std::uint8_t* back = px;  // the top left pixel is bare canvas
+        const std::uint8_t back[3] = {0x16, 0x1a, 0x24};  // the bare canvas
         // A pixel of the box's edge may be partly covered.
         const int x0 = static_cast<int>(std::floor(box.x)), x1 = static_cast<int>(std::ceil(box.x + box.w));
         const int y0 = static_cast<int>(std::floor(box.y)), y1 = static_cast<int>(std::ceil(box.y + box.h));
-        for (int y = 0; y < canvas_.height(); ++y) {
-            for (int x = 0; x < canvas_.width(); ++x) {
+        for (int y = area.y0; y < area.y1; ++y) {
+            for (int x = area.x0; x < area.x1; ++x) {
                 const std::uint8_t* p = px + (static_cast<std::size_t>(y) * 540u + static_cast<std::size_t>(x)) * 4u;
                 const bool ink = p[0] != back[0] || p[1] != back[1] || p[2] != back[2];
                 if (ink && (x < x0 || x >= x1 || y < y0 || y >= y1)) {
@@ -190,6 +191,22 @@ TEST_F(TextFitTest, TheMainSceneAtTheLongestValuesDrawsEveryTextInItsBox) {
         }
     }
     Draw();
+    // And every window over it, one at a time.
+    for (const auto& root : engine.roots()) {
+        std::function<void(GameObject&)> each = [&](GameObject& o) {
+            if (o.name() == "Windows") {
+                for (const auto& window : o.children()) {
+                    const bool was = window->activeSelf();
+                    window->SetActive(true);
+                    Draw();
+                    window->SetActive(was);
+                }
+                return;
+            }
+            for (const auto& child : o.children()) each(*child);
+        };
+        each(*root);
+    }
     EXPECT_GT(check.drawn, 40);
     EXPECT_TRUE(check.overflows.empty()) << Describe(check.overflows);
 }

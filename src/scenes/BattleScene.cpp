@@ -95,7 +95,7 @@ struct Monster {
     Image& picture;  // which the monster rows drive
     Animator& hit;   // its "hit", and "spawn" as the next monster shows
     GameObject& coins;
-    GameObject& floatingText;
+    FloatingText& floatingText;
 };
 
 Monster BuildMonster(MainScene& s) {
@@ -142,7 +142,8 @@ Monster BuildMonster(MainScene& s) {
     damageLabel.color = palette::kRed;
     damageLabel.align = TextAlign::Center;
     AddEffect(damage, "rise", 0.6f, Motion::Float, kFloatRise).SetTrigger("rise");  // every clone rises from its start
-    damage.AddComponent<FloatingText>().origin = &tap;
+    FloatingText& floating = damage.AddComponent<FloatingText>();
+    floating.origin = &tap;
     damage.AddComponent<Destroy>();
 
     TF_WIRE(c, goldPerClickText, &perClick);
@@ -157,7 +158,7 @@ Monster BuildMonster(MainScene& s) {
     stats.enemyHealth = 10;
     TF_WIRE(stats, enemyHealthText, &healthText);
     TF_WIRE(stats, enemyHealthBar, &health);
-    return {picture, hit, coins, damage};
+    return {picture, hit, coins, floating};
 }
 
 void BuildEnemyRows(MainScene& s, const Monster& monster) {
@@ -183,7 +184,7 @@ void BuildEnemyRows(MainScene& s, const Monster& monster) {
                                    kRowSize + 2, palette::kGold, TextAlign::Left, true);
 
     // Each floating text shows the damage line as it was at the tap.
-    monster.floatingText.GetComponent<FloatingText>()->source = &damage;
+    monster.floatingText.source = &damage;
 
     // The reward rises beside the monster and sets off the coins.
     GameObject& coins = monster.coins;

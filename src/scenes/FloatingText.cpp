@@ -27,6 +27,13 @@ Point OriginOf(const GameObject& object) {
 
 }  // namespace
 
+bool IsFloatingText(const GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (dynamic_cast<const FloatingText*>(c.get()) != nullptr) return true;
+    }
+    return false;
+}
+
 void FloatingText::Awake() {
     GameObject& self = gameObject();
     GameObject* parent = self.parent();
@@ -42,7 +49,7 @@ void FloatingText::Awake() {
     }
     // The texts before this one that are still in flight.
     const auto inFlight = std::count_if(parent->children().begin(), parent->children().end(), [&self](const auto& c) {
-        return c.get() != &self && c->template GetComponent<FloatingText>() != nullptr;
+        return c.get() != &self && IsFloatingText(*c);
     });
     const Point step = kFan[static_cast<std::size_t>(inFlight) % std::size(kFan)];
 

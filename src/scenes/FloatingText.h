@@ -19,4 +19,7 @@ public:
     const GameObject* origin = nullptr;  // a sibling it rises from without a pointer: the monster
 };
 
+// Whether the object is a floating text (a clone in flight, or the template).
+bool IsFloatingText(const GameObject& object);
+
 }  // namespace tf
