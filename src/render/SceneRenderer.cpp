@@ -358,9 +358,9 @@ MotionPose PoseOf(const Animator& animator) {
             pose.alpha = FadeAfter(p, 0.5f);
             break;
         case Motion::Fly:
-            // Thrown along the travel, pulled down as it goes.
-            pose.dx = clip->dx * p;
-            pose.dy = clip->dy * p + 160.0f * p * p;
+            // Thrown along the travel, slowing, pulled down as it goes.
+            pose.dx = clip->dx * EaseOut(p);
+            pose.dy = clip->dy * EaseOut(p) + 140.0f * p * p;
             pose.scale = 1.0f - 0.4f * p;
             pose.alpha = FadeAfter(p, 0.4f);
             break;

@@ -49,7 +49,7 @@ GameObject& BuildCoins(Engine& e, GameObject& stage, const Rect& monster) {
     for (int i = 0; i < kCoinCount; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(kCoinCount - 1);
         const float angle = std::numbers::pi_v<float> * (1.1f + 0.8f * t);  // up and to both sides
-        const float speed = 150.0f + 60.0f * static_cast<float>((i * 7) % 4) / 3.0f;
+        const float speed = 120.0f + 50.0f * static_cast<float>((i * 7) % 4) / 3.0f;
         Image& image = kit::MakeImage(e, coins, "Coin" + std::to_string(i), CentredOn(Fill(coins), kCoinSize, kCoinSize),
                                       &coin);
         image.touchable = false;
