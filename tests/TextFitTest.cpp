@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CountAllocations.h"
 #include "TestSupport.h"
 #include "art/GameArt.h"
 #include "render/SceneRenderer.h"
@@ -224,6 +225,24 @@ TEST_F(TextFitTest, AnUnchangedTextIsNotMeasuredAgain) {
     Draw();
     EXPECT_GT(check.measured, 0);
     EXPECT_LT(check.measured, 40);
+}
+
+TEST_F(TextFitTest, DrawingASettledSceneAllocatesNothing) {
+    Open();
+    Script({"set Player.gold 1e300", "frames 3"});
+    SoftPainter painter(engine.log(), art);
+    painter.FitTo(540, 960);
+    const SceneRenderer look;
+    const auto draw = [&] {
+        painter.BeginFrame();
+        look.Draw(engine, painter);
+        painter.EndFrame();
+    };
+    draw();
+    draw();
+    const long before = test::Allocations();
+    draw();
+    EXPECT_EQ(test::Allocations() - before, 0);
 }
 
 }  // namespace
