@@ -76,30 +76,42 @@ const SoundLook* Find(std::string_view name) {
 void Play(const Strike& strike, int rate, std::vector<float>& out) {
     const auto r = static_cast<float>(rate);
     const auto first = static_cast<std::size_t>(strike.start * r);
+    // The envelopes fall by a fixed factor a sample: the tone's, each partial's (higher partials
+    // are quieter and die sooner) and the noise's.
+    float tone = strike.level;
+    const float toneFall = std::exp(-strike.decay / r);
+    std::array<float, 3> partial{};
+    std::array<float, 3> partialFall{};
+    float weight = 1.0f;
+    for (std::size_t k = 0; k < partial.size(); ++k) {
+        partial[k] = weight;
+        partialFall[k] = std::exp(-strike.decay * static_cast<float>(k) * 0.8f / r);
+        weight *= 0.5f;
+    }
+    float noise = strike.noise;
+    const float noiseFall = std::exp(-strike.noiseDecay / r);
     std::array<float, 3> phases{};
     std::uint32_t seed = 0x9e3779b9u ^ static_cast<std::uint32_t>(strike.fromHz);
     float low = 0.0f;  // the noise after a one-pole low-pass
+    float hz = strike.fromHz;
     for (std::size_t i = first; i < out.size(); ++i) {
         const float t = static_cast<float>(i - first) / r;
         // The pitch glides along a curve of equal musical steps, then holds.
-        const float g = strike.glide > 0.0f ? std::fmin(1.0f, t / strike.glide) : 1.0f;
-        const float hz = strike.fromHz * std::pow(strike.toHz / strike.fromHz, g);
-        float tone = 0.0f;
-        float weight = 1.0f;
+        if (strike.glide > 0.0f && t <= strike.glide) hz = strike.fromHz * std::pow(strike.toHz / strike.fromHz, t / strike.glide);
+        float wave = 0.0f;
         for (std::size_t k = 0; k < phases.size(); ++k) {
-            if (strike.partials[k] <= 0.0f) continue;
             const float f = hz * strike.partials[k];
-            if (f >= r * 0.45f) continue;  // nothing above what the rate can carry
+            if (f <= 0.0f || f >= r * 0.45f) continue;  // nothing above what the rate can carry
             phases[k] = std::fmod(phases[k] + f / r, 1.0f);
-            // Higher partials are quieter and die sooner.
-            tone += weight * std::sin(phases[k] * 2.0f * std::numbers::pi_v<float>) *
-                    std::exp(-strike.decay * static_cast<float>(k) * 0.8f * t);
-            weight *= 0.5f;
+            wave += partial[k] * std::sin(phases[k] * 2.0f * std::numbers::pi_v<float>);
+            partial[k] *= partialFall[k];
         }
         seed = seed * 1664525u + 1013904223u;
         const float white = static_cast<float>(seed >> 8) / 8388608.0f - 1.0f;
         low += (0.05f + 0.9f * strike.brightness) * (white - low);
-        out[i] += strike.level * tone * std::exp(-strike.decay * t) + strike.noise * low * std::exp(-strike.noiseDecay * t);
+        out[i] += tone * wave + noise * low;
+        tone *= toneFall;
+        noise *= noiseFall;
     }
 }
 

@@ -192,7 +192,6 @@ enum class Motion : std::uint8_t {
     Rise,     // rises by the travel fading out, then fades in again in its place
     FadeOut,  // fades away
     FadeIn,   // fades in
-    Burst,    // grows and fades
     Recoil,   // knocked back and flashing red, then back in place
     Fall,     // drops by the travel, shrinking and fading
     Float,    // pops up, rises by the travel and fades away

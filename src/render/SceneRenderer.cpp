@@ -330,10 +330,6 @@ MotionPose PoseOf(const Animator& animator) {
         case Motion::FadeIn:
             pose.alpha = p;
             break;
-        case Motion::Burst:
-            pose.scale = 1.0f + 0.8f * p;
-            pose.alpha = 1.0f - p;
-            break;
         case Motion::Recoil: {
             // Knocked back at once, back in place over the rest; the red flash fades with it.
             const float knock = p < 0.2f ? p / 0.2f : 1.0f - (p - 0.2f) / 0.8f;

@@ -30,7 +30,7 @@ constexpr int kCoinCount = 10;
 constexpr float kCoinSize = 26.0f;
 constexpr float kCoinTime = 0.8f;  // the burst, after which the effect hides itself
 constexpr float kFloatRise = -84.0f;
-constexpr float kRewardRise = -22.0f;
+constexpr float kRewardRise = -16.0f;
 constexpr float kFallDrop = 50.0f;
 
 Animator& AddEffect(GameObject& object, std::string trigger, float duration, Motion motion, float dy = 0.0f) {
