@@ -164,7 +164,8 @@ TEST_F(TextFitTest, TheMainSceneAtTheLongestValuesDrawsEveryTextInItsBox) {
                                        "set Player.swordEquiped true", "set Player.sword 1e300",
                                        "set Player.staffEquiped true", "set Player.staff 1e300",
                                        "set Player.goldPerSec 1e300",  "set Player.level 1e300",
-                                       "set Player.goldMineLevel 1e300"};
+                                       "set Player.goldMineLevel 1e300",
+                                       "set Player.playerName \"Name: WWWWWWWWWWWWWWWWWWWW\""};
     for (const char* price : {"goldMinePrice", "swordPrice", "lightHelmetPrice", "lightArmorPrice",
                               "lightShieldPrice", "lightGlovesPrice", "lightBootsPrice", "goldRingPrice",
                               "mortalNecklacePrice", "bookOfLifePrice", "fireGodPillPrice", "scrollOfSinsPrice",
