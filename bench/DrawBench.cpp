@@ -2,38 +2,24 @@
 // an amount of hundreds of digits that changed, as the gold label does at the game's far end.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <unistd.h>
-
+#include "BenchEngine.h"
 #include "art/GameArt.h"
-#include "engine/Engine.h"
 #include "render/DrawList.h"
 #include "render/SoftPainter.h"
 #include "render/TextFit.h"
-#include "scenes/Scenes.h"
 
 namespace {
 
 void BM_RecordMainScene(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / ("tapforge-bench-draw-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    {
-        tf::Engine engine;
-        engine.SetDataDirectory(dir.string());
-        engine.log().SetKeepRecent(false);
-        tf::RegisterScenes(engine);
-        engine.LoadScene(tf::FirstScene());
-        engine.ApplySceneLoad();
-        for (int i = 0; i < 120; ++i) engine.RunFrame(1.0f / 60.0f);
-        const tf::GameArt art;
-        tf::SoftPainter painter(engine.log(), art);
-        painter.FitTo(540, 960);
-        const tf::SceneRenderer look;
-        tf::DrawList list;
-        list.Record(engine, look, painter);
-        for (auto _ : state) list.Record(engine, look, painter);
-    }
-    std::filesystem::remove_all(dir);
+    tf::bench::BenchEngine bench("tapforge-bench-draw");
+    tf::Engine& engine = bench.OpenGame();
+    const tf::GameArt art;
+    tf::SoftPainter painter(engine.log(), art);
+    painter.FitTo(540, 960);
+    const tf::SceneRenderer look;
+    tf::DrawList list;
+    list.Record(engine, look, painter);
+    for (auto _ : state) list.Record(engine, look, painter);
 }
 BENCHMARK(BM_RecordMainScene)->Unit(benchmark::kMicrosecond);
 
