@@ -135,6 +135,13 @@ protected:
         return out;
     }
     static Point Centre(const Rect& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }
+    // The animator of the monster's death.
+    const Animator* monsterDeath() const {
+        for (const auto& [name, field] : engine.FindComponent("EnemyManager")->wiredFields()) {
+            if (name == "enemyDeadAnimation") return *std::get<Animator* const*>(field);
+        }
+        return nullptr;
+    }
 
     Clicks* clicks = nullptr;
 };
@@ -174,6 +181,26 @@ TEST_F(FloatingTextTest, ATapFloatsTheDamageOfAHitFromWhereItLanded) {
     // Each lives its 0.6 s.
     Script({"wait 0.6 0.01"});
     EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(FloatingTextTest, ATapOnTheMonstersBoxCountsWhileItFallsOrRecoils) {
+    const GameObject& tap = clicks->gameObject();
+    Button* button = tap.GetElement<Button>();
+    // The top and bottom of the monster's box on the canvas, inside it.
+    const Rect& box = tap.rect();
+    const float x = box.x + box.w * 0.5f;
+    const float top = 84.0f + box.y + 4.0f;
+    const float bottom = 84.0f + box.y + box.h - 4.0f;
+    const SceneRenderer look;
+    // A kill at level 1, the next monster standing: the dead one falls away.
+    Script({"set Player.level 1", "set EnemyManager.enemyLevel 1", "call EnemyManager.CheckEnemyHealth", "frame 0.01",
+            "set EnemyStats.enemyHealth 0", "frame 0.01", "frame 0.2"});
+    ASSERT_NE(monsterDeath()->playing(), nullptr);
+    EXPECT_GT(monsterDeath()->playTime(), 0.15f);
+    EXPECT_EQ(look.HitTest(engine, x, top).button, button);
+    EXPECT_EQ(look.HitTest(engine, x, bottom).button, button);
+    Script({"set EnemyStats.enemyHealth 100", "call Clicks.Clicked", "frame 0.01", "frame 0.04"});  // a hit: it recoils
+    EXPECT_EQ(look.HitTest(engine, x, top).button, button);
 }
 
 }  // namespace

@@ -92,7 +92,8 @@ void BuildTopBar(MainScene& s) {
 }
 
 struct Monster {
-    Image& picture;  // which the monster rows drive
+    GameObject& body;  // what falls as it dies
+    Image& picture;    // which the monster rows drive
     Animator& hit;   // its "hit", and "spawn" as the next monster shows
     GameObject& coins;
     FloatingText& floatingText;
@@ -111,7 +112,10 @@ Monster BuildMonster(MainScene& s) {
     button.hotkey = "Space";
     tap.AddElement<SoundSource>().clip = "hurt";
     // A new player meets the first monster of the list.
-    Image& picture = kit::MakeImage(e, tap, "EnemyImage", Fill(tap), &e.sprites().Add(MonsterName(0)));
+    // The body falls as the monster dies and the picture recoils as it is hit; the tap button
+    // stays, so a tap anywhere on its box counts whatever the monster is doing.
+    GameObject& body = kit::Object(e, tap, "EnemyBody", Fill(tap));
+    Image& picture = kit::MakeImage(e, body, "EnemyImage", Fill(body), &e.sprites().Add(MonsterName(0)));
     // A tap on a live monster fires "hit": it recoils flashing red, and the clip deals the damage
     // as it starts.
     Animator& hit = picture.gameObject().AddElement<Animator>();
@@ -158,14 +162,13 @@ Monster BuildMonster(MainScene& s) {
     stats.enemyHealth = 10;
     TF_WIRE(stats, enemyHealthText, &healthText);
     TF_WIRE(stats, enemyHealthBar, &health);
-    return {picture, hit, coins, floating};
+    return {body, picture, hit, coins, floating};
 }
 
 void BuildEnemyRows(MainScene& s, const Monster& monster) {
     Engine& e = s.engine;
     EnemyManager& m = *s.enemyManager;
     GameObject& stage = *s.stage;
-    GameObject& tap = *s.monster;
 
     std::vector<const Sprite*> monsters;
     monsters.reserve(kMonsterCount);
@@ -191,7 +194,7 @@ void BuildEnemyRows(MainScene& s, const Monster& monster) {
     Animator& rewardEffect = reward.gameObject().AddElement<Animator>();
     rewardEffect.AddClip({"reward", 0.6f, Motion::Rise, {{0.0f, [&coins] { Burst(coins); }}}, 0.0f, kRewardRise});
     // The dead monster falls away fading; only then does the next one show its picture and reward.
-    Animator& death = tap.AddElement<Animator>();
+    Animator& death = monster.body.AddElement<Animator>();
     Animator& hit = monster.hit;
     death.AddClip({"dead", 0.4f, Motion::Fall, {{0.4f, [&m, &hit] {
                                                       m.CheckEnemyImage();
