@@ -27,7 +27,7 @@ struct Strike {
 struct SoundLook {
     std::string_view name;
     float seconds;
-    float peak;  // the loudest sample, of full scale
+    float peak;  // the loudest sample, of full scale: low enough for a few to overlap unclipped
     std::array<Strike, 4> strikes;  // unused ones have no level
 };
 
@@ -40,22 +40,22 @@ constexpr std::array<float, 3> kBody = {1.0f, 1.5f, 0.0f};
 // clang-format off
 constexpr SoundLook kSounds[] = {
     // A blow landing: a low thump falling in pitch, a dull smack and a puff of noise.
-    {"hurt", 0.20f, 0.80f, {{
+    {"hurt", 0.20f, 0.50f, {{
         {0.000f, 170.0f, 55.0f, 0.12f, 18.0f, 1.00f, 0.00f, 0.0f, 0.0f, kBody},
         {0.000f, 420.0f, 180.0f, 0.05f, 40.0f, 0.35f, 0.70f, 45.0f, 0.25f, kPure},
     }}},
     // Coins dropping: three bright clinks of slightly different pitches.
-    {"coins", 0.55f, 0.60f, {{
+    {"coins", 0.55f, 0.50f, {{
         {0.000f, 2093.0f, 2093.0f, 0.0f, 14.0f, 1.00f, 0.25f, 300.0f, 0.9f, kMetal},
         {0.075f, 2489.0f, 2489.0f, 0.0f, 16.0f, 0.80f, 0.20f, 300.0f, 0.9f, kMetal},
         {0.160f, 2349.0f, 2349.0f, 0.0f, 12.0f, 0.70f, 0.20f, 300.0f, 0.9f, kMetal},
     }}},
     // A soft click: a short damped tick.
-    {"click", 0.05f, 0.35f, {{
+    {"click", 0.05f, 0.30f, {{
         {0.000f, 1900.0f, 1400.0f, 0.02f, 110.0f, 1.00f, 0.30f, 400.0f, 0.5f, kPure},
     }}},
     // A chime: a rising arpeggio of bells.
-    {"chime", 1.10f, 0.55f, {{
+    {"chime", 1.10f, 0.50f, {{
         {0.000f, 1046.5f, 1046.5f, 0.0f, 4.0f, 1.00f, 0.0f, 0.0f, 0.0f, kBell},
         {0.090f, 1318.5f, 1318.5f, 0.0f, 4.0f, 0.90f, 0.0f, 0.0f, 0.0f, kBell},
         {0.180f, 1568.0f, 1568.0f, 0.0f, 4.0f, 0.85f, 0.0f, 0.0f, 0.0f, kBell},
