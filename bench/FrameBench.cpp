@@ -2,20 +2,13 @@
 // player's with every kind of equipment worn and every relic bought, a frame with fifty taps, and
 // headless play through the script runner's frame command.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <string>
 
-#include "BenchSupport.h"
+#include "BenchEngine.h"
 #include "app/ScriptRunner.h"
-#include "engine/Engine.h"
-#include "scenes/MainScene.h"
-#include "scenes/Scenes.h"
 #include "state/EquipmentTable.h"
-#include "state/Player.h"
 
 namespace {
 
@@ -54,8 +47,9 @@ void Season(tf::Player& p) {
 }
 
 void RunFrames(benchmark::State& state, bool seasoned) {
-    bench::Game game(seasoned ? Season : nullptr);
-    for (auto _ : state) game.engine.RunFrame(kFrame);
+    tf::bench::BenchEngine bench("tapforge-bench");
+    tf::Engine& engine = bench.OpenGame(seasoned ? Season : nullptr);
+    for (auto _ : state) engine.RunFrame(kFrame);
 }
 
 void BM_MainSceneFrame_NewPlayer(benchmark::State& state) { RunFrames(state, false); }
@@ -67,24 +61,26 @@ BENCHMARK(BM_MainSceneFrame_MidGame)->Repetitions(5)->ReportAggregatesOnly(true)
 // the floating damage text, which removes itself 0.6 s later, so in the steady state each frame
 // makes fifty texts and removes fifty among the 1800 in flight.
 void BM_FiftyTapsAFrame(benchmark::State& state) {
-    bench::Game game(Season);
-    tf::Button& tap = *game.engine.FindComponent("Clicks")->gameObject().GetElement<tf::Button>();
+    tf::bench::BenchEngine bench("tapforge-bench");
+    tf::Engine& engine = bench.OpenGame(Season);
+    tf::Button& tap = *engine.FindComponent("Clicks")->gameObject().GetElement<tf::Button>();
     auto frame = [&] {
         for (int i = 0; i < 50; ++i) tap.Press();
-        game.engine.RunFrame(kFrame);
+        engine.RunFrame(kFrame);
     };
     for (int i = 0; i < 60; ++i) frame();  // past the first removals
     for (auto _ : state) frame();
-    state.counters["texts"] = static_cast<double>(game.engine.components().size());
+    state.counters["texts"] = static_cast<double>(engine.components().size());
 }
 BENCHMARK(BM_FiftyTapsAFrame)->Unit(benchmark::kMicrosecond);
 
 // Headless play: the script runner's frames command, as simulated play and tests run the game.
 void RunHeadless(benchmark::State& state, bool seasoned) {
-    bench::Game game(seasoned ? Season : nullptr);
+    tf::bench::BenchEngine bench("tapforge-bench");
+    tf::Engine& engine = bench.OpenGame(seasoned ? Season : nullptr);
     std::FILE* out = std::fopen("/dev/null", "w");
     {
-        tf::ScriptRunner runner(game.engine, out);
+        tf::ScriptRunner runner(engine, out);
         constexpr int kFrames = 100000;
         for (auto _ : state) runner.Execute("frames 100000");
         state.SetItemsProcessed(state.iterations() * kFrames);

@@ -14,6 +14,7 @@ void Label::SetText(std::string_view text) {
     lasting_ = nullptr;
     if (text_ == text) return;
     text_.assign(text);
+    ++revision_;
     MarkChanged();
 }
 
@@ -32,11 +33,15 @@ void Label::Rewrite(double number, NumberForm form) {
     // is a change to draw.
     if (next_ == text_) return;
     text_.swap(next_);
+    ++revision_;
     MarkChanged();
 }
 
 bool Button::Press() {
     if (!interactable_ || !gameObject().activeInHierarchy()) return false;
+    if (!clickSound.empty()) {
+        if (AudioOutput* out = gameObject().engine().audioOutput()) out->Play(clickSound);
+    }
     for (std::size_t i = 0; i < onClick.size(); ++i) onClick[i]();
     return true;
 }
@@ -105,6 +110,9 @@ void Animator::Advance(float dt) {
         playing_ = static_cast<int>(i);
         time_ = 0.0f;
         MarkChanged();
+        if (!clips_[i].sound.empty()) {
+            if (AudioOutput* out = gameObject().engine().audioOutput()) out->Play(clips_[i].sound);
+        }
         FireEvents(0.0f, 0.0f, true);
     }
 }

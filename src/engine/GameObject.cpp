@@ -9,9 +9,24 @@ GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), nam
 
 GameObject::~GameObject() = default;
 
+namespace {
+
+// Every shown object of the tree that comes into view starts its transition, if it has one.
+void Appear(GameObject& object) {
+    for (const auto& e : object.elements()) {
+        if (auto* animator = As<Animator>(e.get())) animator->SetTrigger(kAppearTrigger);
+    }
+    for (const auto& child : object.children()) {
+        if (child->activeSelf()) Appear(*child);
+    }
+}
+
+}  // namespace
+
 void GameObject::Show(bool active) {
     active_ = active;
     UpdateShown(parent_ == nullptr || parent_->shown_);
+    if (active) Appear(*this);
     engine_->MarkVisualChange();
 }
 

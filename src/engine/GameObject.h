@@ -21,6 +21,11 @@ struct Rect {
     float h = 0.0f;
 };
 
+struct Point {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
 class GameObject {
 public:
     GameObject(Engine& engine, std::string name);
@@ -37,6 +42,8 @@ public:
     // Shown in the hierarchy: this object and every object that contains it are shown. Kept up to
     // date by SetActive, since every component asks it of its object every frame.
     bool activeInHierarchy() const { return shown_; }
+    // Showing an object gives the animators of what comes into view with it the trigger
+    // kAppearTrigger.
     void SetActive(bool active) {
         if (active_ != active) Show(active);
     }
