@@ -1,9 +1,177 @@
 #include "ui/UIManager.h"
 
+#include "base/NumberText.h"
 #include "engine/Engine.h"
 #include "state/Player.h"
 
 namespace tf {
+
+namespace {
+
+constexpr double kReincarnationLevel = 200;
+constexpr float kNoticeSeconds = 2.0f;
+constexpr int kStatDecimals = 2;
+
+// A lockable category: the gold that unlocks it (its items' starting price), the worn flags that
+// unlock it at any gold, its two flags in Player and its panels.
+struct Category {
+    std::string_view name;
+    double threshold;
+    std::array<bool Player::*, 3> worn;
+    bool Player::*uiUnlocked;  // available: the shop entry shows
+    GameObject* UIManager::*entry;
+    GameObject* UIManager::*notice;
+    bool Player::*unlocked;  // the notice has had its time; the objectives move past it
+    std::string_view hidingRoutine;
+    GameObject* UIManager::*objective;
+};
+
+using P = Player;
+using U = UIManager;
+// clang-format off
+constexpr std::array<Category, UIManager::kCategoryCount> kCategories = {{
+    {"helmets", 1e3, {&P::lightHelmetEquiped, &P::mediumHelmetEquiped, &P::heavyHelmetEquiped},
+     &P::helmeteUiUnlocked, &U::helmetUI, &U::helmetUnlockedText, &P::helmeteUnlocked,
+     "DisableHelmateUnlockedtext", &U::objectiveHelmet},
+    {"armours", 1e4, {&P::lightArmorEquiped, &P::mediumArmorEquiped, &P::heavyArmorEquiped},
+     &P::armorUiUnlocked, &U::armorUI, &U::armorUnlockedText, &P::armorUnlocked,
+     "DisableArmorUnlockedtext", &U::objectiveArmor},
+    {"shields", 1e5, {&P::lightShieldEquiped, &P::mediumShieldEquiped, &P::heavyShieldEquiped},
+     &P::shieldUiUnlocked, &U::shieldUI, &U::shieldUnlockedText, &P::shieldUnlocked,
+     "DisableShieldUnlockedtext", &U::objectiveShield},
+    {"gloves", 1e6, {&P::lightGlovesEquiped, &P::mediumGlovesEquiped, &P::heavyGlovesEquiped},
+     &P::glovesUiUnlocked, &U::glovesUI, &U::glovesUnlockedText, &P::glovesUnlocked,
+     "DisableGlovesUnlockedtext", &U::objectiveGloves},
+    {"boots", 1e8, {&P::lightBootsEquiped, &P::mediumBootsEquiped, &P::heavyBootsEquiped},
+     &P::bootsUiUnlocked, &U::bootsUI, &U::bootsUnlockedText, &P::bootsUnlocked,
+     "DisableBootsUnlockedtext", &U::objectiveBoots},
+    {"rings", 1e10, {&P::goldRingEquiped, &P::bloodRingEquiped, &P::earthRingEquiped},
+     &P::ringsUiUnlocked, &U::ringsUI, &U::ringsUnlockedText, &P::ringsUnlocked,
+     "DisableRingsUnlockedtext", &U::objectiveRings},
+    {"necklaces", 1e12, {&P::mortalNecklaceEquiped, &P::deathNecklaceEquiped, &P::seaNecklaceEquiped},
+     &P::necklaceUiUnlocked, &U::necklaceUI, &U::necklaceUnlockedText, &P::necklaceUnlocked,
+     "DisableNecklaceUnlockedtext", &U::objectiveNecklace},
+}};
+// clang-format on
+constexpr std::size_t kNecklaces = 6;
+
+// Unlocking visits the dearest category first; the notices come helmets, shields, armours, then
+// on up. Both orders show in which notice's routine ends first within a frame.
+constexpr std::array<std::size_t, UIManager::kCategoryCount> kUnlockOrder = {6, 5, 4, 3, 2, 1, 0};
+constexpr std::array<std::size_t, UIManager::kCategoryCount> kNoticeOrder = {0, 2, 1, 3, 4, 5, 6};
+
+}  // namespace
+
+void UIManager::OpenWeponWindow() { weponWindow->SetActive(true); }
+void UIManager::OpenHelmetWindow() { helmetWindow->SetActive(true); }
+void UIManager::OpenArmorWindow() { armorWindow->SetActive(true); }
+void UIManager::OpenShieldWindow() { shieldWindow->SetActive(true); }
+void UIManager::OpenGlovesWindow() { glovesWindow->SetActive(true); }
+void UIManager::OpenBootsWindow() { bootsWindow->SetActive(true); }
+void UIManager::OpenRingstWindow() { ringsWindow->SetActive(true); }
+void UIManager::OpenNecklaceWindow() { necklaceWindow->SetActive(true); }
+void UIManager::OpenReincarnationWindow() { reincarnatioWindow->SetActive(true); }
+void UIManager::GoToRewardsWindow() { rewardsWindow->SetActive(true); }
+void UIManager::PressSettingsButton() { settingsWindow->SetActive(true); }
+void UIManager::SettingsWindowClose() { settingsWindow->SetActive(false); }
+void UIManager::OpenDiamondShop() { diamondShopWindow->SetActive(true); }
+void UIManager::CloseDiamondShop() { diamondShopWindow->SetActive(false); }
+void UIManager::OpenCreaditsWindow() { creaditsWindow->SetActive(true); }
+void UIManager::CloseCreaditsWindow() { creaditsWindow->SetActive(false); }
+void UIManager::OpenWatchAdsWindow() { watchAdsWindow->SetActive(true); }
+void UIManager::CloseWatchAdsWindow() { watchAdsWindow->SetActive(false); }
+
+// The name is written once: a later change of the name shows from the next start.
+void UIManager::Start() { playerNameText->SetText(player->playerName ? *player->playerName : std::string_view()); }
+
+void UIManager::Update(float /*dt*/) {
+    UnlockEquipments();
+    CheckUnlockedEquipments();
+    SetStats();
+    ItemsUnlockedPopUp();
+    ObjectiveManagment();
+    CheckReincarnationIcon();
+}
+
+void UIManager::UnlockEquipments() {
+    Player& p = *player;
+    for (std::size_t i : kUnlockOrder) {
+        const Category& c = kCategories[i];
+        if (p.gold >= c.threshold || p.*c.worn[0] || p.*c.worn[1] || p.*c.worn[2]) p.*c.uiUnlocked = true;
+    }
+}
+
+void UIManager::CheckUnlockedEquipments() {
+    for (std::size_t i : kUnlockOrder) {
+        const Category& c = kCategories[i];
+        if (player->*c.uiUnlocked) (this->*c.entry)->SetActive(true);
+    }
+}
+
+void UIManager::SetStats() {
+    const Player& p = *player;
+    SetStatText(*strengthText, "STRENGTH: ", p.playerAttack / 1.2);
+    SetStatText(*intelligenceText, "INTELLIGENCE: ", p.staff * 1.8);
+    SetStatText(*agilityText, "AGILITY: ", p.bow / 1.2 + p.sword * 0.5);
+    SetStatText(*swordArtText, "SWORD ART: ", p.sword);
+    SetStatText(*magicArtText, "MAGIC ART: ", p.staff);
+    SetStatText(*goldPerClickText, "GOLD PER CLICK: ", p.goldPerClick);
+    SetStatText(*goldPerSecText, "GOLD PER SEC: ", p.goldPerSec);
+    // Until a necklace is worn the line keeps the text the scene gave it.
+    if (p.mortalNecklaceEquiped || p.deathNecklaceEquiped || p.seaNecklaceEquiped) {
+        SetStatText(*wisdomText, "WISDOM: ", p.mortalNeckLace * 0.5 + p.deathNecklace * 0.5 + p.seaNecklace * 0.5);
+    }
+}
+
+void UIManager::SetStatText(Label& label, std::string_view prefix, double value) {
+    line_.assign(prefix);
+    AppendFixed(line_, value, kStatDecimals);
+    label.SetText(line_);
+}
+
+// A notice shows once its entry can be seen, and only until its first hiding routine ends.
+void UIManager::ItemsUnlockedPopUp() {
+    for (std::size_t i : kNoticeOrder) {
+        const Category& c = kCategories[i];
+        if (!(this->*c.entry)->activeInHierarchy() || player->*c.unlocked) continue;
+        (this->*c.notice)->SetActive(true);
+        if (hidingPending_[i]) continue;
+        hidingPending_[i] = true;
+        line_.assign("Unlocked ");
+        line_ += c.name;
+        engine().log().Debug(line_);
+        engine().StartRoutine(*this, c.hidingRoutine, kNoticeSeconds, [this, i] { DisableUnlockedText(i); });
+    }
+}
+
+void UIManager::DisableUnlockedText(std::size_t category) {
+    const Category& c = kCategories[category];
+    hidingPending_[category] = false;
+    (this->*c.notice)->SetActive(false);
+    player->*c.unlocked = true;
+    line_.assign("Notice of ");
+    line_ += c.name;
+    line_ += " over";
+    engine().log().Debug(line_);
+}
+
+void UIManager::ObjectiveManagment() {
+    const Player& p = *player;
+    if (!p.helmeteUnlocked) objectiveHelmet->SetActive(true);
+    if (p.necklaceUnlocked) {
+        objectiveTab->SetActive(false);
+        return;
+    }
+    // Only the most advanced unlocked category hands over to the next one.
+    for (std::size_t i = kNecklaces; i-- > 0;) {
+        if (!(p.*kCategories[i].unlocked)) continue;
+        (this->*kCategories[i].objective)->SetActive(false);
+        (this->*kCategories[i + 1].objective)->SetActive(true);
+        return;
+    }
+}
+
+void UIManager::CheckReincarnationIcon() { reincarnatioIcon->SetActive(player->level >= kReincarnationLevel); }
 
 void UIManager::SetBackground() {
     // All four are drawn on every call, whatever the level, so the random sequence after a
@@ -41,6 +209,24 @@ void UIManager::LogChoice(int index) {
 }
 
 void UIManager::Describe(Inspector& in) {
+    in.Operation("OpenWeponWindow", [this] { OpenWeponWindow(); });
+    in.Operation("OpenHelmetWindow", [this] { OpenHelmetWindow(); });
+    in.Operation("OpenArmorWindow", [this] { OpenArmorWindow(); });
+    in.Operation("OpenShieldWindow", [this] { OpenShieldWindow(); });
+    in.Operation("OpenGlovesWindow", [this] { OpenGlovesWindow(); });
+    in.Operation("OpenBootsWindow", [this] { OpenBootsWindow(); });
+    in.Operation("OpenRingstWindow", [this] { OpenRingstWindow(); });
+    in.Operation("OpenNecklaceWindow", [this] { OpenNecklaceWindow(); });
+    in.Operation("OpenReincarnationWindow", [this] { OpenReincarnationWindow(); });
+    in.Operation("GoToRewardsWindow", [this] { GoToRewardsWindow(); });
+    in.Operation("PressSettingsButton", [this] { PressSettingsButton(); });
+    in.Operation("SettingsWindowClose", [this] { SettingsWindowClose(); });
+    in.Operation("OpenDiamondShop", [this] { OpenDiamondShop(); });
+    in.Operation("CloseDiamondShop", [this] { CloseDiamondShop(); });
+    in.Operation("OpenCreaditsWindow", [this] { OpenCreaditsWindow(); });
+    in.Operation("CloseCreaditsWindow", [this] { CloseCreaditsWindow(); });
+    in.Operation("OpenWatchAdsWindow", [this] { OpenWatchAdsWindow(); });
+    in.Operation("CloseWatchAdsWindow", [this] { CloseWatchAdsWindow(); });
     in.Operation("SetBackground", [this] { SetBackground(); });
 }
 
