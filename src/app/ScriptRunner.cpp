@@ -1,12 +1,12 @@
 #include "app/ScriptRunner.h"
 
-#include <charconv>
 #include <cmath>
 #include <iostream>
 #include <vector>
 
 #include "app/Json.h"
 #include "app/NameLookup.h"
+#include "app/ValueText.h"
 #include "base/NumberText.h"
 #include "state/PlayerFields.h"
 
@@ -38,13 +38,6 @@ std::string_view NextWord(std::string_view& rest) {
 
 bool OnlySpaces(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
-template <class T>
-bool ParseNumber(std::string_view word, T& out) {
-    if (word.empty()) return false;
-    auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return ec == std::errc() && ptr == word.data() + word.size();
-}
-
 // A frame time: finite and not negative; the default when the word is missing.
 bool ParseDt(std::string_view word, float& dt) {
     if (word.empty()) {
@@ -52,50 +45,6 @@ bool ParseDt(std::string_view word, float& dt) {
         return true;
     }
     return ParseNumber(word, dt) && std::isfinite(dt) && dt >= 0.0f;
-}
-
-std::string ValueText(const ValueField& field) {
-    return std::visit(
-        [](auto* p) -> std::string {
-            using T = std::remove_pointer_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, bool>) {
-                return *p ? "true" : "false";
-            } else if constexpr (std::is_same_v<T, std::int32_t>) {
-                return std::to_string(*p);
-            } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
-                return *p ? JsonString(**p) : "null";
-            } else {
-                return ShortestText(*p);
-            }
-        },
-        field);
-}
-
-bool SetValue(const ValueField& field, std::string_view text) {
-    return std::visit(
-        [&](auto* p) -> bool {
-            using T = std::remove_pointer_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, bool>) {
-                if (text != "true" && text != "false") return false;
-                *p = text == "true";
-                return true;
-            } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
-                if (text == "null") {
-                    p->reset();
-                    return true;
-                }
-                auto s = ParseJsonString(text);
-                if (!s) return false;
-                *p = std::move(*s);
-                return true;
-            } else {
-                T v{};
-                if (!ParseNumber(text, v)) return false;
-                *p = v;
-                return true;
-            }
-        },
-        field);
 }
 
 std::string SpriteName(const Sprite* s) { return s == nullptr ? "null" : JsonString(s->name); }

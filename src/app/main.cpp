@@ -1,10 +1,11 @@
-// The game binary: the window, a screenshot, or headless scripted play.
+// The game binary: the window, a screenshot, headless scripted play, or the save file tool.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/SaveTool.h"
 #include "app/ScriptRunner.h"
 #include "engine/Engine.h"
 
@@ -28,6 +29,9 @@ int RunHeadless(const tf::CommandLine& options) {
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    if (argc > 1 && std::string_view(argv[1]) == "save") {
+        return tf::RunSaveTool(std::span<char* const>(argv + 2, static_cast<std::size_t>(argc - 2)));
+    }
     std::string error;
     const auto options = tf::ParseCommandLine(argc, argv, error);
     if (!options) {

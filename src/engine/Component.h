@@ -87,9 +87,10 @@ template <class T>
 concept RecordableTarget = std::is_constructible_v<WiredField, T* const*>;
 
 // Sets a component's reference as the scene data wires it, and records it under the field's
-// name for scripted play (Class.field), the one place where that name is written.
+// name for scripted play (Class.field). The scene data calls it through TF_WIRE, which takes the
+// name from the field itself.
 template <class T>
-void Wire(Component& owner, std::string_view field, T*& member, T* value) {
+void Wire(Component& owner, std::string_view field, T*& member, std::type_identity_t<T*> value) {
     member = value;
     if constexpr (RecordableTarget<T>) owner.RecordField(field, &member);
 }
@@ -99,4 +100,21 @@ void Wire(Component& owner, std::string_view field, std::vector<T*>& member, std
     owner.RecordField(field, &member);
 }
 
+// A field of a component class with its name, for tables of the scene data that wire the same
+// kind of field of many rows: TF_FIELD(Upgrades, weponsLevelText).
+template <class C, class T>
+struct NamedField {
+    std::string_view name;
+    T C::*member;
+};
+template <class C, class T, class V>
+void Wire(C& owner, const NamedField<C, T>& field, V&& value) {
+    Wire(owner, field.name, owner.*field.member, std::forward<V>(value));
+}
+
 }  // namespace tf
+
+// The field's name is written once, taken from the field, so a typo cannot break Class.field:
+//   TF_WIRE(clicks, goldDisplay, &label)   sets clicks.goldDisplay and records "goldDisplay".
+#define TF_WIRE(component, field, value) ::tf::Wire((component), #field, (component).field, (value))
+#define TF_FIELD(Class, field) ::tf::NamedField<Class, decltype(Class::field)>{#field, &Class::field}

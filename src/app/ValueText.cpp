@@ -1,0 +1,52 @@
+#include "app/ValueText.h"
+
+#include "app/Json.h"
+#include "base/NumberText.h"
+
+namespace tf {
+
+std::string ValueText(const ValueField& field) {
+    return std::visit(
+        [](auto* p) -> std::string {
+            using T = std::remove_pointer_t<decltype(p)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                return *p ? "true" : "false";
+            } else if constexpr (std::is_same_v<T, std::int32_t>) {
+                return std::to_string(*p);
+            } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+                return *p ? JsonString(**p) : "null";
+            } else {
+                return ShortestText(*p);
+            }
+        },
+        field);
+}
+
+bool SetValue(const ValueField& field, std::string_view text) {
+    return std::visit(
+        [&](auto* p) -> bool {
+            using T = std::remove_pointer_t<decltype(p)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                if (text != "true" && text != "false") return false;
+                *p = text == "true";
+                return true;
+            } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+                if (text == "null") {
+                    p->reset();
+                    return true;
+                }
+                auto s = ParseJsonString(text);
+                if (!s) return false;
+                *p = std::move(*s);
+                return true;
+            } else {
+                T v{};
+                if (!ParseNumber(text, v)) return false;
+                *p = v;
+                return true;
+            }
+        },
+        field);
+}
+
+}  // namespace tf
