@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <type_traits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -29,10 +29,10 @@ struct Sprite;
 
 // The address of a component field that the scene data wired, so scripted play can find what the
 // field refers to. Sprite fields may change while the scene runs, so the field itself is kept.
-using WiredField = std::variant<GameObject* const*, Label* const*, Image* const*, Button* const*, Bar* const*,
-                                Animator* const*, SoundSource* const*, TextInput* const*, AudioMixer* const*,
-                                const Sprite* const*, const std::vector<GameObject*>*,
-                                const std::vector<const Sprite*>*>;
+using WiredField =
+    std::variant<GameObject* const*, Label* const*, Image* const*, Button* const*, Bar* const*, Animator* const*,
+                 SoundSource* const*, TextInput* const*, AudioMixer* const*, const Sprite* const*,
+                 const std::vector<GameObject*>*, const std::vector<const Sprite*>*>;
 
 // A component's own number, flag and text fields, by name.
 using ValueField = std::variant<double*, float*, std::int32_t*, bool*, std::optional<std::string>*>;
@@ -116,5 +116,7 @@ void Wire(C& owner, const NamedField<C, T>& field, V&& value) {
 
 // The field's name is written once, taken from the field, so a typo cannot break Class.field:
 //   TF_WIRE(clicks, goldDisplay, &label)   sets clicks.goldDisplay and records "goldDisplay".
+// clang-format off
 #define TF_WIRE(component, field, value) ::tf::Wire((component), #field, (component).field, (value))
 #define TF_FIELD(Class, field) ::tf::NamedField<Class, decltype(Class::field)>{#field, &Class::field}
+// clang-format on

@@ -1,13 +1,12 @@
 // The battle part of the main scene: the currency labels of the top bar, the monster with its
 // tap button, health bar and effects, the floating damage text, the monster rows with their
 // pictures, labels and kill effects, and the twelve battle backgrounds.
-#include <array>
-
+#include "art/MonsterNames.h"
+#include "art/SpriteLooks.h"
 #include "battle/Clicks.h"
 #include "battle/Destroy.h"
 #include "battle/EnemyManager.h"
 #include "battle/EnemyStats.h"
-#include "battle/MonsterNames.h"
 #include "scenes/Layout.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
@@ -36,8 +35,7 @@ void BuildTopBar(MainScene& s) {
     Label& perSec = kit::MakeLabel(e, bar, "GoldPerSecText", Across(bar, 44, 160, 22), "+1", kRowSize, palette::kGold,
                                    TextAlign::Center, true);
     AddEffect(perSec.gameObject(), "add", 0.4f, Motion::Pulse);
-    kit::MakeImage(e, right, "DiamondIcon", {0, 10, 22, 22},
-                   &kit::MakeSprite(e, "Diamond", SpriteShape::Icon, 0x5ad1e8ff, 0x2a8fa8ff));
+    kit::MakeImage(e, right, "DiamondIcon", {0, 10, 22, 22}, &e.sprites().Add("Diamond"));
     Label& diamonds = kit::MakeLabel(e, right, "DiamondDisplay", FromRight(right, 0, 8, 70, 26), "0", kRowSize + 2,
                                      palette::kCyan, TextAlign::Left, true);
     Label& gpc =
@@ -64,7 +62,7 @@ Image& BuildMonster(MainScene& s) {
     button.hotkey = "Space";
     tap.AddElement<SoundSource>().clip = "hurt";
     // A new player meets the first monster of the list.
-    Image& picture = kit::MakeImage(e, tap, "EnemyImage", Fill(tap), &e.sprites().Add(MonsterSprite(0)));
+    Image& picture = kit::MakeImage(e, tap, "EnemyImage", Fill(tap), &e.sprites().Add(MonsterName(0)));
     // A tap on a live monster fires "hit"; the hit clip deals the damage as it starts.
     Animator& hit = picture.gameObject().AddElement<Animator>();
     hit.AddClip({"hit", 0.25f, Motion::Shake, {{0.0f, [&c] { c.DamageEnemy(); }}}});
@@ -115,7 +113,7 @@ void BuildEnemyRows(MainScene& s, Image& picture) {
 
     std::vector<const Sprite*> monsters;
     monsters.reserve(kMonsterCount);
-    for (int i = 0; i < kMonsterCount; ++i) monsters.push_back(&e.sprites().Add(MonsterSprite(i)));
+    for (int i = 0; i < kMonsterCount; ++i) monsters.push_back(&e.sprites().Add(MonsterName(i)));
 
     // Above the picture: the level line (a new player's level 0 until the first level line is
     // written), then the name.
@@ -131,7 +129,7 @@ void BuildEnemyRows(MainScene& s, Image& picture) {
 
     // The coin burst over the monster hides itself once it is over.
     GameObject& coins = kit::Object(e, stage, "CoinsParticleEffect", CentredOn(tap.rect(), 200, 200), false);
-    coins.AddElement<Image>().SetSprite(&kit::MakeSprite(e, "Coins", SpriteShape::Round, 0xf5c542ff, 0xb8860bff));
+    coins.AddElement<Image>().SetSprite(&e.sprites().Add("Coins"));
     Animator& burst = coins.AddElement<Animator>();
     burst.AddClip({"burst", 0.8f, Motion::Burst, {{0.8f, [&coins] { coins.SetActive(false); }}}});
 
@@ -165,35 +163,14 @@ void BuildEnemyRows(MainScene& s, Image& picture) {
 }
 
 // The twelve battle backgrounds, from the meadows of the first levels to the depths of the last;
-// a new player starts on the first.
+// a new player starts on the first. Each picture covers its panel whole.
 void BuildBackgrounds(MainScene& s) {
-    struct Look {
-        const char* name;
-        std::uint32_t sky;
-        std::uint32_t ground;
-    };
-    constexpr std::array<Look, 12> kLooks = {{
-        {"Meadow Backdrop", 0x7fb8e0ff, 0x5a9a3aff},
-        {"Forest Backdrop", 0x4a7a5aff, 0x2a4a2aff},
-        {"Swamp Backdrop", 0x5a6a4aff, 0x3a4a2aff},
-        {"Desert Backdrop", 0xe0c080ff, 0xc09050ff},
-        {"Cavern Backdrop", 0x3a3440ff, 0x24202aff},
-        {"Tundra Backdrop", 0xc0d8e8ff, 0xe8f0f8ff},
-        {"Ruins Backdrop", 0x8a8070ff, 0x5a5448ff},
-        {"Volcano Backdrop", 0x6a2a1aff, 0x2a1a14ff},
-        {"Graveyard Backdrop", 0x4a4a5aff, 0x2a2a30ff},
-        {"Sky Citadel Backdrop", 0x9ab0f0ff, 0xd0d8f0ff},
-        {"Abyss Backdrop", 0x1a1030ff, 0x0a0614ff},
-        {"Void Backdrop", 0x100818ff, 0x30104aff},
-    }};
     Engine& e = s.engine;
     std::vector<GameObject*> panels;
-    for (std::size_t i = 0; i < kLooks.size(); ++i) {
-        const Look& look = kLooks[i];
+    for (int i = 0; i < kBackdropCount; ++i) {
         Panel& panel = kit::MakePanel(e, *s.backdrop, "Background" + std::to_string(i), Fill(*s.backdrop),
-                                      Rgba(look.sky), 0.0f, i == 0);
-        panel.sprite =
-            &kit::MakeSprite(e, look.name, SpriteShape::Backdrop, look.sky, look.ground, static_cast<std::uint32_t>(i));
+                                      Rgba(0x00000000), 0.0f, i == 0);
+        panel.sprite = &e.sprites().Add(BackdropName(i));
         panels.push_back(&panel.gameObject());
     }
     UIManager& ui = *s.uiManager;

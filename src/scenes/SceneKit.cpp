@@ -51,6 +51,7 @@ Button& MakeButton(Engine& engine, GameObject& parent, std::string name, Rect re
 Bar& MakeBar(Engine& engine, GameObject& parent, std::string name, Rect rect, Color fill) {
     Bar& b = Object(engine, parent, std::move(name), rect).AddElement<Bar>();
     b.fillColor = fill;
+    b.backColor = palette::kDim;
     return b;
 }
 
@@ -72,11 +73,6 @@ Window MakeWindow(Engine& engine, GameObject& parent, std::string_view stem, std
                    layout::FromRight(box, layout::kPadding, closeY, layout::kTouch, layout::kTouch), "X");
     closeButton.onClick.push_back(std::move(close));
     return {window, box, closeButton};
-}
-
-const Sprite& MakeSprite(Engine& engine, std::string name, SpriteShape shape, std::uint32_t primary,
-                         std::uint32_t secondary, std::uint32_t pattern) {
-    return engine.sprites().Add(Sprite{std::move(name), shape, primary, secondary, pattern});
 }
 
 }  // namespace tf::kit

@@ -1,6 +1,7 @@
 #pragma once
 // Small builders the scene data uses to lay out objects with their elements, in the palette's
-// colours and the layout's sizes.
+// colours and the layout's sizes. Sprites are asked for by the names of the art's registry
+// (art/SpriteLooks.h): engine.sprites().Add("Diamond").
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,9 +41,5 @@ struct Window {
 // button runs `close`.
 Window MakeWindow(Engine& engine, GameObject& parent, std::string_view stem, std::string_view title, float height,
                   std::function<void()> close, float width = layout::kWindowWidth);
-
-// A sprite of the atlas, made with this look the first time.
-const Sprite& MakeSprite(Engine& engine, std::string name, SpriteShape shape, std::uint32_t primary,
-                         std::uint32_t secondary, std::uint32_t pattern = 0);
 
 }  // namespace tf::kit

@@ -20,10 +20,6 @@ namespace {
 
 using namespace layout;
 
-// Patterns of the icon pictures.
-constexpr std::uint32_t kCoinIcon = 1;
-constexpr std::uint32_t kStarIcon = 5;
-
 using Op = void (Upgrades::*)();
 
 // One shop row: its labels and button image in Upgrades, the texts it starts with, and every
@@ -84,8 +80,8 @@ const ShopRow kRelicRows[] = {
 
 // A row: icon, title, level label, and a buy button whose picture is tinted by what can be
 // afforded, with the price on it. Returns the row's object.
-GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRow& row, float y, SpriteShape iconShape,
-                     std::uint32_t iconPattern, const Sprite& buy, Color priceColor) {
+GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRow& row, float y, const Sprite& buy,
+                     Color priceColor) {
     Engine& e = s.engine;
     Upgrades& u = *s.upgrades;
     const std::string name = row.object;
@@ -95,8 +91,7 @@ GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRow& row, float
                                          slot.h - 2.0f * kRowInsetY},
                                         palette::kSlateLight)
                              .gameObject();
-    kit::MakeImage(e, object, name + "Icon", Middle(object, 10, kTouch, kTouch),
-                   &kit::MakeSprite(e, name + "Icon", iconShape, 0xf5c542ff, 0x2a3142ff, iconPattern));
+    kit::MakeImage(e, object, name + "Icon", Middle(object, 10, kTouch, kTouch), &e.sprites().Add(name + "Icon"));
     if (!row.title.empty()) kit::MakeLabel(e, object, name + "Title", {64, 8, 200, 24}, row.title);
     Label& level = kit::MakeLabel(e, object, name + "LevelText", Middle(object, 270, 80, 24), "Lv0");
 
@@ -132,14 +127,12 @@ void BuildUpgrades(MainScene& s) {
     const float contentHeight = kRowHeight * static_cast<float>(std::size(kGoldRows));
     viewport.AddElement<ScrollView>().contentHeight = contentHeight;
     GameObject& content = kit::Object(e, viewport, "Content", Band(viewport, 0, contentHeight));
-    const Sprite& goldBuy = kit::MakeSprite(e, "GoldBuyButton", SpriteShape::Box, 0xf5c542ff, 0xb8891fff);
-    // The mine shows a coin; the equipment rows show their item, sword to necklace.
+    const Sprite& goldBuy = e.sprites().Add("GoldBuyButton");
+    // The mine's row comes first; its title is a label of its own.
     float y = 0.0f;
     GameObject* mineRow = nullptr;
-    for (std::uint32_t i = 0; i < std::size(kGoldRows); ++i) {
-        GameObject& built =
-            i == 0 ? BuildRow(s, content, kGoldRows[i], y, SpriteShape::Icon, kCoinIcon, goldBuy, palette::kSlate)
-                   : BuildRow(s, content, kGoldRows[i], y, SpriteShape::Item, i - 1, goldBuy, palette::kSlate);
+    for (const ShopRow& row : kGoldRows) {
+        GameObject& built = BuildRow(s, content, row, y, goldBuy, palette::kSlate);
         if (mineRow == nullptr) mineRow = &built;
         y += kRowHeight;
     }
@@ -152,10 +145,10 @@ void BuildUpgrades(MainScene& s) {
     Label& offline = kit::MakeLabel(e, relicsTab, "OfflineGoldText", Across(relicsTab, 6, 500, 24), "OFFLINE GOLD: 0",
                                     kRowSize, palette::kGold, TextAlign::Left, true);
     TF_WIRE(u, offlineGoldText, &offline);
-    const Sprite& diamondBuy = kit::MakeSprite(e, "DiamondBuyButton", SpriteShape::Box, 0x5ad1e8ff, 0x2a8fa8ff);
+    const Sprite& diamondBuy = e.sprites().Add("DiamondBuyButton");
     y = 36.0f;
     for (const ShopRow& row : kRelicRows) {
-        BuildRow(s, relicsTab, row, y, SpriteShape::Icon, kStarIcon, diamondBuy, palette::kSlate);
+        BuildRow(s, relicsTab, row, y, diamondBuy, palette::kSlate);
         y += kRowHeight;
     }
     TF_WIRE(u, player, s.player);
@@ -195,8 +188,7 @@ void BuildReincarnationWindow(MainScene& s) {
     info.wrap = true;
     kit::MakeLabel(e, box, "RewardCaption", Across(box, 180, 440, 24), "You receive", kRowSize, palette::kWhite,
                    TextAlign::Center);
-    kit::MakeImage(e, box, "RewardDiamondIcon", {170, 216, 36, 36},
-                   &kit::MakeSprite(e, "Diamond", SpriteShape::Icon, 0x5ad1e8ff, 0x2a8fa8ff));
+    kit::MakeImage(e, box, "RewardDiamondIcon", {170, 216, 36, 36}, &e.sprites().Add("Diamond"));
     Label& reward = kit::MakeLabel(e, box, "DiamondRewardText", {212, 210, 140, 48}, "0", kAmountSize, palette::kCyan,
                                    TextAlign::Left, true);
     Button& reincarnate = kit::MakeButton(e, box, "ReincarnateButton", Across(box, 320, 240, 56), "REINCARNATE",
