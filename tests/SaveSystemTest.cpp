@@ -11,6 +11,7 @@
 #include "interop/TestValues.h"
 #include "base/Files.h"
 #include "nrbf/NrbfWriter.h"
+#include "scenes/NewPlayer.h"
 #include "state/Player.h"
 #include "state/SaveSystem.h"
 
@@ -185,10 +186,17 @@ TEST_F(SaveTest, SavingAndLoadingRestoresEveryMemberBitForBit) {
     }
 }
 
+// What the main scene's Player holds without a save: the defaults with a new player's values.
+PlayerData NewPlayerData() {
+    Player fresh;
+    SetNewPlayerValues(fresh);
+    return PlayerData(fresh);
+}
+
 TEST_F(SaveTest, MissingFileLogsThePathAndKeepsTheDefaults) {
     Open();
     EXPECT_TRUE(Contains(Log(), "Save file not found in" + path()));
-    EXPECT_EQ(Show(PlayerData(player())), Show(PlayerData(Player{})));
+    EXPECT_EQ(Show(PlayerData(player())), Show(NewPlayerData()));
     EXPECT_FALSE(fs::exists(damaged()));
 }
 
@@ -231,7 +239,7 @@ TEST_F(SaveTest, DamagedFileIsKeptAsideAndOnlyASaveReplacesIt) {
         const auto log = Log();
         EXPECT_TRUE(Contains(log, "cannot be loaded")) << ::testing::PrintToString(log);
         EXPECT_TRUE(Contains(log, "A copy is kept as " + damaged()));
-        EXPECT_EQ(Show(PlayerData(player())), Show(PlayerData(Player{})));
+        EXPECT_EQ(Show(PlayerData(player())), Show(NewPlayerData()));
         EXPECT_EQ(ReadAll(path()), bytes);
         EXPECT_EQ(ReadAll(damaged()), bytes);
 

@@ -15,8 +15,8 @@ protected:
         sound = &game.AddComponent<SoundManager>();
         sound->player = player;
         sound->audioMixer = &engine.mixer();
-        sound->soundOn = &engine.sprites().Add({"Sound On", SpriteShape::Icon, 0xffffffff, 0x000000ff, 0});
-        sound->soundOff = &engine.sprites().Add({"Sound Off", SpriteShape::Icon, 0x888888ff, 0x000000ff, 0});
+        sound->soundOn = &engine.sprites().Add("SoundOn");
+        sound->soundOff = &engine.sprites().Add("SoundOff");
         sound->soundImage = &engine.CreateObject("SoundButton").AddElement<Image>();
         engine.AwakePending();
     }

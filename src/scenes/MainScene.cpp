@@ -6,10 +6,14 @@
 #include "economy/PlayerStats.h"
 #include "economy/ReincarnationManagement.h"
 #include "economy/Upgrades.h"
+#include "scenes/NewPlayer.h"
 #include "scenes/SceneKit.h"
 #include "state/CureencyConverter.h"
 #include "state/LoadManager.h"
 #include "state/Player.h"
+#include "ui/SceneManager.h"
+#include "ui/SoundManager.h"
+#include "ui/Tutorail.h"
 #include "ui/UIManager.h"
 
 namespace tf {
@@ -40,6 +44,7 @@ void BuildMainScene(Engine& engine) {
     GameObject& game = engine.CreateObject("GameManager");
     s.converter = &game.AddComponent<CureencyConverter>();
     s.player = &game.AddComponent<Player>();
+    SetNewPlayerValues(*s.player);  // the save, once there is one, replaces them
     s.loadManager = &game.AddComponent<LoadManager>();
     s.clicks = &s.monster->AddComponent<Clicks>();
     s.enemyStats = &game.AddComponent<EnemyStats>();
@@ -50,13 +55,18 @@ void BuildMainScene(Engine& engine) {
     s.reincarnation = &game.AddComponent<ReincarnationManagement>();
     // The eight equipment windows and Rewards come here.
     s.uiManager = &game.AddComponent<UIManager>();
-    // SceneManager, Tutorail and SoundManager come here.
+    s.sceneManager = &game.AddComponent<SceneManager>();
+    // The tutorial's component sits on its root, drawn over the windows: hiding the root hides
+    // every tutorial panel and stops its frame steps.
+    s.tutorial = &kit::Object(engine, *s.canvas, "Tutorial", Fill(*s.canvas)).AddComponent<Tutorail>();
+    s.soundManager = &game.AddComponent<SoundManager>();
     // OfflineProgress, AdManager and WatchAds come here.
 
     // Then each part lays out its elements and wires its components.
     TF_WIRE(*s.loadManager, player, s.player);
     BuildBattle(s);
     BuildShop(s);
+    BuildShell(s);
 }
 
 }  // namespace tf

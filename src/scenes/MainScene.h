@@ -1,6 +1,9 @@
 #pragma once
 // The main game scene (scene 2). Its components are created in one fixed order, then each part
 // of the scene data lays out its elements and wires its components' fields.
+#include <array>
+#include <string_view>
+
 #include "engine/Engine.h"
 
 namespace tf {
@@ -15,6 +18,9 @@ class Upgrades;
 class PlayerStats;
 class ReincarnationManagement;
 class UIManager;
+class SceneManager;
+class Tutorail;
+class SoundManager;
 
 inline constexpr int kMainScene = 2;
 
@@ -34,6 +40,22 @@ struct MainScene {
     GameObject* upgradePanel = nullptr;  // below the battle area: the shop's tabs
     GameObject* windows = nullptr;       // modal windows over everything
 
+    // Set by the shop part: the upgrade panel's three tabs, and the main tab's rows (the mine's,
+    // the weapons', then the seven lockable categories' from helmets to necklaces).
+    GameObject* mainUpgradesTab = nullptr;
+    GameObject* relicsTab = nullptr;
+    GameObject* statsTab = nullptr;
+    std::array<GameObject*, 9> goldRows{};
+    // Set by the equipment part: its eight windows, weapons to necklaces, and the rewards window,
+    // which the shell opens.
+    std::array<GameObject*, 8> equipmentWindows{};
+    GameObject* rewardsWindow = nullptr;
+    // Set by the shell: the button that opens the rewards window, and the buttons of the two
+    // offers of a free-diamond video, which the adverts' part binds.
+    GameObject* rewardsButton = nullptr;
+    Button* shopFreeDiamondsButton = nullptr;
+    Button* advertFreeDiamondsButton = nullptr;
+
     // Components, in creation order.
     CureencyConverter* converter = nullptr;
     Player* player = nullptr;
@@ -45,6 +67,9 @@ struct MainScene {
     PlayerStats* playerStats = nullptr;
     ReincarnationManagement* reincarnation = nullptr;
     UIManager* uiManager = nullptr;
+    SceneManager* sceneManager = nullptr;
+    Tutorail* tutorial = nullptr;  // on the tutorial's root, over everything
+    SoundManager* soundManager = nullptr;
 };
 
 void BuildMainScene(Engine& engine);
@@ -52,5 +77,12 @@ void BuildMainScene(Engine& engine);
 // The parts of the scene data, each in its own file.
 void BuildBattle(MainScene& scene);
 void BuildShop(MainScene& scene);
+// The interface shell: tabs, statistics, windows and their buttons, unlocking, notices,
+// objectives, the tutorial and the sound button. It comes after the parts whose windows it opens.
+void BuildShell(MainScene& scene);
+void BuildTutorial(MainScene& scene);
+// The line a locked category's row leaves in its place: the shop lays it under the row, which
+// covers it once the category is unlocked.
+void BuildLockLine(MainScene& scene, GameObject& parent, Rect slot, std::string_view category, double price);
 
 }  // namespace tf

@@ -3,6 +3,7 @@
 #include "base/NumberText.h"
 #include "engine/Engine.h"
 #include "state/Player.h"
+#include "ui/LockedCategories.h"
 
 namespace tf {
 
@@ -12,47 +13,7 @@ constexpr double kReincarnationLevel = 200;
 constexpr float kNoticeSeconds = 2.0f;
 constexpr int kStatDecimals = 2;
 
-// A lockable category: the gold that unlocks it (its items' starting price), the worn flags that
-// unlock it at any gold, its two flags in Player and its panels.
-struct Category {
-    std::string_view name;
-    double threshold;
-    std::array<bool Player::*, 3> worn;
-    bool Player::*uiUnlocked;  // available: the shop entry shows
-    GameObject* UIManager::*entry;
-    GameObject* UIManager::*notice;
-    bool Player::*unlocked;  // the notice has had its time; the objectives move past it
-    std::string_view hidingRoutine;
-    GameObject* UIManager::*objective;
-};
-
-using P = Player;
-using U = UIManager;
-// clang-format off
-constexpr std::array<Category, UIManager::kCategoryCount> kCategories = {{
-    {"helmets", 1e3, {&P::lightHelmetEquiped, &P::mediumHelmetEquiped, &P::heavyHelmetEquiped},
-     &P::helmeteUiUnlocked, &U::helmetUI, &U::helmetUnlockedText, &P::helmeteUnlocked,
-     "DisableHelmateUnlockedtext", &U::objectiveHelmet},
-    {"armours", 1e4, {&P::lightArmorEquiped, &P::mediumArmorEquiped, &P::heavyArmorEquiped},
-     &P::armorUiUnlocked, &U::armorUI, &U::armorUnlockedText, &P::armorUnlocked,
-     "DisableArmorUnlockedtext", &U::objectiveArmor},
-    {"shields", 1e5, {&P::lightShieldEquiped, &P::mediumShieldEquiped, &P::heavyShieldEquiped},
-     &P::shieldUiUnlocked, &U::shieldUI, &U::shieldUnlockedText, &P::shieldUnlocked,
-     "DisableShieldUnlockedtext", &U::objectiveShield},
-    {"gloves", 1e6, {&P::lightGlovesEquiped, &P::mediumGlovesEquiped, &P::heavyGlovesEquiped},
-     &P::glovesUiUnlocked, &U::glovesUI, &U::glovesUnlockedText, &P::glovesUnlocked,
-     "DisableGlovesUnlockedtext", &U::objectiveGloves},
-    {"boots", 1e8, {&P::lightBootsEquiped, &P::mediumBootsEquiped, &P::heavyBootsEquiped},
-     &P::bootsUiUnlocked, &U::bootsUI, &U::bootsUnlockedText, &P::bootsUnlocked,
-     "DisableBootsUnlockedtext", &U::objectiveBoots},
-    {"rings", 1e10, {&P::goldRingEquiped, &P::bloodRingEquiped, &P::earthRingEquiped},
-     &P::ringsUiUnlocked, &U::ringsUI, &U::ringsUnlockedText, &P::ringsUnlocked,
-     "DisableRingsUnlockedtext", &U::objectiveRings},
-    {"necklaces", 1e12, {&P::mortalNecklaceEquiped, &P::deathNecklaceEquiped, &P::seaNecklaceEquiped},
-     &P::necklaceUiUnlocked, &U::necklaceUI, &U::necklaceUnlockedText, &P::necklaceUnlocked,
-     "DisableNecklaceUnlockedtext", &U::objectiveNecklace},
-}};
-// clang-format on
+constexpr const auto& kCategories = LockedCategories();
 constexpr std::size_t kNecklaces = 6;
 
 // Unlocking visits the dearest category first; the notices come helmets, shields, armours, then
@@ -96,15 +57,17 @@ void UIManager::Update(float /*dt*/) {
 void UIManager::UnlockEquipments() {
     Player& p = *player;
     for (std::size_t i : kUnlockOrder) {
-        const Category& c = kCategories[i];
-        if (p.gold >= c.threshold || p.*c.worn[0] || p.*c.worn[1] || p.*c.worn[2]) p.*c.uiUnlocked = true;
+        const LockedCategory& c = kCategories[i];
+        bool worn = false;
+        for (const EquipmentVariant& v : VariantsOf(c.kind)) worn = worn || p.*v.equiped;
+        if (p.gold >= UnlockGold(c) || worn) p.*c.uiUnlocked = true;
     }
 }
 
 void UIManager::CheckUnlockedEquipments() {
     for (std::size_t i : kUnlockOrder) {
-        const Category& c = kCategories[i];
-        if (player->*c.uiUnlocked) (this->*c.entry)->SetActive(true);
+        const LockedCategory& c = kCategories[i];
+        if (player->*c.uiUnlocked) (this->*c.entry.member)->SetActive(true);
     }
 }
 
@@ -132,26 +95,28 @@ void UIManager::SetStatText(Label& label, std::string_view prefix, double value)
 // A notice shows once its entry can be seen, and only until its first hiding routine ends.
 void UIManager::ItemsUnlockedPopUp() {
     for (std::size_t i : kNoticeOrder) {
-        const Category& c = kCategories[i];
-        if (!(this->*c.entry)->activeInHierarchy() || player->*c.unlocked) continue;
-        (this->*c.notice)->SetActive(true);
+        const LockedCategory& c = kCategories[i];
+        if (!(this->*c.entry.member)->activeInHierarchy() || player->*c.unlocked) continue;
+        (this->*c.notice.member)->SetActive(true);
         if (hidingPending_[i]) continue;
         hidingPending_[i] = true;
-        line_.assign("Unlocked ");
-        line_ += c.name;
-        engine().log().Debug(line_);
+        if (c.logged) LogNotice("Notice of ", c.name, " shown");
         engine().StartRoutine(*this, c.hidingRoutine, kNoticeSeconds, [this, i] { DisableUnlockedText(i); });
     }
 }
 
 void UIManager::DisableUnlockedText(std::size_t category) {
-    const Category& c = kCategories[category];
+    const LockedCategory& c = kCategories[category];
     hidingPending_[category] = false;
-    (this->*c.notice)->SetActive(false);
+    (this->*c.notice.member)->SetActive(false);
     player->*c.unlocked = true;
-    line_.assign("Notice of ");
-    line_ += c.name;
-    line_ += " over";
+    if (c.logged) LogNotice("Notice of ", c.name, " over");
+}
+
+void UIManager::LogNotice(std::string_view before, std::string_view name, std::string_view after) {
+    line_.assign(before);
+    line_ += name;
+    line_ += after;
     engine().log().Debug(line_);
 }
 
@@ -165,8 +130,8 @@ void UIManager::ObjectiveManagment() {
     // Only the most advanced unlocked category hands over to the next one.
     for (std::size_t i = kNecklaces; i-- > 0;) {
         if (!(p.*kCategories[i].unlocked)) continue;
-        (this->*kCategories[i].objective)->SetActive(false);
-        (this->*kCategories[i + 1].objective)->SetActive(true);
+        (this->*kCategories[i].objective.member)->SetActive(false);
+        (this->*kCategories[i + 1].objective.member)->SetActive(true);
         return;
     }
 }

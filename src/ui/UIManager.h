@@ -110,6 +110,7 @@ private:
     void SetStatText(Label& label, std::string_view prefix, double value);
     // The end of a category's notice: hidden, and the category counts as unlocked.
     void DisableUnlockedText(std::size_t category);
+    void LogNotice(std::string_view before, std::string_view name, std::string_view after);
     void ShowBackground(int index);
     void LogChoice(int index);
 
