@@ -88,11 +88,11 @@ TEST_F(ShellSceneTest, EachShopRowOpensItsEquipmentWindow) {
     p->allTutorial = true;
     p->gold = 1e12;
     Frame();
-    const std::pair<const char*, GameObject* UIManager::*> rows[] = {
-        {"WeponsRow", &UIManager::weponWindow},     {"HelmateRow", &UIManager::helmetWindow},
-        {"ArmorsRow", &UIManager::armorWindow},     {"ShieldsRow", &UIManager::shieldWindow},
-        {"GlovesRow", &UIManager::glovesWindow},    {"BootsRow", &UIManager::bootsWindow},
-        {"RingsRow", &UIManager::ringsWindow},      {"NecklaceRow", &UIManager::necklaceWindow},
+    const std::pair<const char*, GameObject * UIManager::*> rows[] = {
+        {"WeponsRow", &UIManager::weponWindow},  {"HelmateRow", &UIManager::helmetWindow},
+        {"ArmorsRow", &UIManager::armorWindow},  {"ShieldsRow", &UIManager::shieldWindow},
+        {"GlovesRow", &UIManager::glovesWindow}, {"BootsRow", &UIManager::bootsWindow},
+        {"RingsRow", &UIManager::ringsWindow},   {"NecklaceRow", &UIManager::necklaceWindow},
     };
     for (const auto& [row, window] : rows) {
         SCOPED_TRACE(row);

@@ -42,9 +42,9 @@ protected:
     // level-up indicator.
     std::string State() const {
         std::string s;
-        for (GameObject* o : {tutorial->tutorailUi, tutorial->weaponsWindow, tutorial->weaponsWindowTutorial,
-                              tutorial->dialogBox, tutorial->tapTutorialWindow, tutorial->tapIndicator,
-                              tutorial->levelUpIndicator}) {
+        for (GameObject* o :
+             {tutorial->tutorailUi, tutorial->weaponsWindow, tutorial->weaponsWindowTutorial, tutorial->dialogBox,
+              tutorial->tapTutorialWindow, tutorial->tapIndicator, tutorial->levelUpIndicator}) {
             s += o->activeSelf() ? '1' : '0';
         }
         return s;

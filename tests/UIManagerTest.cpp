@@ -46,10 +46,11 @@ TEST_F(UIManagerTest, EachWindowOperationSetsItsOneWindow) {
         {&UIManager::OpenWatchAdsWindow, &UIManager::watchAdsWindow, true},
         {&UIManager::CloseWatchAdsWindow, &UIManager::watchAdsWindow, false},
     };
+    UIManager& manager = *ui;
     for (const Case& c : cases) {
         for (Panel w : kWindows) Of(w).SetActive(!c.shows);
         for (int times = 0; times < 2; ++times) {
-            (ui->*c.operation)();
+            (manager.*c.operation)();
             for (Panel w : kWindows) EXPECT_EQ(Active(w), w == c.window ? c.shows : !c.shows);
         }
     }
@@ -149,12 +150,13 @@ TEST_F(SceneManagerTest, EachTabButtonShowsItsTabAlone) {
         {&SceneManager::WeponsPressed, "010"},
         {&SceneManager::StatsPressed, "001"},
     };
+    SceneManager& manager = *tabs;
     for (const auto& [press, expected] : cases) {
         for (bool start : {false, true}) {
             for (GameObject* t : {tabs->mainUpgradesTab, tabs->relicsTab, tabs->statsTab}) t->SetActive(start);
-            (tabs->*press)();
+            (manager.*press)();
             EXPECT_EQ(Shown(), expected);
-            (tabs->*press)();
+            (manager.*press)();
             EXPECT_EQ(Shown(), expected);
         }
     }

@@ -3,6 +3,7 @@
 // with the reincarnation icon, the windows the shell opens and closes, the locked shop rows with
 // their lines, the unlock notices and the objectives card; then the tutorial.
 #include <array>
+#include <cctype>
 #include <functional>
 #include <string>
 
@@ -11,8 +12,8 @@
 #include "scenes/SceneKit.h"
 #include "state/CureencyConverter.h"
 #include "state/Player.h"
-#include "ui/SceneManager.h"
 #include "ui/LockedCategories.h"
+#include "ui/SceneManager.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
@@ -109,7 +110,9 @@ void BuildStatLines(MainScene& s) {
     };
     float y = kStatTop;
     for (const auto& [field, text] : kLines) {
-        Label& line = kit::MakeLabel(e, tab, std::string(field.name), {20, y, tab.rect().w - 40, 26}, text);
+        std::string name(field.name);
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        Label& line = kit::MakeLabel(e, tab, std::move(name), {20, y, tab.rect().w - 40, 26}, text);
         Wire(ui, field, &line);
         y += kStatStep;
     }
@@ -162,7 +165,8 @@ void BuildWindows(MainScene& s) {
     const Sprite& on = e.sprites().Add("SoundOn");
     Button& soundButton =
         kit::MakeButton(e, box, "SoundButton", FromRight(box, 2 * kPadding, 70, kTouch + 8, kTouch + 8), "");
-    Image& soundImage = kit::MakeImage(e, soundButton.gameObject(), "SoundImage", Inset(soundButton.gameObject(), 6, 6), &on);
+    Image& soundImage =
+        kit::MakeImage(e, soundButton.gameObject(), "SoundImage", Inset(soundButton.gameObject(), 6, 6), &on);
     soundButton.onClick.push_back([&sound] { sound.SoundButtonPressed(); });
     kit::MakeButton(e, box, "CreditsButton", Across(box, 150, kWideButton, kTallButton), "CREDITS")
         .onClick.push_back(Run(ui, &UIManager::OpenCreaditsWindow));
@@ -247,9 +251,9 @@ void BuildUnlocking(MainScene& s, GameObject& layer) {
         {"Rings", "rings", "RINGS UNLOCKED!"},
         {"Necklaces", "necklaces", "NECKLACES UNLOCKED!"},
     }};
-    GameObject& card = kit::MakePanel(e, layer, "ObjectiveTab", From(s.beside, 0, kCardTop, s.beside.w, kCardHeight),
-                                      palette::kSlate)
-                           .gameObject();
+    GameObject& card =
+        kit::MakePanel(e, layer, "ObjectiveTab", From(s.beside, 0, kCardTop, s.beside.w, kCardHeight), palette::kSlate)
+            .gameObject();
     kit::MakeLabel(e, card, "ObjectiveTitle", {8, 4, card.rect().w - 16, 18}, "OBJECTIVE", kSmallSize, palette::kGold,
                    TextAlign::Left, true);
     for (std::size_t i = 0; i < kWords.size(); ++i) {
@@ -259,9 +263,9 @@ void BuildUnlocking(MainScene& s, GameObject& layer) {
         entry.SetActive(false);
         Wire(ui, c.entry, &entry);
 
-        Panel& banner = kit::MakePanel(e, layer, std::string(words.stem) + "Notice",
-                                       Across(layer, kNoticeTop, kNoticeWidth, kNoticeHeight), palette::kSlate, kRadius,
-                                       false);
+        Panel& banner =
+            kit::MakePanel(e, layer, std::string(words.stem) + "Notice",
+                           Across(layer, kNoticeTop, kNoticeWidth, kNoticeHeight), palette::kSlate, kRadius, false);
         banner.borderColor = palette::kGold;
         banner.borderWidth = 2;
         GameObject& notice = banner.gameObject();

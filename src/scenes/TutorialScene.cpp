@@ -15,7 +15,7 @@ constexpr float kCircle = 56.0f;
 constexpr float kIconInset = 10.0f;  // of a shop row's icon from the row's left
 constexpr float kDialogTop = 800.0f;
 constexpr float kDialogHeight = 140.0f;
-constexpr float kHintTop = 96.0f;     // over the weapons window, clear of its box
+constexpr float kHintTop = 96.0f;      // over the weapons window, clear of its box
 constexpr float kTapHintTop = 494.0f;  // under the monster, above the upgrade panel
 
 // Where an object lies on the canvas, from its parents' places (a scrolled list aside).
@@ -54,8 +54,8 @@ void BuildTutorial(MainScene& s) {
     Image& pointer = kit::MakeImage(e, root, "TutorialCursor", From(icon, 2, kCircle + 2, 40, 40),
                                     &e.sprites().Add("TutorialPointer"));
 
-    Panel& dialog = kit::MakePanel(e, root, "DialogBox", Across(root, kDialogTop, root.rect().w - 2 * kRowInsetX, kDialogHeight),
-                                   palette::kSlate);
+    Panel& dialog = kit::MakePanel(
+        e, root, "DialogBox", Across(root, kDialogTop, root.rect().w - 2 * kRowInsetX, kDialogHeight), palette::kSlate);
     dialog.borderColor = palette::kGold;
     dialog.borderWidth = 2;
     GameObject& box = dialog.gameObject();
@@ -77,9 +77,8 @@ void BuildTutorial(MainScene& s) {
     GameObject& tapping = kit::Object(e, root, "TapTutorialWindow", Fill(root), false);
     const Rect hint = Across(tapping, kTapHintTop, kWindowWidth, 30);
     Label& tap = Hint(e, tapping, "TapIndicator", hint, "Tap the monster: every kill pays gold!", palette::kGold);
-    Label& levelUp =
-        Hint(e, tapping, "LevelUpIndicator", hint, "Now buy a sword level: tap BUY on the weapons row", palette::kGold,
-             false);
+    Label& levelUp = Hint(e, tapping, "LevelUpIndicator", hint, "Now buy a sword level: tap BUY on the weapons row",
+                          palette::kGold, false);
 
     TF_WIRE(t, tutorailUi, &root);
     TF_WIRE(t, pickEquipmentTutorial, &pick);

@@ -20,6 +20,8 @@ void SoundManager::Update(float /*dt*/) {
     audioMixer->SetFloat("volume", on ? kVolumeOn : kVolumeOff);
 }
 
-void SoundManager::Describe(Inspector& in) { in.Operation("SoundButtonPressed", [this] { SoundButtonPressed(); }); }
+void SoundManager::Describe(Inspector& in) {
+    in.Operation("SoundButtonPressed", [this] { SoundButtonPressed(); });
+}
 
 }  // namespace tf

@@ -56,6 +56,8 @@ void Tutorail::TapTutorial() {
     }
 }
 
-void Tutorail::Describe(Inspector& in) { in.Operation("ClickOnCircle", [this] { ClickOnCircle(); }); }
+void Tutorail::Describe(Inspector& in) {
+    in.Operation("ClickOnCircle", [this] { ClickOnCircle(); });
+}
 
 }  // namespace tf
