@@ -5,7 +5,7 @@
 set(TAPFORGE_ROOMS base nrbf engine render sdl web art state ui economy equipment battle lifecycle scenes app)
 
 set(TAPFORGE_ON_base)                  # log, clock, random, files, preferences, number texts
-set(TAPFORGE_ON_nrbf)                  # the MS-NRBF codec: the standard library only
+set(TAPFORGE_ON_nrbf base)             # the MS-NRBF codec: no game type, base's UTF-8 alone
 set(TAPFORGE_ON_engine base)           # objects, components, elements, sprites, the frame
 set(TAPFORGE_ON_render engine)         # the Painter seam, SceneRenderer, DrawList, pointer input
 set(TAPFORGE_ON_sdl render)            # the SDL2 front end

@@ -1,5 +1,5 @@
 #pragma once
-// One picture of the scene as it stands, drawn by the software renderer into memory and written
+// One picture of the scene as it stands, drawn by our own rasteriser into memory and written
 // as a PNG of the canvas's size: no display and no video driver are needed.
 #include <string>
 
