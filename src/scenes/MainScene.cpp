@@ -27,6 +27,8 @@ void BuildMainScene(Engine& engine) {
     s.backdrop = &kit::Object(engine, *s.battleArea, "Backdrop", Fill(*s.battleArea));
     s.stage = &kit::Object(engine, *s.battleArea, "Stage", Fill(*s.battleArea));
     s.monster = &kit::Object(engine, *s.stage, "TapButton", Across(*s.stage, kMonsterTop, kMonsterSize, kMonsterSize));
+    // The shell's buttons, card and notices lie over the monster's stage, apart from its effects.
+    s.battleShell = &kit::Object(engine, *s.battleArea, "BattleShell", Fill(*s.battleArea));
     const float besideX = s.monster->rect().x + s.monster->rect().w + kBesideGap;
     s.beside = {besideX, 0, s.stage->rect().w - besideX - kBesideMargin, s.stage->rect().h};
     s.topBar = &kit::MakePanel(engine, *s.canvas, "TopBar", Band(*s.canvas, 0, kTopBarHeight), palette::kSlate, 0.0f)

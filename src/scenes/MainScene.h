@@ -33,6 +33,7 @@ struct MainScene {
     GameObject* backdrop = nullptr;      // the battle backgrounds, drawn first
     GameObject* stage = nullptr;         // the monster and its effects
     GameObject* monster = nullptr;       // the monster's box in the stage, which is its tap button
+    GameObject* battleShell = nullptr;   // over the stage: the shell's round buttons, notices and card
     Rect beside = {};                    // the stage's column right of the monster: what a tap and a kill pay
     GameObject* topBar = nullptr;        // along the top
     GameObject* topLeft = nullptr;       // the top bar's left side: rank and attack

@@ -24,7 +24,7 @@ namespace {
 using namespace layout;
 using Op = void (UIManager::*)();
 
-constexpr float kColumnTop = 80.0f;  // the battle area's column of round buttons
+constexpr float kColumnTop = kPadding;  // the battle area's column of round buttons, at its top left
 constexpr float kColumnStep = kTouch + 10.0f;
 constexpr float kCardTop = 72.0f;  // the objectives card, beside the monster, over what a tap pays
 constexpr float kCardHeight = 74.0f;
@@ -123,7 +123,7 @@ void BuildStatLines(MainScene& s) {
 void BuildColumn(MainScene& s, GameObject& layer) {
     Engine& e = s.engine;
     UIManager& ui = *s.uiManager;
-    Rect place = {kBesideMargin, kColumnTop, kTouch, kTouch};
+    Rect place = {kPadding, kColumnTop, kTouch, kTouch};
     const auto next = [&place] {
         const Rect here = place;
         place.y += kColumnStep;
@@ -300,8 +300,7 @@ void BuildShell(MainScene& s) {
     BuildTopBar(s);
     BuildTabs(s);
     BuildStatLines(s);
-    // The shell's part of the battle area lies over the monster's stage, apart from its effects.
-    GameObject& layer = kit::Object(s.engine, *s.battleArea, "BattleShell", Fill(*s.battleArea));
+    GameObject& layer = *s.battleShell;
     BuildColumn(s, layer);
     BuildWindows(s);
     BuildEquipmentWindows(s);
