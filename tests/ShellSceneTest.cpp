@@ -58,12 +58,12 @@ TEST_F(ShellSceneTest, EveryWindowButtonOpensAndClosesItsWindow) {
         GameObject* UIManager::*window;
     };
     const Case cases[] = {
-        {"SettingsButton", "SettingsClose", &UIManager::settingsWindow},
-        {"DiamondShopButton", "DiamondShopClose", &UIManager::diamondShopWindow},
-        {"WatchAdsButton", "WatchAdsClose", &UIManager::watchAdsWindow},
-        {"ReincarnationIcon", "ReincarnationClose", &UIManager::reincarnatioWindow},
-        {"RewardsButton", "RewardsClose", &UIManager::rewardsWindow},
-        {"WeponsRow", "WeponClose", &UIManager::weponWindow},
+        {"SettingsButton", "CloseSettingsButton", &UIManager::settingsWindow},
+        {"DiamondShopButton", "CloseDiamondShopButton", &UIManager::diamondShopWindow},
+        {"WatchAdsButton", "CloseWatchAdsButton", &UIManager::watchAdsWindow},
+        {"ReincarnationIcon", "CloseReincarnationButton", &UIManager::reincarnatioWindow},
+        {"RewardsButton", "CloseRewardButton", &UIManager::rewardsWindow},
+        {"WeponsRow", "CloseWeponsButton", &UIManager::weponWindow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.open);
@@ -78,7 +78,7 @@ TEST_F(ShellSceneTest, EveryWindowButtonOpensAndClosesItsWindow) {
     Press("SettingsButton");
     EXPECT_TRUE(Press("CreditsButton"));
     EXPECT_TRUE(ui->creaditsWindow->activeInHierarchy());
-    EXPECT_TRUE(Press("CreaditsClose"));
+    EXPECT_TRUE(Press("CloseCreaditsButton"));
     EXPECT_FALSE(ui->creaditsWindow->activeSelf());
 }
 

@@ -17,6 +17,15 @@ class EnemyManager;
 class Upgrades;
 class PlayerStats;
 class ReincarnationManagement;
+class WeponManager;
+class HelmetManager;
+class ArmourManager;
+class ShieldManager;
+class GlovesManager;
+class BootsManager;
+class RingManager;
+class NecklaceManager;
+class Rewards;
 class UIManager;
 class SceneManager;
 class Tutorail;
@@ -47,13 +56,8 @@ struct MainScene {
     GameObject* relicsTab = nullptr;
     GameObject* statsTab = nullptr;
     std::array<GameObject*, 9> goldRows{};
-    // Set by the equipment part: its eight windows, weapons to necklaces, and the rewards window,
-    // which the shell opens.
-    std::array<GameObject*, 8> equipmentWindows{};
-    GameObject* rewardsWindow = nullptr;
-    // Set by the shell: the button that opens the rewards window, and the buttons of the two
-    // offers of a free-diamond video, which the adverts' part binds.
-    GameObject* rewardsButton = nullptr;
+    // Set by the shell: the buttons of the two offers of a free-diamond video, which the adverts'
+    // part binds.
     Button* shopFreeDiamondsButton = nullptr;
     Button* advertFreeDiamondsButton = nullptr;
 
@@ -67,6 +71,15 @@ struct MainScene {
     Upgrades* upgrades = nullptr;
     PlayerStats* playerStats = nullptr;
     ReincarnationManagement* reincarnation = nullptr;
+    WeponManager* weponManager = nullptr;
+    HelmetManager* helmetManager = nullptr;
+    ArmourManager* armourManager = nullptr;
+    ShieldManager* shieldManager = nullptr;
+    GlovesManager* glovesManager = nullptr;
+    BootsManager* bootsManager = nullptr;
+    RingManager* ringManager = nullptr;
+    NecklaceManager* necklaceManager = nullptr;
+    Rewards* rewards = nullptr;
     UIManager* uiManager = nullptr;
     SceneManager* sceneManager = nullptr;
     Tutorail* tutorial = nullptr;  // on the tutorial's root, over everything
@@ -78,6 +91,8 @@ void BuildMainScene(Engine& engine);
 // The parts of the scene data, each in its own file.
 void BuildBattle(MainScene& scene);
 void BuildShop(MainScene& scene);
+// The eight equipment windows, the rewards window and its notification.
+void BuildEquipment(MainScene& scene);
 // The interface shell: tabs, statistics, windows and their buttons, unlocking, notices,
 // objectives, the tutorial and the sound button. It comes after the parts whose windows it opens.
 void BuildShell(MainScene& scene);

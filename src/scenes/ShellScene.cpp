@@ -8,6 +8,15 @@
 #include <string>
 
 #include "economy/ReincarnationManagement.h"
+#include "equipment/ArmourManager.h"
+#include "equipment/BootsManager.h"
+#include "equipment/GlovesManager.h"
+#include "equipment/HelmetManager.h"
+#include "equipment/NecklaceManager.h"
+#include "equipment/Rewards.h"
+#include "equipment/RingManager.h"
+#include "equipment/ShieldManager.h"
+#include "equipment/WeponManager.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
 #include "state/CureencyConverter.h"
@@ -129,9 +138,9 @@ void BuildColumn(MainScene& s, GameObject& layer) {
         place.y += kColumnStep;
         return here;
     };
-    Button& rewards = IconButton(e, layer, "RewardsButton", next(), "RewardsIcon");
-    rewards.onClick.push_back(Run(ui, &UIManager::GoToRewardsWindow));
-    s.rewardsButton = &rewards.gameObject();
+    // The rewards' notification is a dot on this button's corner.
+    IconButton(e, layer, "RewardsButton", next(), "RewardsIcon")
+        .onClick.push_back(Run(ui, &UIManager::GoToRewardsWindow));
     IconButton(e, layer, "WatchAdsButton", next(), "AdvertIcon")
         .onClick.push_back(Run(ui, &UIManager::OpenWatchAdsWindow));
     IconButton(e, layer, "DiamondShopButton", next(), "Diamond")
@@ -194,42 +203,29 @@ void BuildWindows(MainScene& s) {
     TF_WIRE(sound, soundImage, &soundImage);
 }
 
-// Until the equipment part lays out its windows and the rewards window, empty ones stand in, so
-// every button opens something and every window closes.
-GameObject& StandIn(MainScene& s, std::string_view stem, std::string_view title) {
-    const kit::Window w = kit::MakeWindow(s.engine, *s.windows, stem, title, 400, [] {});
-    w.close.onClick.push_back([&window = w.window] { window.SetActive(false); });
-    return w.window;
-}
-
 // The equipment windows open from their shop rows: a tap anywhere on a row but its buy button.
 void BuildEquipmentWindows(MainScene& s) {
     UIManager& ui = *s.uiManager;
-    struct Kind {
-        NamedField<UIManager, GameObject*> window;
-        Op open;
-        std::string_view stem;
-        std::string_view title;
+    const std::pair<NamedField<UIManager, GameObject*>, Op> kWindows[] = {
+        {TF_FIELD(UIManager, weponWindow), &UIManager::OpenWeponWindow},
+        {TF_FIELD(UIManager, helmetWindow), &UIManager::OpenHelmetWindow},
+        {TF_FIELD(UIManager, armorWindow), &UIManager::OpenArmorWindow},
+        {TF_FIELD(UIManager, shieldWindow), &UIManager::OpenShieldWindow},
+        {TF_FIELD(UIManager, glovesWindow), &UIManager::OpenGlovesWindow},
+        {TF_FIELD(UIManager, bootsWindow), &UIManager::OpenBootsWindow},
+        {TF_FIELD(UIManager, ringsWindow), &UIManager::OpenRingstWindow},
+        {TF_FIELD(UIManager, necklaceWindow), &UIManager::OpenNecklaceWindow},
     };
-    const Kind kKinds[] = {
-        {TF_FIELD(UIManager, weponWindow), &UIManager::OpenWeponWindow, "Wepon", "Weapons"},
-        {TF_FIELD(UIManager, helmetWindow), &UIManager::OpenHelmetWindow, "Helmet", "Helmets"},
-        {TF_FIELD(UIManager, armorWindow), &UIManager::OpenArmorWindow, "Armor", "Armour"},
-        {TF_FIELD(UIManager, shieldWindow), &UIManager::OpenShieldWindow, "Shield", "Shields"},
-        {TF_FIELD(UIManager, glovesWindow), &UIManager::OpenGlovesWindow, "Gloves", "Gloves"},
-        {TF_FIELD(UIManager, bootsWindow), &UIManager::OpenBootsWindow, "Boots", "Boots"},
-        {TF_FIELD(UIManager, ringsWindow), &UIManager::OpenRingstWindow, "Rings", "Rings"},
-        {TF_FIELD(UIManager, necklaceWindow), &UIManager::OpenNecklaceWindow, "Necklace", "Necklaces"},
-    };
-    for (std::size_t i = 0; i < std::size(kKinds); ++i) {
-        const Kind& kind = kKinds[i];
-        GameObject*& window = s.equipmentWindows[i];
-        if (window == nullptr) window = &StandIn(s, kind.stem, kind.title);
-        Wire(ui, kind.window, window);
-        s.goldRows[i + 1]->AddElement<Button>().onClick.push_back(Run(ui, kind.open));
+    GameObject* const windows[] = {s.weponManager->weponsWindow,  s.helmetManager->helmetWindow,
+                                   s.armourManager->armorWindow,  s.shieldManager->shieldsWindow,
+                                   s.glovesManager->glovesWindow, s.bootsManager->bootsWindow,
+                                   s.ringManager->ringsWindow,    s.necklaceManager->necklaceWindow};
+    for (std::size_t i = 0; i < std::size(kWindows); ++i) {
+        const auto& [field, open] = kWindows[i];
+        Wire(ui, field, windows[i]);
+        s.goldRows[i + 1]->AddElement<Button>().onClick.push_back(Run(ui, open));
     }
-    if (s.rewardsWindow == nullptr) s.rewardsWindow = &StandIn(s, "Rewards", "Rewards");
-    TF_WIRE(ui, rewardsWindow, s.rewardsWindow);
+    TF_WIRE(ui, rewardsWindow, s.rewards->rewardWindow);
 }
 
 // Shop entries hidden, the notices as banners under the monster, the objectives card beside it.

@@ -1,6 +1,7 @@
 // The first run's tutorial, drawn over everything: a dialogue box at the bottom, a circle on the
 // weapons row with a pointer at it, a hint over the weapons window, and the tap and level-up
 // hints under the monster. Hints are plain text where the player must tap through them.
+#include "equipment/WeponManager.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
 #include "ui/Tutorail.h"
@@ -84,7 +85,7 @@ void BuildTutorial(MainScene& s) {
     TF_WIRE(t, pickEquipmentTutorial, &pick);
     TF_WIRE(t, dialogBox, &box);
     TF_WIRE(t, tutorailCorsor, &pointer.gameObject());
-    TF_WIRE(t, weaponsWindow, s.equipmentWindows[0]);
+    TF_WIRE(t, weaponsWindow, s.weponManager->weponsWindow);
     TF_WIRE(t, weaponsWindowTutorial, &overlay.gameObject());
     TF_WIRE(t, tapTutorialWindow, &tapping);
     TF_WIRE(t, tapIndicator, &tap.gameObject());
