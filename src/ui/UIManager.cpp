@@ -1,5 +1,8 @@
 #include "ui/UIManager.h"
 
+#include <bit>
+#include <span>
+
 #include "base/NumberText.h"
 #include "engine/Engine.h"
 #include "state/Player.h"
@@ -14,6 +17,23 @@ constexpr float kNoticeSeconds = 2.0f;
 constexpr int kStatDecimals = 2;
 
 constexpr const auto& kCategories = LockedCategories();
+
+// What unlocks each category, worked out once: its gold and the variants whose wearing does.
+struct Unlock {
+    double gold;
+    std::span<const EquipmentVariant> variants;
+};
+const std::array<Unlock, UIManager::kCategoryCount>& Unlocks() {
+    static const auto unlocks = [] {
+        std::array<Unlock, UIManager::kCategoryCount> table{};
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            table[i] = {UnlockGold(kCategories[i]), VariantsOf(kCategories[i].kind)};
+        }
+        return table;
+    }();
+    return unlocks;
+}
+
 constexpr std::size_t kNecklaces = 6;
 
 // Unlocking visits the dearest category first; the notices come helmets, shields, armours, then
@@ -57,10 +77,10 @@ void UIManager::Update(float /*dt*/) {
 void UIManager::UnlockEquipments() {
     Player& p = *player;
     for (std::size_t i : kUnlockOrder) {
-        const LockedCategory& c = kCategories[i];
+        const Unlock& unlock = Unlocks()[i];
         bool worn = false;
-        for (const EquipmentVariant& v : VariantsOf(c.kind)) worn = worn || p.*v.equiped;
-        if (p.gold >= UnlockGold(c) || worn) p.*c.uiUnlocked = true;
+        for (const EquipmentVariant& v : unlock.variants) worn = worn || p.*v.equiped;
+        if (p.gold >= unlock.gold || worn) p.*kCategories[i].uiUnlocked = true;
     }
 }
 
@@ -73,23 +93,29 @@ void UIManager::CheckUnlockedEquipments() {
 
 void UIManager::SetStats() {
     const Player& p = *player;
-    SetStatText(*strengthText, "STRENGTH: ", p.playerAttack / 1.2);
-    SetStatText(*intelligenceText, "INTELLIGENCE: ", p.staff * 1.8);
-    SetStatText(*agilityText, "AGILITY: ", p.bow / 1.2 + p.sword * 0.5);
-    SetStatText(*swordArtText, "SWORD ART: ", p.sword);
-    SetStatText(*magicArtText, "MAGIC ART: ", p.staff);
-    SetStatText(*goldPerClickText, "GOLD PER CLICK: ", p.goldPerClick);
-    SetStatText(*goldPerSecText, "GOLD PER SEC: ", p.goldPerSec);
+    SetStatText(0, *strengthText, "STRENGTH: ", p.playerAttack / 1.2);
+    SetStatText(1, *intelligenceText, "INTELLIGENCE: ", p.staff * 1.8);
+    SetStatText(2, *agilityText, "AGILITY: ", p.bow / 1.2 + p.sword * 0.5);
+    SetStatText(3, *swordArtText, "SWORD ART: ", p.sword);
+    SetStatText(4, *magicArtText, "MAGIC ART: ", p.staff);
+    SetStatText(5, *goldPerClickText, "GOLD PER CLICK: ", p.goldPerClick);
+    SetStatText(6, *goldPerSecText, "GOLD PER SEC: ", p.goldPerSec);
     // Until a necklace is worn the line keeps the text the scene gave it.
     if (p.mortalNecklaceEquiped || p.deathNecklaceEquiped || p.seaNecklaceEquiped) {
-        SetStatText(*wisdomText, "WISDOM: ", p.mortalNeckLace * 0.5 + p.deathNecklace * 0.5 + p.seaNecklace * 0.5);
+        SetStatText(7, *wisdomText, "WISDOM: ", p.mortalNeckLace * 0.5 + p.deathNecklace * 0.5 + p.seaNecklace * 0.5);
     }
 }
 
-void UIManager::SetStatText(Label& label, std::string_view prefix, double value) {
-    line_.assign(prefix);
-    AppendFixed(line_, value, kStatDecimals);
-    label.SetText(line_);
+// The line keeps its text while its number and its text are the ones written last: the number is
+// written out again only when it changed (or something else wrote the line).
+void UIManager::SetStatText(std::size_t line, Label& label, std::string_view prefix, double value) {
+    StatLine& last = statLines_[line];
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    if (last.bits == bits && !last.text.empty() && label.text() == last.text) return;
+    last.bits = bits;
+    last.text.assign(prefix);
+    AppendFixed(last.text, value, kStatDecimals);
+    label.SetText(last.text);
 }
 
 // A notice shows once its entry can be seen, and only until its first hiding routine ends.
