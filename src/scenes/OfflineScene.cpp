@@ -31,8 +31,7 @@ void BuildOffline(MainScene& s) {
     GameObject& box = w.box;
     kit::MakeLabel(e, box, "OfflineCaption", Across(box, 64, 440, 24), "Gold earned while you were away", kRowSize,
                    palette::kWhite, TextAlign::Center);
-    kit::MakeImage(e, box, "OfflineGoldIcon", {130, 104, 44, 44},
-                   &e.sprites().Add("Coins"));
+    kit::MakeImage(e, box, "OfflineGoldIcon", {130, 104, 44, 44}, &e.sprites().Add("Coins"));
     Label& reward = kit::MakeLabel(e, box, "OfflineRewardText", {184, 100, 200, 52}, "0", kAmountSize, palette::kGold,
                                    TextAlign::Left, true);
     Button& collect = kit::MakeButton(e, box, "CollectButton", Across(box, 180, kButtonWidth, kButtonHeight), "COLLECT",
@@ -42,9 +41,9 @@ void BuildOffline(MainScene& s) {
     // Each advert button says whether a video is ready to watch.
     std::vector<GameObject*> readyLooks;
     std::vector<GameObject*> waitingLooks;
-    const auto captions = [&](Button& b, const std::string& stem, std::string_view readyText) {
+    const auto captions = [&](Button& b, const std::string& stem, std::string_view readyText, Color readyColor) {
         GameObject& o = b.gameObject();
-        readyLooks.push_back(&kit::MakeLabel(e, o, stem + "Ready", Fill(o), readyText, kRowSize, palette::kGold,
+        readyLooks.push_back(&kit::MakeLabel(e, o, stem + "Ready", Fill(o), readyText, kRowSize, readyColor,
                                              TextAlign::Center, true)
                                   .gameObject());
         waitingLooks.push_back(&kit::MakeLabel(e, o, stem + "Waiting", Fill(o), "VIDEO LOADING...", kRowSize,
@@ -54,12 +53,12 @@ void BuildOffline(MainScene& s) {
     Button& twice = kit::MakeButton(e, box, "DoubleGoldButton", Across(box, 252, kButtonWidth, kButtonHeight), "",
                                     palette::kSlateLight);
     twice.onClick.push_back([&watch] { watch.DoubleOfflineGold(); });
-    captions(twice, "DoubleGold", "WATCH A VIDEO: GOLD x2");
+    captions(twice, "DoubleGold", "WATCH A VIDEO: GOLD x2", palette::kGold);
     // The free-diamond offers of the diamond shop and the advert window.
     for (Button* offer : {s.shopFreeDiamondsButton, s.advertFreeDiamondsButton}) {
         if (offer == nullptr) continue;
         offer->onClick.push_back([&watch] { watch.FreeDiamond(); });
-        captions(*offer, offer->gameObject().name(), "WATCH VIDEO: 20 DIAMONDS");
+        captions(*offer, offer->gameObject().name(), "WATCH VIDEO: 20 DIAMONDS", palette::kWhite);
     }
 
     TF_WIRE(offline, player, s.player);
