@@ -3,19 +3,21 @@
 // headless play through the script runner's frame command.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
 #include "BenchEngine.h"
 #include "app/ScriptRunner.h"
 #include "state/EquipmentTable.h"
+#include "ui/LockedCategories.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
 // A player some hours in: level 320, one variant of every kind worn and bought up, relics, a mine,
-// and gold enough to afford some rows and not others.
+// gold enough to afford some rows and not others, and the whole shop open.
 void Season(tf::Player& p) {
     p.playerName = "Name: Benchmark Hero";
     p.level = 320;
@@ -44,6 +46,9 @@ void Season(tf::Player& p) {
     p.scrollOfSins = 3;
     p.havensWritLevel = 2;
     p.havensWrit = 5;
+    // Through the tutorial, every shop category unlocked and its notice seen.
+    p.allTutorial = true;
+    for (const tf::LockedCategory& c : tf::LockedCategories()) p.*c.uiUnlocked = p.*c.unlocked = true;
 }
 
 void RunFrames(benchmark::State& state, bool seasoned) {
@@ -57,10 +62,34 @@ void BM_MainSceneFrame_MidGame(benchmark::State& state) { RunFrames(state, true)
 BENCHMARK(BM_MainSceneFrame_NewPlayer)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MainSceneFrame_MidGame)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Fifty taps on the monster in every frame, as the tap button's press makes them: each tap clones
-// the floating damage text, which removes itself 0.6 s later, so in the steady state each frame
-// makes fifty texts and removes fifty among the 1800 in flight.
-void BM_FiftyTapsAFrame(benchmark::State& state) {
+// Fifty taps on the monster in one frame, as the tap button's press makes them: each clones the
+// floating damage text, which removes itself 0.6 s later. The time is that of the tap frame; the
+// frame that removes the fifty texts is the counter "removal".
+void BM_FiftyTapsInOneFrame(benchmark::State& state) {
+    tf::bench::BenchEngine bench("tapforge-bench");
+    tf::Engine& engine = bench.OpenGame(Season);
+    tf::Button& tap = *engine.FindComponent("Clicks")->gameObject().GetElement<tf::Button>();
+    const std::size_t settled = engine.components().size();
+    using Clock = std::chrono::steady_clock;
+    double removal = 0.0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (int i = 0; i < 50; ++i) tap.Press();
+        engine.RunFrame(kFrame);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        while (engine.components().size() > settled) {
+            const auto before = Clock::now();
+            engine.RunFrame(kFrame);
+            if (engine.components().size() == settled) removal += std::chrono::duration<double>(Clock::now() - before).count();
+        }
+    }
+    state.counters["removal"] = benchmark::Counter(removal * 1e6 / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_FiftyTapsInOneFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same fifty taps in every frame: in the steady state each frame makes fifty texts and removes
+// fifty of the 1800 in flight, so the frame grows with the texts in flight, not with their square.
+void BM_FiftyTapsEveryFrame(benchmark::State& state) {
     tf::bench::BenchEngine bench("tapforge-bench");
     tf::Engine& engine = bench.OpenGame(Season);
     tf::Button& tap = *engine.FindComponent("Clicks")->gameObject().GetElement<tf::Button>();
@@ -70,9 +99,8 @@ void BM_FiftyTapsAFrame(benchmark::State& state) {
     };
     for (int i = 0; i < 60; ++i) frame();  // past the first removals
     for (auto _ : state) frame();
-    state.counters["texts"] = static_cast<double>(engine.components().size());
 }
-BENCHMARK(BM_FiftyTapsAFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FiftyTapsEveryFrame)->Unit(benchmark::kMicrosecond);
 
 // Headless play: the script runner's frames command, as simulated play and tests run the game.
 void RunHeadless(benchmark::State& state, bool seasoned) {

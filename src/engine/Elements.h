@@ -307,6 +307,8 @@ inline constexpr std::string_view kAppearTrigger = "appear";
 // frame's animator step; a reset before then cancels it.
 class Animator : public ElementOf<Animator, ElementKind::Animator> {
 public:
+    // Clips beyond this many are refused (the game's animators have one to three).
+    static constexpr std::size_t kMaxClips = 64;
     void AddClip(AnimationClip clip);
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
@@ -315,11 +317,11 @@ public:
     // Advances the playing clip, then starts the clips of the set triggers; an idle animator with
     // no trigger set, as most are in most frames, returns at once.
     void Step(float dt) {
-        if (playing_ >= 0 || anyPending_) Advance(dt);
+        if (playing_ >= 0 || pending_ != 0) Advance(dt);
     }
 
     const AnimationClip* playing() const {
-        return playing_ < 0 ? nullptr : &clips_[static_cast<std::size_t>(playing_)];
+        return playing_ < 0 ? nullptr : &(*clips_)[static_cast<std::size_t>(playing_)];
     }
     float playTime() const { return time_; }
 
@@ -327,11 +329,12 @@ private:
     int IndexOf(std::string_view trigger) const;
     void FireEvents(float from, float to, bool includeFrom);
     void Advance(float dt);
+    static std::uint64_t Bit(int clip) { return std::uint64_t{1} << clip; }
 
     friend class Engine;
-    std::vector<AnimationClip> clips_;
-    std::vector<bool> pending_;
-    bool anyPending_ = false;  // some entry of pending_ may be set
+    // Shared with the animator's clones, which are made by the dozen (a floating text per tap).
+    std::shared_ptr<std::vector<AnimationClip>> clips_ = std::make_shared<std::vector<AnimationClip>>();
+    std::uint64_t pending_ = 0;  // bit i: the trigger of clip i is set
     int playing_ = -1;
     float time_ = 0.0f;
     std::size_t slot_ = ~std::size_t{0};  // its place in the engine's list of animators; none on a template

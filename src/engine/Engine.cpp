@@ -95,6 +95,7 @@ std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& source, GameObje
     copy->rect_ = source.rect_;
     copy->elements_.reserve(source.elements_.size());
     for (const auto& e : source.elements_) copy->AttachElement(e->Clone());
+    copy->components_.reserve(source.components_.size());
     for (const auto& c : source.components_) {
         if (auto clone = c->Clone()) copy->AttachComponent(std::move(clone));
     }
