@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Allocations.h"
 #include "BenchEngine.h"
 #include "app/ScriptRunner.h"
 #include "state/EquipmentTable.h"
@@ -51,10 +52,14 @@ void Season(tf::Player& p) {
     for (const tf::LockedCategory& c : tf::LockedCategories()) p.*c.uiUnlocked = p.*c.unlocked = true;
 }
 
+// The counter "allocs" is the allocations of a frame, over a thousand more frames.
 void RunFrames(benchmark::State& state, bool seasoned) {
     tf::bench::BenchEngine bench("tapforge-bench");
     tf::Engine& engine = bench.OpenGame(seasoned ? Season : nullptr);
     for (auto _ : state) engine.RunFrame(kFrame);
+    const long before = tf::bench::Allocations();
+    for (int i = 0; i < 1000; ++i) engine.RunFrame(kFrame);
+    state.counters["allocs"] = static_cast<double>(tf::bench::Allocations() - before) / 1000.0;
 }
 
 void BM_MainSceneFrame_NewPlayer(benchmark::State& state) { RunFrames(state, false); }
@@ -64,7 +69,8 @@ BENCHMARK(BM_MainSceneFrame_MidGame)->Repetitions(5)->ReportAggregatesOnly(true)
 
 // Fifty taps on the monster in one frame, as the tap button's press makes them: each clones the
 // floating damage text, which removes itself 0.6 s later. The time is that of the tap frame; the
-// frame that removes the fifty texts is the counter "removal".
+// frame that removes the fifty texts is the counter "removal" (in microseconds), and "allocs" the
+// allocations of the tap frame.
 void BM_FiftyTapsInOneFrame(benchmark::State& state) {
     tf::bench::BenchEngine bench("tapforge-bench");
     tf::Engine& engine = bench.OpenGame(Season);
@@ -72,18 +78,23 @@ void BM_FiftyTapsInOneFrame(benchmark::State& state) {
     const std::size_t settled = engine.components().size();
     using Clock = std::chrono::steady_clock;
     double removal = 0.0;
+    long allocations = 0;
     for (auto _ : state) {
+        const long before = tf::bench::Allocations();
         const auto start = Clock::now();
         for (int i = 0; i < 50; ++i) tap.Press();
         engine.RunFrame(kFrame);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        allocations += tf::bench::Allocations() - before;
         while (engine.components().size() > settled) {
-            const auto before = Clock::now();
+            const auto frameStart = Clock::now();
             engine.RunFrame(kFrame);
-            if (engine.components().size() == settled) removal += std::chrono::duration<double>(Clock::now() - before).count();
+            if (engine.components().size() == settled) removal += std::chrono::duration<double>(Clock::now() - frameStart).count();
         }
     }
-    state.counters["removal"] = benchmark::Counter(removal * 1e6 / static_cast<double>(state.iterations()));
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["removal"] = removal * 1e6 / iterations;
+    state.counters["allocs"] = static_cast<double>(allocations) / iterations;
 }
 BENCHMARK(BM_FiftyTapsInOneFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
