@@ -15,6 +15,8 @@
 #include "equipment/RingManager.h"
 #include "equipment/ShieldManager.h"
 #include "equipment/WeponManager.h"
+#include "lifecycle/OfflineProgress.h"
+#include "lifecycle/WatchAds.h"
 #include "scenes/NewPlayer.h"
 #include "scenes/SceneKit.h"
 #include "state/CureencyConverter.h"
@@ -27,7 +29,7 @@
 
 namespace tf {
 
-void BuildMainScene(Engine& engine) {
+void BuildMainScene(Engine& engine, const AdvertIds& ids) {
     using namespace layout;
     MainScene s{engine};
     s.canvas = &engine.CreateObject("Canvas");
@@ -80,7 +82,10 @@ void BuildMainScene(Engine& engine) {
     // every tutorial panel and stops its frame steps.
     s.tutorial = &kit::Object(engine, *s.canvas, "Tutorial", Fill(*s.canvas)).AddComponent<Tutorail>();
     s.soundManager = &game.AddComponent<SoundManager>();
-    // OfflineProgress, AdManager and WatchAds come here.
+    s.offlineProgress = &game.AddComponent<OfflineProgress>();
+    // A root object of its own, which can survive the scene.
+    s.adManager = &engine.CreateObject("AdManager").AddComponent<AdManager>(ids);
+    s.watchAds = &game.AddComponent<WatchAds>();
 
     // Then each part lays out its elements and wires its components.
     TF_WIRE(*s.loadManager, player, s.player);
@@ -88,6 +93,7 @@ void BuildMainScene(Engine& engine) {
     BuildShop(s);
     BuildEquipment(s);
     BuildShell(s);
+    BuildOffline(s);
 }
 
 }  // namespace tf

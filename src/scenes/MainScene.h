@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "lifecycle/AdManager.h"
 
 namespace tf {
 
@@ -30,8 +31,8 @@ class UIManager;
 class SceneManager;
 class Tutorail;
 class SoundManager;
-
-inline constexpr int kMainScene = 2;
+class OfflineProgress;
+class WatchAds;
 
 struct MainScene {
     Engine& engine;
@@ -84,9 +85,13 @@ struct MainScene {
     SceneManager* sceneManager = nullptr;
     Tutorail* tutorial = nullptr;  // on the tutorial's root, over everything
     SoundManager* soundManager = nullptr;
+    OfflineProgress* offlineProgress = nullptr;
+    AdManager* adManager = nullptr;  // the scene's own; the first scene's survives and takes its place
+    WatchAds* watchAds = nullptr;
 };
 
-void BuildMainScene(Engine& engine);
+// The advert manager is made with the advertising account's identifiers.
+void BuildMainScene(Engine& engine, const AdvertIds& ids);
 
 // The parts of the scene data, each in its own file.
 void BuildBattle(MainScene& scene);
@@ -100,5 +105,6 @@ void BuildTutorial(MainScene& scene);
 // The line a locked category's row leaves in its place: the shop lays it under the row, which
 // covers it once the category is unlocked.
 void BuildLockLine(MainScene& scene, GameObject& parent, Rect slot, std::string_view category, double price);
+void BuildOffline(MainScene& scene);
 
 }  // namespace tf
