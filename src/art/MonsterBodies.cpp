@@ -1,13 +1,9 @@
 #include "art/MonsterBodies.h"
 
-#include <numbers>
-
 namespace tf::art {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr Color kBone = Rgba(0xede2c8ff);
 constexpr Color kNose = Rgba(0x2a1a22ff);
 
 // Light dots in the skin: stars for the creatures of the void, spots for the others.

@@ -1,15 +1,8 @@
 #include "art/MonsterFolk.h"
 
-#include <numbers>
-
 namespace tf::art {
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr Color kBone = Rgba(0xede2c8ff);
-constexpr Color kSteel = Rgba(0x9aa6b8ff);
-constexpr Color kWood = Rgba(0x7a5232ff);
 
 // What a fighter holds in its right hand: a club, a blade or an axe.
 void Weapon(Canvas& c, const Look& L, Vec hand) {

@@ -1,12 +1,9 @@
 #include "art/MonsterParts.h"
 
-#include <numbers>
-
 namespace tf::art {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr Color kWhite = Rgba(0xfbf7efff);
 constexpr Color kMaw = Rgba(0x3a0e18ff);
 constexpr Color kGoldMetal = Rgba(0xf2c14eff);

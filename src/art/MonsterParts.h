@@ -39,6 +39,11 @@ enum Trait : std::uint32_t {
     kHair = 1u << 23,
 };
 
+// Materials the bodies share.
+inline constexpr Color kBone = Rgba(0xede2c8ff);
+inline constexpr Color kSteel = Rgba(0x9aa6b8ff);
+inline constexpr Color kWood = Rgba(0x7a5232ff);
+
 struct Look {
     Plan plan = Plan::Blob;
     std::uint32_t traits = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace tf::art {
 
@@ -127,7 +126,7 @@ Shape Curve(Vec a, Vec bend, Vec b, float r0, float r1, int steps) {
 
 Shape Star(Vec c, float outer, float inner, int n, float angle) {
     std::vector<Vec> points;
-    const float step = std::numbers::pi_v<float> / static_cast<float>(n);
+    const float step = kPi / static_cast<float>(n);
     for (int i = 0; i < 2 * n; ++i) points.push_back(Polar(c, i % 2 == 0 ? outer : inner, angle + step * static_cast<float>(i)));
     return Polygon(std::move(points));
 }
@@ -138,7 +137,7 @@ Shape Ring(Vec c, float r, float width) {
 }
 
 Shape Spike(Vec base, float width, float length, float angle) {
-    const Vec side = Polar({0.0f, 0.0f}, width * 0.5f, angle + std::numbers::pi_v<float> * 0.5f);
+    const Vec side = Polar({0.0f, 0.0f}, width * 0.5f, angle + kPi * 0.5f);
     return Polygon({base - side, base + side, Polar(base, length, angle)});
 }
 

@@ -3,10 +3,13 @@
 // picture's own units. A distance gives a smooth edge at any size, an outline by growing the
 // shape, and a bevel by how deep a point lies inside.
 #include <functional>
+#include <numbers>
 #include <utility>
 #include <vector>
 
 namespace tf::art {
+
+inline constexpr float kPi = std::numbers::pi_v<float>;
 
 struct Vec {
     float x = 0.0f;
