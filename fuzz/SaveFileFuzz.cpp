@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the save file reader. Besides the sanitizers' findings, it stops on:
-// the shortcut for the game's own layout disagreeing with the general reader, and a snapshot
-// that does not survive being written and read again.
+// the shortcut for the game's own layout disagreeing with the general reader, a name read as
+// anything but UTF-8, and a snapshot that does not survive being written and read again.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Utf8.h"
 #include "state/SaveSystem.h"
 
 namespace {
@@ -36,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (decoded.has_value() != general.has_value()) std::abort();
     if (!decoded) return 0;
     if (!Same(*decoded, *general)) std::abort();
+    const auto& name = std::get<std::optional<std::string>>(decoded->values[0]);
+    if (name && !tf::IsValidUtf8(*name)) std::abort();
     const auto again = tf::SaveSystem::Decode(tf::SaveSystem::Encode(*decoded), error);
     if (!again || !Same(*decoded, *again)) std::abort();
     return 0;

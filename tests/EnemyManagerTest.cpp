@@ -3,14 +3,13 @@
 #include <cstdint>
 #include <limits>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "TestSupport.h"
+#include "art/MonsterNames.h"
 #include "battle/EnemyManager.h"
 #include "battle/EnemyStats.h"
-#include "battle/MonsterNames.h"
 #include "engine/Engine.h"
 #include "state/CureencyConverter.h"
 #include "state/Player.h"
@@ -45,7 +44,7 @@ protected:
         m->enemyImage = &engine.CreateObject("picture").AddElement<Image>();
         m->enemyName = &NewLabel();
         for (int i = 0; i < kMonsterCount; ++i) {
-            const Sprite& sprite = engine.sprites().Add(MonsterSprite(i));
+            const Sprite& sprite = engine.sprites().Add(MonsterName(i));
             m->enemyImagesList.push_back(&sprite);
             indexOf[&sprite] = i;
         }
@@ -432,24 +431,6 @@ TEST_F(BattleSceneTest, TheCountOfLevelChangesSurvivesARestartOnceSaved) {
     }
     EXPECT_EQ(shown, 1);
     EXPECT_LE(which, 2);
-}
-
-TEST(MonsterNames, FiveHundredFiftyDistinctNamesEachWithItsOwnLook) {
-    std::set<std::string> names;
-    for (int i = 0; i < kMonsterCount; ++i) {
-        const Sprite sprite = MonsterSprite(i);
-        EXPECT_EQ(sprite.name, MonsterName(i));
-        EXPECT_EQ(sprite.shape, SpriteShape::Monster);
-        EXPECT_FALSE(sprite.name.empty());
-        names.insert(sprite.name);
-        if (i > 0) {
-            const Sprite before = MonsterSprite(i - 1);
-            EXPECT_TRUE(before.primary != sprite.primary || before.secondary != sprite.secondary) << i;
-        }
-    }
-    EXPECT_EQ(names.size(), static_cast<std::size_t>(kMonsterCount));
-    EXPECT_EQ(MonsterName(-1), "");
-    EXPECT_EQ(MonsterName(kMonsterCount), "");
 }
 
 }  // namespace

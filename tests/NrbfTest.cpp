@@ -221,6 +221,12 @@ TEST(NrbfTest, RejectsDamagedAndHostileStreams) {
          "reference to undefined object 8"},
         {"no root", [](Bytes& b) { b.Header(9).Raw({6}).I32(1).Text("a").End(); }, "root object 9 not defined"},
         {"objects nested without end", [](Bytes& b) { b.out = Nested(100); }, "nested too deeply"},
+        {"a char of no lead byte", [](Bytes& b) { b.Header().Raw({8, 3, 0x80}).End(); }, "invalid character"},
+        {"an overlong char", [](Bytes& b) { b.Header().Raw({8, 3, 0xC0, 0x80}).End(); }, "invalid character"},
+        {"a surrogate char", [](Bytes& b) { b.Header().Raw({8, 3, 0xED, 0xA0, 0x80}).End(); }, "invalid character"},
+        {"a char beyond U+10FFFF", [](Bytes& b) { b.Header().Raw({8, 3, 0xF4, 0x90, 0x80, 0x80}).End(); },
+         "invalid character"},
+        {"a char cut short", [](Bytes& b) { b.Header().Raw({8, 3, 0xE2, 0x82}); }, "truncated"},
     };
     for (const Rejected& c : cases) {
         Bytes b;

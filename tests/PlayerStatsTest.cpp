@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "TestSupport.h"
 #include "economy/PlayerStats.h"
 #include "economy/Upgrades.h"
 #include "engine/Elements.h"
+#include "state/EquipmentTable.h"
 #include "state/Player.h"
-#include "state/PlayerFields.h"
 
 namespace tf {
 namespace {
@@ -26,56 +28,32 @@ protected:
     Player* p = nullptr;
 };
 
-double& Number(Player& p, const std::string& name) {
-    return p.*std::get<double Player::*>(FindPlayerField(name)->member);
-}
-
-// One item alone: the prefix of its worn flag and level, the name of its value, and the statistic
-// it feeds.
-struct ItemCase {
-    const char* variant;
-    const char* value;
-    double Player::*feeds;
-};
-
-class OneItemTest : public PlayerStatsTest, public ::testing::WithParamInterface<ItemCase> {};
+class OneItemTest : public PlayerStatsTest, public ::testing::WithParamInterface<EquipmentVariant> {};
 
 // Worn alone and bought once, an item's value is the whole of its statistic and nothing of the
 // other two; a weapon counts even at level 0.
 TEST_P(OneItemTest, FeedsItsOwnStatisticOnly) {
-    const ItemCase& c = GetParam();
-    const std::string v = c.variant;
-    const bool weapon = v == "sword" || v == "bow" || v == "staff";
-    p->*std::get<bool Player::*>(FindPlayerField(v + "Equiped")->member) = true;
-    Number(*p, v + "Level") = weapon ? 0 : 1;
-    Number(*p, c.value) = 37;
+    const EquipmentVariant& v = GetParam();
+    p->*v.equiped = true;
+    p->*v.level = v.kind == EquipmentKind::Weapons ? 0 : 1;
+    p->*v.value = 37;
     Frame();
-    for (double Player::*statistic : {&Player::playerAttack, &Player::addedRewardCoins, &Player::goldPerClick}) {
-        EXPECT_EQ(p->*statistic, statistic == c.feeds ? 37 : 0);
+    const double Player::*statistics[] = {&Player::playerAttack, &Player::addedRewardCoins, &Player::goldPerClick};
+    for (std::size_t s = 0; s < std::size(statistics); ++s) {
+        EXPECT_EQ(p->*statistics[s], static_cast<Statistic>(s) == v.feeds ? 37 : 0);
     }
-    EXPECT_EQ(Number(*p, std::string(c.value) + "StoredValue"), 37);
+    EXPECT_EQ(p->*v.storedValue, 37);
 }
 
-constexpr double Player::*kAttack = &Player::playerAttack;
-constexpr double Player::*kGold = &Player::addedRewardCoins;
-constexpr double Player::*kTap = &Player::goldPerClick;
-
-INSTANTIATE_TEST_SUITE_P(
-    AllItems, OneItemTest,
-    ::testing::Values(ItemCase{"sword", "sword", kAttack}, ItemCase{"bow", "bow", kGold},
-                      ItemCase{"staff", "staff", kTap}, ItemCase{"lightHelmet", "lightHelmet", kTap},
-                      ItemCase{"mediumHelmet", "mediumHelmet", kGold}, ItemCase{"heavyHelmet", "heavyHelmet", kAttack},
-                      ItemCase{"lightArmor", "lightArmor", kTap}, ItemCase{"mediumArmor", "mediumArmor", kGold},
-                      ItemCase{"heavyArmor", "heavyArmor", kAttack}, ItemCase{"lightShield", "lightShield", kTap},
-                      ItemCase{"mediumShield", "mediumShield", kGold}, ItemCase{"heavyShield", "heavyShield", kAttack},
-                      ItemCase{"lightGloves", "lightGloves", kTap}, ItemCase{"mediumGloves", "mediumGloves", kGold},
-                      ItemCase{"heavyGloves", "heavyGloves", kAttack}, ItemCase{"lightBoots", "lightBoots", kTap},
-                      ItemCase{"mediumBoots", "mediumBoots", kGold}, ItemCase{"heavyBoots", "heavyBoots", kAttack},
-                      ItemCase{"goldRing", "goldRing", kTap}, ItemCase{"bloodRing", "bloodRing", kGold},
-                      ItemCase{"earthRing", "earthRing", kAttack}, ItemCase{"mortalNecklace", "mortalNeckLace", kTap},
-                      ItemCase{"deathNecklace", "deathNecklace", kGold},
-                      ItemCase{"seaNecklace", "seaNecklace", kAttack}),
-    [](const auto& test) { return std::string(test.param.variant); });
+// The mace has no share of a statistic (its own test is below).
+INSTANTIATE_TEST_SUITE_P(AllItems, OneItemTest, ::testing::ValuesIn([] {
+                             std::vector<EquipmentVariant> shares;
+                             for (const EquipmentVariant& v : EquipmentTable()) {
+                                 if (v.storedValue != nullptr) shares.push_back(v);
+                             }
+                             return shares;
+                         }()),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PlayerStatsTest, NothingWornLeavesAllThreeAtZero) {
     p->goldPerClick = 50;

@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "economy/ReincarnationManagement.h"
 #include "engine/Elements.h"
+#include "state/EquipmentTable.h"
 #include "state/Player.h"
 #include "state/PlayerData.h"
 #include "state/PlayerFields.h"
@@ -116,34 +117,10 @@ TEST_F(ReincarnationTest, TheMainSceneStartsOverFromTheSave) {
 TEST_F(ReincarnationTest, ResetsExactlyTheRunsFields) {
     std::set<std::string> run = {"level",    "gold",          "goldPerClick", "goldPerSec",
                                  "goldMine", "goldMineLevel", "goldMinePrice"};
-    // Each variant's price and level by the first name, its value and stored value by the second.
-    const std::pair<std::string, std::string> variants[] = {
-        {"sword", "sword"},
-        {"bow", "bow"},
-        {"staff", "staff"},
-        {"lightHelmet", "lightHelmet"},
-        {"mediumHelmet", "mediumHelmet"},
-        {"heavyHelmet", "heavyHelmet"},
-        {"lightArmor", "lightArmor"},
-        {"mediumArmor", "mediumArmor"},
-        {"heavyArmor", "heavyArmor"},
-        {"lightShield", "lightShield"},
-        {"mediumShield", "mediumShield"},
-        {"heavyShield", "heavyShield"},
-        {"lightGloves", "lightGloves"},
-        {"mediumGloves", "mediumGloves"},
-        {"heavyGloves", "heavyGloves"},
-        {"lightBoots", "lightBoots"},
-        {"mediumBoots", "mediumBoots"},
-        {"heavyBoots", "heavyBoots"},
-        {"goldRing", "goldRing"},
-        {"bloodRing", "bloodRing"},
-        {"earthRing", "earthRing"},
-        {"mortalNecklace", "mortalNeckLace"},
-        {"deathNecklace", "deathNecklace"},
-        {"seaNecklace", "seaNecklace"},
-    };
-    for (const auto& [prefix, value] : variants) {
+    for (const EquipmentVariant& v : EquipmentTable()) {
+        if (v.id == Equipment::Mace) continue;  // the mace is kept
+        const std::string prefix(v.name);
+        const std::string value(v.valueName);
         run.insert({prefix + "Price", prefix + "Level", value, value + "StoredValue"});
     }
     // Every number 7.5, every flag set, so a kept field and a reset one cannot be confused.

@@ -3,10 +3,16 @@
 // crash the game or be lost.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
+#include "FileFaults.h"
 #include "TestSupport.h"
 #include "interop/TestValues.h"
 #include "base/Files.h"
@@ -159,6 +165,21 @@ protected:
     std::string damaged() const { return path() + ".damaged"; }
     Player& player() { return Get<Player>("Player"); }
     std::vector<std::string> Log() { return engine.log().TakeRecent(); }
+
+    // Opens the main scene on a file that cannot be loaded, then saves diamonds of 9.
+    void OpenOnADamagedFileAndSave() {
+        Open();
+        const auto log = Log();
+        EXPECT_TRUE(Contains(log, "cannot be loaded")) << ::testing::PrintToString(log);
+        EXPECT_TRUE(Contains(log, "it is kept as " + damaged()));
+        EXPECT_EQ(Show(PlayerData(player())), Show(PlayerData(Player{})));
+        player().diamond = 9;
+        player().Save();
+    }
+    void ExpectKeptAsideAndSaved(const std::string& bytes) {
+        EXPECT_TRUE(ReadAll(damaged()) == bytes);
+        EXPECT_EQ(SavedDiamonds(ReadAll(path())), 9);
+    }
 };
 
 TEST_F(SaveTest, SavingAndLoadingRestoresEveryMemberBitForBit) {
@@ -183,6 +204,20 @@ TEST_F(SaveTest, SavingAndLoadingRestoresEveryMemberBitForBit) {
         EXPECT_EQ(p.playerName, name);
         EXPECT_FALSE(p.heavyShieldEquipedStoredValue);  // neither written nor restored
     }
+}
+
+// Whatever bytes a name was given, the file holds it as UTF-8, which every reader takes.
+TEST(SaveFileTest, ANameThatIsNotUtf8IsWrittenMended) {
+    PlayerData data = test::InteropSnapshot(false);
+    data.values[0] = std::optional<std::string>(test::kInteropBrokenName);
+    const std::string bytes = SaveSystem::Encode(data);
+    const std::string mended = test::kInteropMendedName;
+    EXPECT_NE(bytes.find(static_cast<char>(mended.size()) + mended), std::string::npos);
+    EXPECT_EQ(bytes.find(test::kInteropBrokenName), std::string::npos);
+    std::string error;
+    const auto decoded = SaveSystem::Decode(bytes, error);
+    ASSERT_TRUE(decoded) << error;
+    EXPECT_EQ(std::get<std::optional<std::string>>(decoded->values[0]), mended);
 }
 
 TEST_F(SaveTest, MissingFileLogsThePathAndKeepsTheDefaults) {
@@ -217,29 +252,98 @@ TEST_F(SaveTest, SavesWhenTheApplicationLosesFocusAndWhenItQuits) {
     EXPECT_EQ(savedDiamonds(), 8);
 }
 
-// A file that cannot be decoded stays as it is, is copied aside, and the player starts afresh;
-// only the next save replaces it.
-TEST_F(SaveTest, DamagedFileIsKeptAsideAndOnlyASaveReplacesIt) {
+// A file that cannot be loaded is moved aside, not copied: that needs no space, works on a file
+// the user cannot read, and takes no time for a huge one. The player starts afresh, and the next
+// save writes a new file.
+TEST_F(SaveTest, DamagedFileIsMovedAsideAndANewOneSaved) {
     const std::string valid = SaveSystem::Encode(test::InteropSnapshot(false));
     const std::string cases[] = {valid.substr(0, valid.size() / 2), "not a save file",
                                  std::string(SaveSystem::kMaxFileBytes + 1, '\0')};
     for (const std::string& bytes : cases) {
         SCOPED_TRACE(bytes.substr(0, 16));
-        fs::remove(damaged());
         WriteAll(path(), bytes);
-        Open();
-        const auto log = Log();
-        EXPECT_TRUE(Contains(log, "cannot be loaded")) << ::testing::PrintToString(log);
-        EXPECT_TRUE(Contains(log, "A copy is kept as " + damaged()));
-        EXPECT_EQ(Show(PlayerData(player())), Show(PlayerData(Player{})));
-        EXPECT_EQ(ReadAll(path()), bytes);
-        EXPECT_EQ(ReadAll(damaged()), bytes);
-
-        player().diamond = 9;
-        player().Save();
-        EXPECT_EQ(SavedDiamonds(ReadAll(path())), 9);
-        EXPECT_EQ(ReadAll(damaged()), bytes);
+        struct stat before {};
+        ASSERT_EQ(::stat(path().c_str(), &before), 0);
+        OpenOnADamagedFileAndSave();
+        struct stat after {};
+        ASSERT_EQ(::stat(damaged().c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        ExpectKeptAsideAndSaved(bytes);
     }
+}
+
+// A 2 GiB file at the save path (sparse, so the test writes nothing of it) is set aside at once.
+TEST_F(SaveTest, AHugeFileIsMovedAsideWithoutReadingIt) {
+    {
+        const int fd = ::open(path().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, off_t{2} << 30), 0);
+        ::close(fd);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    Open();
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(Contains(Log(), "it is kept as " + damaged()));
+    EXPECT_EQ(fs::file_size(damaged()), std::uintmax_t{2} << 30);
+    struct stat info {};
+    ASSERT_EQ(::stat(damaged().c_str(), &info), 0);
+    EXPECT_LT(info.st_blocks, 64);  // still sparse: not a copy
+    EXPECT_LT(took, std::chrono::seconds(1));
+    player().Save();
+    EXPECT_EQ(SavedDiamonds(ReadAll(path())), 0);
+}
+
+TEST_F(SaveTest, AnUnreadableFileIsMovedAsideAndKept) {
+    const std::string bytes = SaveSystem::Encode(test::InteropSnapshot(false));
+    WriteAll(path(), bytes);
+    {
+        test::UnreadableFile unreadable(dir.path(), path());
+        if (!unreadable.ok()) GTEST_SKIP() << "no unreadable file: " << unreadable.why();
+        OpenOnADamagedFileAndSave();
+    }
+    ExpectKeptAsideAndSaved(bytes);
+}
+
+// With the disk nearly full, a file that cannot be loaded is still kept whole, however large.
+TEST_F(SaveTest, ADamagedFileIsKeptOnAFullDisk) {
+    test::SmallFileSystem small(dir.path(), 256 << 10);
+    if (!small.ok()) GTEST_SKIP() << "no small file system: " << small.why();
+    const std::string bytes(200 << 10, 'x');
+    WriteAll(path(), bytes);
+    OpenOnADamagedFileAndSave();
+    ExpectKeptAsideAndSaved(bytes);
+}
+
+// When even the move fails, the file is the only copy of the player's progress: nothing is saved
+// over it in this run (said once), until it is moved or removed.
+TEST_F(SaveTest, AFileThatCannotBeMovedAsideIsNeverSavedOver) {
+    const std::string bytes = "not a save file";
+    WriteAll(path(), bytes);
+    fs::create_directories(damaged() + "/inside");  // a rename onto it must fail
+    Open();
+    const auto log = Log();
+    EXPECT_TRUE(Contains(log, "progress will not be saved")) << ::testing::PrintToString(log);
+    player().diamond = 9;
+    player().Save();
+    engine.SetFocus(false);
+    engine.Quit();
+    EXPECT_EQ(ReadAll(path()), bytes);
+    EXPECT_TRUE(Log().empty());
+
+    fs::rename(path(), dir.path() + "/moved by hand");
+    player().Save();
+    EXPECT_EQ(SavedDiamonds(ReadAll(path())), 9);
+}
+
+// A save before any load (the name entry's first save) looks at what is at the path first.
+TEST_F(SaveTest, AFirstSaveWithoutALoadKeepsAFileThatHoldsNoSnapshot) {
+    WriteAll(path(), "not a save file");
+    Player& p = engine.CreateObject("Player").AddComponent<Player>();
+    p.diamond = 9;
+    p.Save();
+    EXPECT_TRUE(Contains(Log(), "it is kept as " + damaged()));
+    EXPECT_EQ(ReadAll(damaged()), "not a save file");
+    EXPECT_EQ(SavedDiamonds(ReadAll(path())), 9);
 }
 
 TEST_F(SaveTest, FailedSaveIsLoggedAndKeepsTheOldFile) {
@@ -247,17 +351,17 @@ TEST_F(SaveTest, FailedSaveIsLoggedAndKeepsTheOldFile) {
     player().diamond = 1;
     player().Save();
     const std::string old = ReadAll(path());
-    // The new file is written beside the old one first: make that impossible.
-    fs::create_directory(path() + ".tmp");
-    player().diamond = 2;
+    {
+        test::ReadOnlyDirectory readOnly(dir.path());
+        if (!readOnly.ok()) GTEST_SKIP() << "no read-only directory: " << readOnly.why();
+        player().diamond = 2;
+        player().Save();
+        EXPECT_TRUE(Contains(Log(), "could not be saved"));
+        EXPECT_EQ(ReadAll(path()), old);
+    }
     player().Save();
-    EXPECT_TRUE(Contains(Log(), "could not be saved"));
-    EXPECT_EQ(ReadAll(path()), old);
-
-    fs::remove(path() + ".tmp");
-    player().Save();
-    EXPECT_NE(ReadAll(path()), old);
-    EXPECT_FALSE(fs::exists(path() + ".tmp"));
+    EXPECT_EQ(SavedDiamonds(ReadAll(path())), 2);
+    EXPECT_EQ(test::ListDirectory(dir.path()), "player136.tovak");
 
     engine.SetDataDirectory(dir.path() + "/gone");
     player().Save();

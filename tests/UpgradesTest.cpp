@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "economy/Upgrades.h"
 #include "state/CureencyConverter.h"
+#include "state/EquipmentTable.h"
 #include "state/Player.h"
 #include "state/PlayerFields.h"
 #include "state/SaveSystem.h"
@@ -18,12 +19,6 @@ namespace {
 
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
-
-// A Player field by its name, as the save file and scripted play know it.
-double& Number(Player& p, const std::string& name) {
-    return p.*std::get<double Player::*>(FindPlayerField(name)->member);
-}
-bool& Flag(Player& p, const std::string& name) { return p.*std::get<bool Player::*>(FindPlayerField(name)->member); }
 
 // The main scene as the game builds it; purchases are called directly, between frames.
 class UpgradesTest : public test::GameTest {
@@ -231,111 +226,66 @@ TEST_F(UpgradesTest, ARowButtonBuysTheWornVariantOnly) {
     EXPECT_EQ(p->swordLevel + p->bowLevel + p->maceLevel, 0);
 }
 
-// An equipment row of the shop as Upgrades refers to it.
-struct RowFields {
-    Label* Upgrades::*levelText;
-    Label* Upgrades::*priceText;
-    Image* Upgrades::*button;
-};
-
-constexpr RowFields kWeapons{&Upgrades::weponsLevelText, &Upgrades::weponsPriceText, &Upgrades::weponsButtonImage};
-constexpr RowFields kHelmets{&Upgrades::helmateLevelText, &Upgrades::helmatePriceText, &Upgrades::helmateButtonImage};
-constexpr RowFields kArmours{&Upgrades::armorsLevelText, &Upgrades::armorsPriceText, &Upgrades::armorsButtonImage};
-constexpr RowFields kShields{&Upgrades::shieldsLevelText, &Upgrades::shieldsPriceText, &Upgrades::shieldsButtonImage};
-constexpr RowFields kGloves{&Upgrades::glovesLevelText, &Upgrades::glovesPriceText, &Upgrades::glovesButtonImage};
-constexpr RowFields kBoots{&Upgrades::bootsLevelText, &Upgrades::bootsPriceText, &Upgrades::bootsButtonImage};
-constexpr RowFields kRings{&Upgrades::ringsLevelText, &Upgrades::ringsPriceText, &Upgrades::ringsButtonImage};
-constexpr RowFields kNecklaces{&Upgrades::necklaceLevelText, &Upgrades::necklacePriceText,
-                               &Upgrades::necklaceButtonImage};
-
-// One variant: the prefix of its price, worn flag and level, the name of its value, its row, its
-// factors, and the statistic its purchase adds its new value to at once (if any).
-struct VariantCase {
-    const char* variant;
-    const char* value;
-    RowFields row;
-    double priceFactor;
-    double valueFactor;
-    double Player::*addsTo;
-};
-
-class RowButtonTest : public UpgradesTest, public ::testing::WithParamInterface<VariantCase> {};
+class RowButtonTest : public UpgradesTest, public ::testing::WithParamInterface<EquipmentVariant> {};
 
 // The row follows the worn variant every frame, and the scene binds all of the row's operations
 // to its one button: the worn variant's buys, with its own fields and routine, and no other
-// variant changes.
+// variant changes. The mace buys by its own factors and adds its new value to the attack; the
+// gold-per-click variants add theirs to the tap.
 TEST_P(RowButtonTest, BuysTheWornVariantWithItsRoutine) {
-    const VariantCase& c = GetParam();
-    const std::string v = c.variant;
-    Flag(*p, v + "Equiped") = true;
-    const double price = Number(*p, v + "Price");
-    const double value = Number(*p, c.value);
+    const EquipmentVariant& v = GetParam();
+    const Upgrades::Row& row = Upgrades::RowOf(v.kind);
+    const bool mace = v.id == Equipment::Mace;
+    const double priceFactor = mace ? 1.08 : 1.4;
+    const double valueFactor = mace ? 1.09 : 1.2;
+    double Player::*addsTo = nullptr;
+    if (mace) addsTo = &Player::playerAttack;
+    if (v.feeds == Statistic::GoldPerClick) addsTo = &Player::goldPerClick;
+    p->*v.equiped = true;
+    const double price = p->*v.price;
+    const double value = p->*v.value;
+    EXPECT_EQ(price, DefaultPrice(v));
+    EXPECT_EQ(value, DefaultValue(v));
     const std::string priceText = CureencyConverter::Instance()->GetCurrencyIntoString(price, false, false);
 
     // The row shows the worn variant and its tint follows that variant's price.
-    Number(*p, v + "Level") = 0;
-    (u->*c.row.levelText)->SetText("scene text");
-    (u->*c.row.priceText)->SetText("scene text");
+    (u->*row.levelText)->SetText("scene text");
+    (u->*row.priceText)->SetText("scene text");
     p->gold = price / 2;
     Frame();
-    EXPECT_EQ((u->*c.row.button)->tint(), kGrey);
-    EXPECT_EQ((u->*c.row.levelText)->text(), "Lv0");
-    EXPECT_EQ((u->*c.row.priceText)->text(), priceText);
+    EXPECT_EQ((u->*row.image)->tint(), kGrey);
+    EXPECT_EQ((u->*row.levelText)->text(), "Lv0");
+    EXPECT_EQ((u->*row.priceText)->text(), priceText);
     p->gold = 3 * price;
     Frame();
-    EXPECT_EQ((u->*c.row.button)->tint(), kWhite);
+    EXPECT_EQ((u->*row.image)->tint(), kWhite);
 
     p->goldPerClick = 5;
     p->playerAttack = 7;
-    const double before = c.addsTo != nullptr ? p->*c.addsTo : 0;
+    const double before = addsTo != nullptr ? p->*addsTo : 0;
 
-    EXPECT_TRUE((u->*c.row.button)->gameObject().GetElement<Button>()->Press());
+    EXPECT_TRUE((u->*row.image)->gameObject().GetElement<Button>()->Press());
 
     EXPECT_EQ(p->gold, 2 * price);
-    EXPECT_EQ(Number(*p, v + "Price"), price * c.priceFactor);
-    EXPECT_EQ(Number(*p, c.value), value * c.valueFactor);
+    EXPECT_EQ(p->*v.price, price * priceFactor);
+    EXPECT_EQ(p->*v.value, value * valueFactor);
     double levels = 0;  // every level in Player, the mine's and the relics' included
     for (const PlayerField& f : PlayerFields()) {
         if (f.name.ends_with("Level")) levels += p->*std::get<double Player::*>(f.member);
     }
     EXPECT_EQ(levels, 1);
-    EXPECT_EQ((u->*c.row.levelText)->text(), "Lv1");
-    EXPECT_EQ((u->*c.row.priceText)->text(),
-              CureencyConverter::Instance()->GetCurrencyIntoString(price * c.priceFactor, false, false));
-    EXPECT_EQ(p->goldPerClick, c.addsTo == &Player::goldPerClick ? before + value * c.valueFactor : 5);
-    EXPECT_EQ(p->playerAttack, c.addsTo == &Player::playerAttack ? before + value * c.valueFactor : 7);
+    EXPECT_EQ(p->*v.level, 1);
+    EXPECT_EQ((u->*row.levelText)->text(), "Lv1");
+    EXPECT_EQ((u->*row.priceText)->text(),
+              CureencyConverter::Instance()->GetCurrencyIntoString(price * priceFactor, false, false));
+    EXPECT_EQ(p->goldPerClick, addsTo == &Player::goldPerClick ? before + value * valueFactor : 5);
+    EXPECT_EQ(p->playerAttack, addsTo == &Player::playerAttack ? before + value * valueFactor : 7);
     EXPECT_TRUE(Saved());
 }
 
-constexpr double Player::*kTap = &Player::goldPerClick;
-
 INSTANTIATE_TEST_SUITE_P(AllVariants, RowButtonTest,
-                         ::testing::Values(VariantCase{"sword", "sword", kWeapons, 1.4, 1.2, nullptr},
-                                           VariantCase{"bow", "bow", kWeapons, 1.4, 1.2, nullptr},
-                                           VariantCase{"staff", "staff", kWeapons, 1.4, 1.2, kTap},
-                                           VariantCase{"mace", "mace", kWeapons, 1.08, 1.09, &Player::playerAttack},
-                                           VariantCase{"lightHelmet", "lightHelmet", kHelmets, 1.4, 1.2, kTap},
-                                           VariantCase{"mediumHelmet", "mediumHelmet", kHelmets, 1.4, 1.2, nullptr},
-                                           VariantCase{"heavyHelmet", "heavyHelmet", kHelmets, 1.4, 1.2, nullptr},
-                                           VariantCase{"lightArmor", "lightArmor", kArmours, 1.4, 1.2, kTap},
-                                           VariantCase{"mediumArmor", "mediumArmor", kArmours, 1.4, 1.2, nullptr},
-                                           VariantCase{"heavyArmor", "heavyArmor", kArmours, 1.4, 1.2, nullptr},
-                                           VariantCase{"lightShield", "lightShield", kShields, 1.4, 1.2, kTap},
-                                           VariantCase{"mediumShield", "mediumShield", kShields, 1.4, 1.2, nullptr},
-                                           VariantCase{"heavyShield", "heavyShield", kShields, 1.4, 1.2, nullptr},
-                                           VariantCase{"lightGloves", "lightGloves", kGloves, 1.4, 1.2, kTap},
-                                           VariantCase{"mediumGloves", "mediumGloves", kGloves, 1.4, 1.2, nullptr},
-                                           VariantCase{"heavyGloves", "heavyGloves", kGloves, 1.4, 1.2, nullptr},
-                                           VariantCase{"lightBoots", "lightBoots", kBoots, 1.4, 1.2, kTap},
-                                           VariantCase{"mediumBoots", "mediumBoots", kBoots, 1.4, 1.2, nullptr},
-                                           VariantCase{"heavyBoots", "heavyBoots", kBoots, 1.4, 1.2, nullptr},
-                                           VariantCase{"goldRing", "goldRing", kRings, 1.4, 1.2, kTap},
-                                           VariantCase{"bloodRing", "bloodRing", kRings, 1.4, 1.2, nullptr},
-                                           VariantCase{"earthRing", "earthRing", kRings, 1.4, 1.2, nullptr},
-                                           VariantCase{"mortalNecklace", "mortalNeckLace", kNecklaces, 1.4, 1.2, kTap},
-                                           VariantCase{"deathNecklace", "deathNecklace", kNecklaces, 1.4, 1.2, nullptr},
-                                           VariantCase{"seaNecklace", "seaNecklace", kNecklaces, 1.4, 1.2, nullptr}),
-                         [](const auto& test) { return std::string(test.param.variant); });
+                         ::testing::ValuesIn(EquipmentTable().begin(), EquipmentTable().end()),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Factors act on the stored doubles at every purchase: after many levels the price is the
 // repeated product, which a power formula does not reproduce bit for bit.

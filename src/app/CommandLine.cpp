@@ -1,18 +1,8 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
-#include <cstring>
+#include "base/ParseNumber.h"
 
 namespace tf {
-
-namespace {
-template <class T>
-bool ParseWhole(const char* text, T& out) {
-    const char* end = text + std::strlen(text);
-    auto [ptr, ec] = std::from_chars(text, end, out);
-    return ec == std::errc() && ptr == end && ptr != text;
-}
-}  // namespace
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
     CommandLine cl;
@@ -34,7 +24,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         } else if (arg == "--frames") {
             const char* v = value();
             if (v == nullptr) return std::nullopt;
-            if (!ParseWhole(v, cl.frames) || cl.frames < 1) {
+            if (!ParseNumber(v, cl.frames) || cl.frames < 1) {
                 error = "--frames needs a whole number of at least 1";
                 return std::nullopt;
             }
@@ -46,7 +36,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             const char* v = value();
             std::uint64_t seed = 0;
             if (v == nullptr) return std::nullopt;
-            if (!ParseWhole(v, seed)) {
+            if (!ParseNumber(v, seed)) {
                 error = "--seed needs a whole number";
                 return std::nullopt;
             }

@@ -3,12 +3,22 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "base/Utf8.h"
+
 namespace tf {
 
 void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            // JSON is UTF-8: bytes that are not (a path in a log line, say) show as U+FFFD.
+            const Utf8Char u = DecodeUtf8(text.substr(i));
+            out.append(u.valid ? text.substr(i, u.length) : kReplacementCharacter);
+            i += u.length;
+            continue;
+        }
+        ++i;
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -23,7 +33,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
                     std::snprintf(buf, sizeof buf, "\\u%04x", c);
                     out += buf;
                 } else {
-                    out += ch;
+                    out += static_cast<char>(c);
                 }
         }
     }
@@ -47,24 +57,6 @@ std::string JsonStringArray(const std::vector<std::string>& items) {
 }
 
 namespace {
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xc0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3f));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xe0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (cp & 0x3f));
-    } else {
-        out += static_cast<char>(0xf0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (cp & 0x3f));
-    }
-}
 
 bool ReadHex4(std::string_view text, std::size_t at, std::uint32_t& out) {
     if (at + 4 > text.size()) return false;
@@ -117,7 +109,7 @@ std::optional<std::string> ParseJsonString(std::string_view text) {
                 } else if (cp >= 0xdc00 && cp <= 0xdfff) {
                     return std::nullopt;
                 }
-                AppendUtf8(out, cp);
+                AppendUtf8(out, static_cast<char32_t>(cp));
                 break;
             }
             default: return std::nullopt;

@@ -1,8 +1,8 @@
 #include "app/NameLookup.h"
 
-#include <charconv>
 #include <functional>
 
+#include "base/ParseNumber.h"
 #include "state/PlayerFields.h"
 
 namespace tf {
@@ -30,8 +30,7 @@ std::optional<ParsedName> Parse(std::string_view name, std::string& error) {
         }
         std::string_view digits = p.field.substr(open + 1, p.field.size() - open - 2);
         std::size_t index = 0;
-        auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-        if (digits.empty() || ec != std::errc() || ptr != digits.data() + digits.size()) {
+        if (!ParseNumber(digits, index)) {
             error = "bad index in " + std::string(name);
             return std::nullopt;
         }

@@ -1,6 +1,10 @@
 #include "app/ScriptRunner.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <vector>
 
@@ -8,15 +12,27 @@
 #include "app/NameLookup.h"
 #include "app/ValueText.h"
 #include "base/NumberText.h"
+#include "base/Utf8.h"
 #include "state/PlayerFields.h"
 
 namespace tf {
 
 std::istream* OpenScript(const std::string& script, std::ifstream& file) {
     if (script == "-") return &std::cin;
-    file.open(script);
-    if (file) return &file;
-    std::fprintf(stderr, "tapforge: cannot read the script %s\n", script.c_str());
+    // A directory opens like a file and then fails on the first read: refused here, as a file
+    // that cannot be opened is.
+    struct stat info {};
+    const char* why = nullptr;
+    if (::stat(script.c_str(), &info) != 0) {
+        why = std::strerror(errno);
+    } else if (S_ISDIR(info.st_mode)) {
+        why = std::strerror(EISDIR);
+    } else {
+        file.open(script);
+        if (file) return &file;
+        why = std::strerror(errno != 0 ? errno : EIO);
+    }
+    std::fprintf(stderr, "tapforge: cannot read the script %s: %s\n", script.c_str(), why);
     return nullptr;
 }
 
@@ -26,6 +42,8 @@ constexpr float kDefaultDt = 1.0f / 60.0f;
 // A billion frames is half a year of play at 60 a second; a longer request is a mistake (and a
 // wait whose time steps vanish against the time already passed would never end).
 constexpr double kMaxFrames = 1e9;
+// How much of a refused line its error line shows.
+constexpr std::size_t kQuotedBytes = 40;
 
 // Splits off the next word; the rest starts after one separating space.
 std::string_view NextWord(std::string_view& rest) {
@@ -36,7 +54,27 @@ std::string_view NextWord(std::string_view& rest) {
     return word;
 }
 
-bool OnlySpaces(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+// Reads one line (without its line break) into `line`, keeping no more than `keep` bytes of it:
+// the rest of a longer line is read and dropped. False at the end of the input. A failing read
+// throws, as the stream's buffer does.
+bool ReadLine(std::istream& in, std::string& line, std::size_t keep) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    bool any = false;
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) return any;
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() < keep) line.push_back(static_cast<char>(c));
+    }
+}
 
 // A frame time: finite and not negative; the default when the word is missing.
 bool ParseDt(std::string_view word, float& dt) {
@@ -49,7 +87,48 @@ bool ParseDt(std::string_view word, float& dt) {
 
 std::string SpriteName(const Sprite* s) { return s == nullptr ? "null" : JsonString(s->name); }
 
+// The start of a line, cut at a character boundary, as a JSON string.
+std::string QuoteStart(std::string_view line) {
+    std::size_t n = std::min(line.size(), kQuotedBytes);
+    while (n > 0 && n < line.size() && IsUtf8Continuation(static_cast<unsigned char>(line[n]))) --n;
+    return JsonString(line.substr(0, n)) + (n < line.size() ? "..." : "");
+}
+
 }  // namespace
+
+std::span<const ScriptRunner::Command> ScriptRunner::Commands() {
+    // Each command once: its words, how many arguments it takes, and what runs it. A family
+    // shares its first word ("pref get", "pref set").
+    static constexpr Command kCommands[] = {
+        {"frame", "frame [DT]", 0, 1, false, &ScriptRunner::Frame},
+        {"frames", "frames N [DT]", 1, 2, false, &ScriptRunner::Frames},
+        {"wait", "wait SECONDS [DT]", 1, 2, false, &ScriptRunner::Wait},
+        {"call", "call CLASS.OPERATION", 1, 1, false, &ScriptRunner::Call},
+        {"click", "click NAME", 1, 1, false, &ScriptRunner::Click},
+        {"type", "type NAME TEXT", 1, 2, true, &ScriptRunner::Type},
+        {"get", "get NAME", 1, 1, false, &ScriptRunner::Get},
+        {"set", "set NAME VALUE", 2, 2, true, &ScriptRunner::Set},
+        {"dump player", "dump player", 0, 0, false, &ScriptRunner::DumpPlayer},
+        {"text", "text NAME", 1, 1, false, &ScriptRunner::Inspect},
+        {"shown", "shown NAME", 1, 1, false, &ScriptRunner::Inspect},
+        {"active", "active NAME", 1, 1, false, &ScriptRunner::Inspect},
+        {"sprite", "sprite NAME", 1, 1, false, &ScriptRunner::Inspect},
+        {"sprites", "sprites NAME", 1, 1, false, &ScriptRunner::Inspect},
+        {"tint", "tint NAME", 1, 1, false, &ScriptRunner::Inspect},
+        {"interactable", "interactable NAME", 1, 1, false, &ScriptRunner::Inspect},
+        {"bar", "bar NAME", 1, 1, false, &ScriptRunner::Inspect},
+        {"children", "children NAME", 1, 1, false, &ScriptRunner::Inspect},
+        {"scene", "scene", 0, 0, false, &ScriptRunner::PrintScene},
+        {"pref get", "pref get KEY", 1, 1, false, &ScriptRunner::PrefGet},
+        {"pref set", "pref set KEY int|float VALUE", 3, 3, false, &ScriptRunner::PrefSet},
+        {"clock", "clock HH:MM", 1, 1, false, &ScriptRunner::SetClock},
+        {"focus lost", "focus lost", 0, 0, false, &ScriptRunner::LoseFocus},
+        {"focus gained", "focus gained", 0, 0, false, &ScriptRunner::GainFocus},
+        {"log", "log", 0, 0, false, &ScriptRunner::PrintLog},
+        {"quit", "quit", 0, 0, false, &ScriptRunner::Quit},
+    };
+    return kCommands;
+}
 
 void ScriptRunner::Print(std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), out_);
@@ -66,99 +145,93 @@ void ScriptRunner::Fail(std::string_view reason) {
 
 int ScriptRunner::Run(std::istream& in) {
     std::string line;
-    while (!engine_.quitRequested() && std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        Execute(line);
+    line.reserve(256);
+    try {
+        while (!engine_.quitRequested() && ReadLine(in, line, kMaxLineBytes + 1)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            Execute(line);
+        }
+    } catch (const std::ios_base::failure& e) {
+        std::fprintf(stderr, "tapforge: cannot read the script: %s\n", e.code().message().c_str());
+        return 2;
     }
     return hadError_ ? 1 : 0;
 }
 
 void ScriptRunner::Execute(std::string_view line) {
+    if (line.size() > kMaxLineBytes) {
+        return Fail("a line longer than " + std::to_string(kMaxLineBytes) + " bytes: " + QuoteStart(line));
+    }
     std::string_view rest = line;
     while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
     if (rest.empty() || rest.front() == '#') return;
-    const std::string_view command = NextWord(rest);
+    const std::string_view first = NextWord(rest);
 
-    if (command == "frame") {
-        float dt = 0;
-        std::string_view dtWord = NextWord(rest);
-        if (!ParseDt(dtWord, dt) || !OnlySpaces(rest)) return Fail("bad number");
-        Frames(1, dt);
-    } else if (command == "frames") {
-        long long n = 0;
-        float dt = 0;
-        std::string_view nWord = NextWord(rest);
-        std::string_view dtWord = NextWord(rest);
-        if (!ParseNumber(nWord, n) || n < 0 || !ParseDt(dtWord, dt) || !OnlySpaces(rest)) return Fail("bad number");
-        if (static_cast<double>(n) > kMaxFrames) return Fail("too many frames");
-        Frames(n, dt);
-    } else if (command == "wait") {
-        double seconds = 0;
-        float dt = 0;
-        std::string_view sWord = NextWord(rest);
-        std::string_view dtWord = NextWord(rest);
-        if (!ParseNumber(sWord, seconds) || !std::isfinite(seconds) || !ParseDt(dtWord, dt) || !OnlySpaces(rest) ||
-            (dt <= 0.0f && seconds > 0.0)) {
-            return Fail("bad number");
+    // The command's row: by its first word, and for a family by its second too.
+    const Command* command = nullptr;
+    std::string family;
+    std::string_view afterFirst = rest;
+    const std::string_view second = NextWord(afterFirst);
+    for (const Command& c : Commands()) {
+        const std::size_t space = c.name.find(' ');
+        if (c.name.substr(0, space) != first) continue;
+        if (space == std::string_view::npos) {
+            command = &c;
+            break;
         }
-        if (seconds > 0.0 && seconds / static_cast<double>(dt) > kMaxFrames) return Fail("too many frames");
-        Wait(seconds, dt);
-    } else if (command == "call") {
-        std::string error;
-        const std::string_view name = NextWord(rest);
-        if (!CallOperation(engine_, name, error)) return Fail(error);
-    } else if (command == "click") {
-        Click(NextWord(rest));
-    } else if (command == "type") {
-        const std::string_view name = NextWord(rest);
-        Type(name, rest);
-    } else if (command == "get") {
-        Get(NextWord(rest));
-    } else if (command == "set") {
-        const std::string_view name = NextWord(rest);
-        while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-        while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
-        Set(name, rest);
-    } else if (command == "dump") {
-        if (NextWord(rest) != "player") return Fail("dump takes: player");
-        DumpPlayer();
-    } else if (command == "text" || command == "shown" || command == "active" || command == "sprite" ||
-               command == "sprites" || command == "tint" || command == "interactable" || command == "bar" ||
-               command == "children") {
-        Inspect(command, NextWord(rest));
-    } else if (command == "scene") {
-        Print(std::to_string(engine_.activeScene()));
-    } else if (command == "pref") {
-        Pref(rest);
-    } else if (command == "clock") {
-        ClockTime t;
-        const std::string word(NextWord(rest));
-        if (!ParseClockTime(word.c_str(), t)) return Fail("bad time, expected HH:MM");
-        engine_.clock().Set(t);
-    } else if (command == "focus") {
-        const std::string_view which = NextWord(rest);
-        if (which == "lost") {
-            engine_.SetFocus(false);
-        } else if (which == "gained") {
-            engine_.SetFocus(true);
-        } else {
-            return Fail("focus takes: lost or gained");
+        family += (family.empty() ? "" : " or ") + std::string(c.name.substr(space + 1));
+        if (c.name.substr(space + 1) == second) {
+            command = &c;
+            rest = afterFirst;
+            break;
         }
-    } else if (command == "log") {
-        Print(JsonStringArray(engine_.log().TakeRecent()));
-    } else if (command == "quit") {
-        engine_.Quit();
-    } else {
-        return Fail("unknown command " + std::string(command));
     }
+    if (command == nullptr) {
+        if (!family.empty()) return Fail(std::string(first) + " takes: " + family);
+        return Fail("unknown command " + std::string(first));
+    }
+
+    Args args;
+    args.command = command->name;
+    const std::size_t words = command->maxWords - (command->restOfLine ? 1 : 0);
+    for (std::size_t i = 0; i < words; ++i) {
+        const std::string_view word = NextWord(rest);
+        if (word.empty()) break;
+        args.words[args.count++] = word;
+    }
+    if (command->restOfLine) {
+        args.rest = rest;
+        if (!Trimmed(rest).empty()) ++args.count;
+    } else if (!Trimmed(rest).empty()) {
+        return Fail("too many words, expected: " + std::string(command->usage));
+    }
+    if (args.count < command->minWords) return Fail("missing words, expected: " + std::string(command->usage));
+    (this->*command->run)(args);
     engine_.ApplySceneLoad();
 }
 
-void ScriptRunner::Frames(long long count, float dt) {
-    for (long long i = 0; i < count && !engine_.quitRequested(); ++i) engine_.RunFrame(dt);
+void ScriptRunner::Frame(const Args& a) {
+    float dt = 0;
+    if (!ParseDt(a.words[0], dt)) return Fail("bad number");
+    AdvanceFrames(1, dt);
 }
 
-void ScriptRunner::Wait(double seconds, float dt) {
+void ScriptRunner::Frames(const Args& a) {
+    long long n = 0;
+    float dt = 0;
+    if (!ParseNumber(a.words[0], n) || n < 0 || !ParseDt(a.words[1], dt)) return Fail("bad number");
+    if (static_cast<double>(n) > kMaxFrames) return Fail("too many frames");
+    AdvanceFrames(n, dt);
+}
+
+void ScriptRunner::Wait(const Args& a) {
+    double seconds = 0;
+    float dt = 0;
+    if (!ParseNumber(a.words[0], seconds) || !std::isfinite(seconds) || !ParseDt(a.words[1], dt) ||
+        (dt <= 0.0f && seconds > 0.0)) {
+        return Fail("bad number");
+    }
+    if (seconds > 0.0 && seconds / static_cast<double>(dt) > kMaxFrames) return Fail("too many frames");
     double passed = 0.0;
     while (passed < seconds && !engine_.quitRequested()) {
         engine_.RunFrame(dt);
@@ -166,42 +239,51 @@ void ScriptRunner::Wait(double seconds, float dt) {
     }
 }
 
-void ScriptRunner::Click(std::string_view name) {
+void ScriptRunner::AdvanceFrames(long long count, float dt) {
+    for (long long i = 0; i < count && !engine_.quitRequested(); ++i) engine_.RunFrame(dt);
+}
+
+void ScriptRunner::Call(const Args& a) {
     std::string error;
-    auto target = Resolve(engine_, name, error);
+    if (!CallOperation(engine_, a.words[0], error)) Fail(error);
+}
+
+void ScriptRunner::Click(const Args& a) {
+    std::string error;
+    auto target = Resolve(engine_, a.words[0], error);
     if (!target) return Fail(error);
     Button* button = target->As<Button>();
-    if (button == nullptr) return Fail(std::string(name) + " is not a button");
+    if (button == nullptr) return Fail(std::string(a.words[0]) + " is not a button");
     Print(button->Press() ? "ok" : "ignored");
 }
 
-void ScriptRunner::Type(std::string_view name, std::string_view text) {
+void ScriptRunner::Type(const Args& a) {
     std::string error;
-    auto target = Resolve(engine_, name, error);
+    auto target = Resolve(engine_, a.words[0], error);
     if (!target) return Fail(error);
     TextInput* input = target->As<TextInput>();
-    if (input == nullptr) return Fail(std::string(name) + " is not a text input");
-    input->SetText(text);
+    if (input == nullptr) return Fail(std::string(a.words[0]) + " is not a text input");
+    input->SetText(ToValidUtf8(a.rest));
 }
 
-void ScriptRunner::Get(std::string_view name) {
+void ScriptRunner::Get(const Args& a) {
     std::string error;
-    auto target = Resolve(engine_, name, error);
+    auto target = Resolve(engine_, a.words[0], error);
     if (!target) return Fail(error);
-    if (!target->value) return Fail(std::string(name) + " is not a number, flag, counter or text");
+    if (!target->value) return Fail(std::string(a.words[0]) + " is not a number, flag, counter or text");
     Print(ValueText(*target->value));
 }
 
-void ScriptRunner::Set(std::string_view name, std::string_view value) {
+void ScriptRunner::Set(const Args& a) {
     std::string error;
-    auto target = Resolve(engine_, name, error);
+    auto target = Resolve(engine_, a.words[0], error);
     if (!target) return Fail(error);
-    if (!target->value) return Fail(std::string(name) + " is not a number, flag, counter or text");
+    if (!target->value) return Fail(std::string(a.words[0]) + " is not a number, flag, counter or text");
+    const std::string_view value = Trimmed(a.rest);
     if (!SetValue(*target->value, value)) return Fail("bad value " + std::string(value));
 }
 
-void ScriptRunner::DumpPlayer() {
-    std::string error;
+void ScriptRunner::DumpPlayer(const Args&) {
     auto* player = static_cast<Player*>(engine_.FindComponent("Player"));
     if (player == nullptr) return Fail("no live Player in this scene");
     std::string out = "{";
@@ -217,7 +299,9 @@ void ScriptRunner::DumpPlayer() {
     Print(out);
 }
 
-void ScriptRunner::Inspect(std::string_view command, std::string_view name) {
+void ScriptRunner::Inspect(const Args& a) {
+    const std::string_view command = a.command;
+    const std::string_view name = a.words[0];
     std::string error;
     auto target = Resolve(engine_, name, error);
     if (!target) return Fail(error);
@@ -265,29 +349,42 @@ void ScriptRunner::Inspect(std::string_view command, std::string_view name) {
     Print(std::to_string(target->object->children().size()));
 }
 
-void ScriptRunner::Pref(std::string_view rest) {
-    const std::string_view verb = NextWord(rest);
-    const std::string_view key = NextWord(rest);
+void ScriptRunner::PrintScene(const Args&) { Print(std::to_string(engine_.activeScene())); }
+
+void ScriptRunner::PrefGet(const Args& a) {
+    if (!IsValidPreferenceKey(a.words[0])) return Fail("bad preferences key");
+    Print(engine_.preferences().Describe(a.words[0]));
+}
+
+void ScriptRunner::PrefSet(const Args& a) {
+    const std::string_view key = a.words[0];
+    const std::string_view kind = a.words[1];
     if (!IsValidPreferenceKey(key)) return Fail("bad preferences key");
-    if (verb == "get") {
-        if (!OnlySpaces(rest)) return Fail("pref get takes one key");
-        return Print(engine_.preferences().Describe(key));
-    }
-    if (verb != "set") return Fail("pref takes: get or set");
-    const std::string_view kind = NextWord(rest);
-    const std::string_view value = NextWord(rest);
-    if (!OnlySpaces(rest)) return Fail("bad number");
     if (kind == "int") {
         std::int32_t v = 0;
-        if (!ParseNumber(value, v)) return Fail("bad number");
+        if (!ParseNumber(a.words[2], v)) return Fail("bad number");
         engine_.preferences().SetInt(key, v);
     } else if (kind == "float") {
         float v = 0;
-        if (!ParseNumber(value, v)) return Fail("bad number");
+        if (!ParseNumber(a.words[2], v)) return Fail("bad number");
         engine_.preferences().SetFloat(key, v);
     } else {
         Fail("pref set takes: int or float");
     }
 }
+
+void ScriptRunner::SetClock(const Args& a) {
+    ClockTime t;
+    if (!ParseClockTime(std::string(a.words[0]).c_str(), t)) return Fail("bad time, expected HH:MM");
+    engine_.clock().Set(t);
+}
+
+void ScriptRunner::LoseFocus(const Args&) { engine_.SetFocus(false); }
+
+void ScriptRunner::GainFocus(const Args&) { engine_.SetFocus(true); }
+
+void ScriptRunner::PrintLog(const Args&) { Print(JsonStringArray(engine_.log().TakeRecent())); }
+
+void ScriptRunner::Quit(const Args&) { engine_.Quit(); }
 
 }  // namespace tf

@@ -1,10 +1,12 @@
 #pragma once
 // Scripted play: reads commands one line at a time and answers each that prints with exactly one
 // line, flushed at once, so another program can drive the game through a pipe.
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <istream>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,32 +15,66 @@
 namespace tf {
 
 // The script to read: standard input for "-", else the file, opened into `file`. Null when the
-// file cannot be read, which is reported on standard error.
+// file cannot be read (a directory, say), which is reported on standard error.
 std::istream* OpenScript(const std::string& script, std::ifstream& file);
 
 class ScriptRunner {
 public:
     ScriptRunner(Engine& engine, std::FILE* out) : engine_(engine), out_(out) {}
 
-    // Runs commands until the input ends or the player quits; 0 when no command failed, else 1.
+    // Runs commands until the input ends or the player quits: 0 when no command failed, 1 when
+    // one did, 2 when the input could not be read (the reason on standard error).
     int Run(std::istream& in);
     // One line of the script (comments and blank lines do nothing).
     void Execute(std::string_view line);
     bool hadError() const { return hadError_; }
 
+    // A longer line is refused whole, never kept.
+    static constexpr std::size_t kMaxLineBytes = 1 << 20;
+
 private:
+    // The words after a command's name: `count` of them, and the rest of the line after the
+    // last one it takes for a command whose last argument is the rest of the line.
+    struct Args {
+        std::string_view command;
+        std::array<std::string_view, 3> words{};
+        std::size_t count = 0;
+        std::string_view rest;
+    };
+    using Handler = void (ScriptRunner::*)(const Args&);
+    struct Command {
+        std::string_view name;   // one word, or two for a family ("pref get", "focus lost")
+        std::string_view usage;  // the words it takes, as an error line shows them
+        std::size_t minWords;
+        std::size_t maxWords;
+        bool restOfLine;         // the last argument runs to the end of the line
+        Handler run;
+    };
+    static std::span<const Command> Commands();
+
     void Print(std::string_view line);
     void Fail(std::string_view reason);
 
-    void Frames(long long count, float dt);
-    void Wait(double seconds, float dt);
-    void Click(std::string_view name);
-    void Type(std::string_view name, std::string_view text);
-    void Get(std::string_view name);
-    void Set(std::string_view name, std::string_view value);
-    void DumpPlayer();
-    void Inspect(std::string_view command, std::string_view name);
-    void Pref(std::string_view rest);
+    void Frame(const Args& a);
+    void Frames(const Args& a);
+    void Wait(const Args& a);
+    void Call(const Args& a);
+    void Click(const Args& a);
+    void Type(const Args& a);
+    void Get(const Args& a);
+    void Set(const Args& a);
+    void DumpPlayer(const Args& a);
+    void Inspect(const Args& a);
+    void PrintScene(const Args& a);
+    void PrefGet(const Args& a);
+    void PrefSet(const Args& a);
+    void SetClock(const Args& a);
+    void LoseFocus(const Args& a);
+    void GainFocus(const Args& a);
+    void PrintLog(const Args& a);
+    void Quit(const Args& a);
+
+    void AdvanceFrames(long long count, float dt);
 
     Engine& engine_;
     std::FILE* out_;

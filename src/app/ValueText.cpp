@@ -2,6 +2,7 @@
 
 #include "app/Json.h"
 #include "base/NumberText.h"
+#include "base/Utf8.h"
 
 namespace tf {
 
@@ -37,7 +38,8 @@ bool SetValue(const ValueField& field, std::string_view text) {
                 }
                 auto s = ParseJsonString(text);
                 if (!s) return false;
-                *p = std::move(*s);
+                // Texts hold UTF-8 only, so the save file and its readers never meet other bytes.
+                *p = ToValidUtf8(*s);
                 return true;
             } else {
                 T v{};

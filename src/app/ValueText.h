@@ -1,21 +1,13 @@
 #pragma once
 // The text forms of a value field: how scripted play's `get` writes one and its `set` reads one.
 // The save tool shows and edits the save file's fields in the same forms.
-#include <charconv>
 #include <string>
 #include <string_view>
 
+#include "base/ParseNumber.h"
 #include "engine/Component.h"
 
 namespace tf {
-
-// The whole word as a number of that type; false for anything else.
-template <class T>
-bool ParseNumber(std::string_view word, T& out) {
-    if (word.empty()) return false;
-    auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return ec == std::errc() && ptr == word.data() + word.size();
-}
 
 // The value in its form: the shortest text of a number, `true` or `false`, a whole number, a
 // JSON string or `null`.

@@ -1,8 +1,5 @@
 #include "app/WindowMain.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -10,7 +7,9 @@
 
 #include "app/Game.h"
 #include "app/ScriptRunner.h"
+#include "art/GameArt.h"
 #include "sdl/GameWindow.h"
+#include "sdl/Screenshot.h"
 
 namespace tf {
 
@@ -20,38 +19,18 @@ namespace {
 const auto kProcessStart = std::chrono::steady_clock::now();
 constexpr float kScreenshotDt = 1.0f / 60.0f;
 
-// Runs the script, then the frames, drawing the last into a picture with the software renderer:
-// no display and no video driver are needed.
-int TakeScreenshot(Engine& engine, const CommandLine& options, std::istream* script) {
+// Runs the script, then the frames, and writes the last frame as a picture.
+int TakeScreenshot(Engine& engine, const Assets& art, const CommandLine& options, std::istream* script) {
     int status = 0;
     if (script != nullptr) {
         ScriptRunner runner(engine, stdout);
         status = runner.Run(*script);
     }
     for (int i = 0; i < options.frames && !engine.quitRequested(); ++i) engine.RunFrame(kScreenshotDt);
-
-    const int w = static_cast<int>(kCanvasWidth);
-    const int h = static_cast<int>(kCanvasHeight);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    bool saved = false;
-    if (renderer != nullptr) {
-        {
-            SdlPainter painter(renderer, engine.log());
-            painter.FitTo(w, h);
-            painter.BeginFrame();
-            SceneRenderer().Draw(engine, painter);
-            painter.EndFrame();
-            SDL_RenderFlush(renderer);
-        }
-        saved = IMG_SavePNG(surface, options.screenshot->c_str()) == 0;
-        SDL_DestroyRenderer(renderer);
-    }
-    if (!saved)
-        std::fprintf(stderr, "tapforge: cannot write the picture %s: %s\n", options.screenshot->c_str(),
-                     SDL_GetError());
-    if (surface != nullptr) SDL_FreeSurface(surface);
-    return saved ? status : 2;
+    std::string error;
+    if (SaveScreenshot(engine, art, *options.screenshot, error)) return status;
+    std::fprintf(stderr, "tapforge: cannot write the picture %s: %s\n", options.screenshot->c_str(), error.c_str());
+    return 2;
 }
 
 // Plays in the window; a script given runs first, each of its frames shown, then play goes on.
@@ -83,10 +62,12 @@ int RunWindowed(const CommandLine& options) {
         std::fprintf(stderr, "tapforge: cannot create the game's data directory (choose one with --data-dir)\n");
         return 2;
     }
-    if (options.screenshot) return TakeScreenshot(engine, options, script);
+    // The game's pictures and sounds, as the front end draws and plays them.
+    const GameArt art;
+    if (options.screenshot) return TakeScreenshot(engine, art, options, script);
 
     std::string error;
-    std::unique_ptr<GameWindow> window = GameWindow::Open(engine, kProcessStart, error);
+    std::unique_ptr<GameWindow> window = GameWindow::Open(engine, art, kProcessStart, error);
     if (window == nullptr) {
         std::fprintf(stderr,
                      "tapforge: cannot open a window (%s); play with --headless, or take a picture with "
@@ -96,7 +77,7 @@ int RunWindowed(const CommandLine& options) {
     }
     const int status = Play(engine, *window, script);
     window.reset();
-    SDL_Quit();
+    CloseMediaLibraries();
     return status;
 }
 

@@ -16,10 +16,7 @@ struct Tone {
     float a = 0.0f;
 };
 
-Tone ToneOf(std::uint32_t rgba) {
-    return {static_cast<float>((rgba >> 24) & 0xff) / 255.0f, static_cast<float>((rgba >> 16) & 0xff) / 255.0f,
-            static_cast<float>((rgba >> 8) & 0xff) / 255.0f, static_cast<float>(rgba & 0xff) / 255.0f};
-}
+Tone ToneOf(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 Tone Mix(Tone a, Tone b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
@@ -41,6 +38,9 @@ struct Point {
 class Canvas {
 public:
     Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) {}
+
+    // Width over height, so round things stay round in a picture that is not square.
+    float Aspect() const { return static_cast<float>(w_) / static_cast<float>(h_); }
 
     // Covers what inside(x, y) holds for, sampled 4 x 4 times a pixel for smooth edges.
     template <class Inside>
@@ -112,15 +112,15 @@ public:
         }
     }
 
-    SpritePixels Finish() const {
-        SpritePixels out{w_, h_, {}};
-        out.argb.reserve(px_.size());
-        auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    Picture Finish() const {
+        Picture out{w_, h_, {}};
+        out.rgba.reserve(px_.size() * 4);
+        auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
         for (std::size_t i = 0; i < px_.size(); ++i) {
             // A clear pixel takes a neighbour's colour, so smooth scaling leaves no dark fringe.
             Tone t = px_[i];
             if (t.a <= 0.0f) t = Neighbour(i);
-            out.argb.push_back(byte(t.a) << 24 | byte(t.r) << 16 | byte(t.g) << 8 | byte(t.b));
+            out.rgba.insert(out.rgba.end(), {byte(t.r), byte(t.g), byte(t.b), byte(t.a)});
         }
         return out;
     }
@@ -394,7 +394,7 @@ void PaintBackdrop(Canvas& c, Tone sky, Tone land, std::uint32_t pattern) {
         return static_cast<float>(seed >> 8) / 16777216.0f;
     };
     if (pattern & 1u) {
-        c.Ellipse(0.2f + 0.6f * next(), 0.14f + 0.1f * next(), 0.06f, 0.06f * 540.0f / 456.0f, Faded(kWhite, 0.8f));
+        c.Ellipse(0.2f + 0.6f * next(), 0.14f + 0.1f * next(), 0.06f, 0.06f * c.Aspect(), Faded(kWhite, 0.8f));
     }
     // Far ridges, then near hills, then the ground the monster stands on.
     for (int layer = 0; layer < 2; ++layer) {
@@ -415,42 +415,41 @@ void PaintBackdrop(Canvas& c, Tone sky, Tone land, std::uint32_t pattern) {
 
 }  // namespace
 
-SpritePixels PaintSprite(const Sprite& sprite) {
-    const Tone primary = ToneOf(sprite.primary);
-    const Tone secondary = ToneOf(sprite.secondary);
-    switch (sprite.shape) {
-        case SpriteShape::Monster: {
-            Canvas c(256, 256);
-            PaintMonster(c, primary, secondary, sprite.pattern);
-            return c.Finish();
-        }
-        case SpriteShape::Item: {
-            Canvas c(128, 128);
-            PaintItem(c, primary, secondary, sprite.pattern);
-            return c.Finish();
-        }
-        case SpriteShape::Icon: {
-            Canvas c(64, 64);
-            PaintIcon(c, primary, secondary, sprite.pattern);
-            return c.Finish();
-        }
-        case SpriteShape::Backdrop: {
-            Canvas c(270, 228);
-            PaintBackdrop(c, primary, secondary, sprite.pattern);
-            return c.Finish();
-        }
-        case SpriteShape::Round: {
-            Canvas c(64, 64);
+Picture PaintSprite(const SpriteLook& look, int width, int height) {
+    struct Size {
+        int w, h;
+    };
+    Size own{64, 64};
+    if (look.shape == SpriteShape::Monster) own = {256, 256};
+    if (look.shape == SpriteShape::Item) own = {128, 128};
+    if (look.shape == SpriteShape::Backdrop) own = {270, 228};
+    constexpr int kLargest = 2048;
+    const bool asked = width > 0 && height > 0;
+    Canvas c(asked ? std::min(width, kLargest) : own.w, asked ? std::min(height, kLargest) : own.h);
+    const Tone primary = ToneOf(look.primary);
+    const Tone secondary = ToneOf(look.secondary);
+    switch (look.shape) {
+        case SpriteShape::Monster:
+            PaintMonster(c, primary, secondary, look.pattern);
+            break;
+        case SpriteShape::Item:
+            PaintItem(c, primary, secondary, look.pattern);
+            break;
+        case SpriteShape::Icon:
+            PaintIcon(c, primary, secondary, look.pattern);
+            break;
+        case SpriteShape::Backdrop:
+            PaintBackdrop(c, primary, secondary, look.pattern);
+            break;
+        case SpriteShape::Round:
             c.Ellipse(0.5f, 0.5f, 0.48f, 0.48f, secondary);
             c.Ellipse(0.5f, 0.5f, 0.42f, 0.42f, primary);
-            return c.Finish();
-        }
+            break;
         case SpriteShape::Box:
+            c.RoundRect(0.0f, 0.0f, 1.0f, 1.0f, 0.16f, secondary);
+            c.RoundRect(0.06f, 0.06f, 0.94f, 0.94f, 0.12f, primary);
             break;
     }
-    Canvas c(64, 64);
-    c.RoundRect(0.0f, 0.0f, 1.0f, 1.0f, 0.16f, secondary);
-    c.RoundRect(0.06f, 0.06f, 0.94f, 0.94f, 0.12f, primary);
     return c.Finish();
 }
 

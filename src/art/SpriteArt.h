@@ -1,26 +1,12 @@
 #pragma once
-// Paints a sprite's generated picture into pixels, once per sprite, until the art pass brings
-// drawn pictures. The pattern number picks the look within a shape's family:
-//   Monster:  bits 0-1 body (blob, tall, squat, spiky), 2-3 eyes (two, one, three, angry),
-//             4 horns, 5 crest, 6 fangs, 7 belly patch, 8 arms;
-//   Item:     pattern % 8 sword, helmet, armour, shield, gloves, boots, ring, necklace;
-//             (pattern / 8) % 4 adds trim, a gem or a glow;
-//   Icon:     pattern % 10 gem, coin, gear, sound on, sound off, star, lock, gift, arrow up, play;
-//   Backdrop: the ridges, hills and sky details come from the pattern;
-//   Box and Round: a rounded square or a disc in the primary colour, rimmed in the secondary.
-#include <cstdint>
-#include <vector>
-
-#include "engine/Sprite.h"
+// Paints a sprite's generated picture from its look, until drawn pictures come. Painting works in
+// the picture's own units, so any size comes out alike; each shape has a size of its own.
+#include "art/SpriteLooks.h"
+#include "engine/Assets.h"
 
 namespace tf {
 
-struct SpritePixels {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> argb;  // 0xAARRGGBB, straight alpha, rows top to bottom
-};
-
-SpritePixels PaintSprite(const Sprite& sprite);
+// The picture at width x height pixels, or at the shape's own size when either is 0.
+Picture PaintSprite(const SpriteLook& look, int width, int height);
 
 }  // namespace tf

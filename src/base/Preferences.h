@@ -3,7 +3,6 @@
 // key, kept in one file that every write replaces atomically.
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +12,9 @@ class Log;
 
 class Preferences {
 public:
-    // An empty path keeps the store in memory only.
+    // An empty path keeps the store in memory only. Every good line of the file is kept; each
+    // bad one is logged and skipped, and a damaged file is kept beside it as ".damaged" when the
+    // first write replaces it.
     void Open(const std::string& path, Log& log);
 
     std::int32_t GetInt(std::string_view key) const;
@@ -25,18 +26,25 @@ public:
     // The value under the key as scripted play prints it ("absent" when there is none).
     std::string Describe(std::string_view key) const;
 
+    // A file is read up to this size; what lies beyond is ignored.
+    static constexpr std::size_t kMaxFileBytes = 16 << 20;
+
 private:
     struct Entry {
         bool isFloat = false;
         std::int32_t i = 0;
         float f = 0.0f;
     };
+    void Parse(std::string_view text, bool whole);
+    void Damaged(std::string_view why);
     void Store();
-    static std::optional<std::map<std::string, Entry, std::less<>>> Parse(const std::string& text);
 
     std::map<std::string, Entry, std::less<>> entries_;
     std::string path_;
     Log* log_ = nullptr;
+    // The file held something that the next write would lose.
+    bool damaged_ = false;
+    std::size_t damageReports_ = 0;
 };
 
 // A key the store can hold: one word of printable characters.

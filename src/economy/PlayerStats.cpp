@@ -1,76 +1,44 @@
 #include "economy/PlayerStats.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "engine/Elements.h"
 #include "state/CureencyConverter.h"
+#include "state/EquipmentTable.h"
 #include "state/Player.h"
 
 namespace tf {
 
 namespace {
 
-// An item as a statistic reads it.
-struct Piece {
-    bool Player::*equiped;
-    double Player::*level;
-    double Player::*value;
-    double Player::*stored;
+// The kinds in the order their shares are added, from the weapon on.
+constexpr EquipmentKind kSumOrder[kEquipmentKindCount] = {
+    EquipmentKind::Weapons, EquipmentKind::Helmets, EquipmentKind::Shields, EquipmentKind::Armours,
+    EquipmentKind::Gloves,  EquipmentKind::Boots,   EquipmentKind::Rings,   EquipmentKind::Necklaces,
 };
 
-// One statistic: its weapon, the seven armour pieces and jewels in the order they are added, and
+// One statistic: where it goes, the variant of each kind that makes it up (the weapon first), and
 // its relic.
-struct Statistic {
+struct Sum {
     double Player::*result;
-    Piece weapon;
-    std::array<Piece, 7> pieces;
+    std::array<const EquipmentVariant*, kEquipmentKindCount> shares;
     double Player::*relic;
     double Player::*relicLevel;
 };
 
-enum StatisticId : int { Attack, MonsterGold, GoldPerClick };
+constexpr Sum MakeSum(double Player::*result, Statistic statistic, double Player::*relic, double Player::*relicLevel) {
+    Sum sum{result, {}, relic, relicLevel};
+    for (std::size_t i = 0; i < kEquipmentKindCount; ++i) sum.shares[i] = &ShareOf(kSumOrder[i], statistic);
+    return sum;
+}
 
-// clang-format off
-constexpr Statistic kStatistics[] = {
-    {&Player::playerAttack,
-     {&Player::swordEquiped, &Player::swordLevel, &Player::sword, &Player::swordStoredValue},
-     {{{&Player::heavyHelmetEquiped, &Player::heavyHelmetLevel, &Player::heavyHelmet, &Player::heavyHelmetStoredValue},
-       {&Player::heavyShieldEquiped, &Player::heavyShieldLevel, &Player::heavyShield, &Player::heavyShieldStoredValue},
-       {&Player::heavyArmorEquiped, &Player::heavyArmorLevel, &Player::heavyArmor, &Player::heavyArmorStoredValue},
-       {&Player::heavyGlovesEquiped, &Player::heavyGlovesLevel, &Player::heavyGloves, &Player::heavyGlovesStoredValue},
-       {&Player::heavyBootsEquiped, &Player::heavyBootsLevel, &Player::heavyBoots, &Player::heavyBootsStoredValue},
-       {&Player::earthRingEquiped, &Player::earthRingLevel, &Player::earthRing, &Player::earthRingStoredValue},
-       {&Player::seaNecklaceEquiped, &Player::seaNecklaceLevel, &Player::seaNecklace,
-        &Player::seaNecklaceStoredValue}}},
-     &Player::fireGodPill, &Player::fireGodPillLevel},
-    {&Player::addedRewardCoins,
-     {&Player::bowEquiped, &Player::bowLevel, &Player::bow, &Player::bowStoredValue},
-     {{{&Player::mediumHelmetEquiped, &Player::mediumHelmetLevel, &Player::mediumHelmet,
-        &Player::mediumHelmetStoredValue},
-       {&Player::mediumShieldEquiped, &Player::mediumShieldLevel, &Player::mediumShield,
-        &Player::mediumShieldStoredValue},
-       {&Player::mediumArmorEquiped, &Player::mediumArmorLevel, &Player::mediumArmor, &Player::mediumArmorStoredValue},
-       {&Player::mediumGlovesEquiped, &Player::mediumGlovesLevel, &Player::mediumGloves,
-        &Player::mediumGlovesStoredValue},
-       {&Player::mediumBootsEquiped, &Player::mediumBootsLevel, &Player::mediumBoots, &Player::mediumBootsStoredValue},
-       {&Player::bloodRingEquiped, &Player::bloodRingLevel, &Player::bloodRing, &Player::bloodRingStoredValue},
-       {&Player::deathNecklaceEquiped, &Player::deathNecklaceLevel, &Player::deathNecklace,
-        &Player::deathNecklaceStoredValue}}},
-     &Player::scrollOfSins, &Player::scrollOfSinsLevel},
-    {&Player::goldPerClick,
-     {&Player::staffEquiped, &Player::staffLevel, &Player::staff, &Player::staffStoredValue},
-     {{{&Player::lightHelmetEquiped, &Player::lightHelmetLevel, &Player::lightHelmet, &Player::lightHelmetStoredValue},
-       {&Player::lightShieldEquiped, &Player::lightShieldLevel, &Player::lightShield, &Player::lightShieldStoredValue},
-       {&Player::lightArmorEquiped, &Player::lightArmorLevel, &Player::lightArmor, &Player::lightArmorStoredValue},
-       {&Player::lightGlovesEquiped, &Player::lightGlovesLevel, &Player::lightGloves, &Player::lightGlovesStoredValue},
-       {&Player::lightBootsEquiped, &Player::lightBootsLevel, &Player::lightBoots, &Player::lightBootsStoredValue},
-       {&Player::goldRingEquiped, &Player::goldRingLevel, &Player::goldRing, &Player::goldRingStoredValue},
-       {&Player::mortalNecklaceEquiped, &Player::mortalNecklaceLevel, &Player::mortalNeckLace,
-        &Player::mortalNeckLaceStoredValue}}},
-     &Player::havensWrit, &Player::havensWritLevel},
+constexpr Sum kSums[] = {
+    MakeSum(&Player::playerAttack, Statistic::Attack, &Player::fireGodPill, &Player::fireGodPillLevel),
+    MakeSum(&Player::addedRewardCoins, Statistic::MonsterGold, &Player::scrollOfSins, &Player::scrollOfSinsLevel),
+    MakeSum(&Player::goldPerClick, Statistic::GoldPerClick, &Player::havensWrit, &Player::havensWritLevel),
 };
-// clang-format on
 
 struct Rank {
     double atLeast;
@@ -134,25 +102,27 @@ void PlayerStats::CheckAdventurerRank() {
 
 // The mace has no stored value: while it is worn its value is the attack's weapon term in place
 // of the sword's, so its purchases last beyond the next frame.
-void PlayerStats::CheckAttackValue() { Compute(Attack, player->maceEquiped ? &player->mace : nullptr); }
-void PlayerStats::CheckMonsterGoldValue() { Compute(MonsterGold, nullptr); }
-void PlayerStats::CheckGoldPerClickValue() { Compute(GoldPerClick, nullptr); }
+void PlayerStats::CheckAttackValue() { Compute(Statistic::Attack, player->maceEquiped ? &player->mace : nullptr); }
+void PlayerStats::CheckMonsterGoldValue() { Compute(Statistic::MonsterGold, nullptr); }
+void PlayerStats::CheckGoldPerClickValue() { Compute(Statistic::GoldPerClick, nullptr); }
 
-void PlayerStats::Compute(int statistic, const double* weaponInstead) {
-    const Statistic& s = kStatistics[statistic];
+void PlayerStats::Compute(Statistic statistic, const double* weaponInstead) {
+    const Sum& s = kSums[static_cast<std::size_t>(statistic)];
     Player& p = *player;
     // The weapon counts while worn, whatever its level.
-    p.*s.weapon.stored = p.*s.weapon.equiped ? p.*s.weapon.value : 0.0;
+    const EquipmentVariant& weapon = *s.shares[0];
+    p.*weapon.storedValue = p.*weapon.equiped ? p.*weapon.value : 0.0;
     // An item worn but never bought keeps contributing what it contributed last.
-    for (const Piece& piece : s.pieces) {
-        if (!(p.*piece.equiped)) {
-            p.*piece.stored = 0.0;
-        } else if (p.*piece.level > 0) {
-            p.*piece.stored = p.*piece.value;
+    const auto pieces = std::span(s.shares).subspan(1);
+    for (const EquipmentVariant* piece : pieces) {
+        if (!(p.*piece->equiped)) {
+            p.*piece->storedValue = 0.0;
+        } else if (p.*piece->level > 0) {
+            p.*piece->storedValue = p.*piece->value;
         }
     }
-    double sum = weaponInstead != nullptr ? *weaponInstead : p.*s.weapon.stored;
-    for (const Piece& piece : s.pieces) sum += p.*piece.stored;
+    double sum = weaponInstead != nullptr ? *weaponInstead : p.*weapon.storedValue;
+    for (const EquipmentVariant* piece : pieces) sum += p.*piece->storedValue;
     p.*s.result = p.*s.relicLevel > 0 ? sum * p.*s.relic : sum;
 }
 

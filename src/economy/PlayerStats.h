@@ -1,6 +1,7 @@
 #pragma once
 // Turns the worn equipment into the three statistics the battle uses (the attack, the extra gold
 // per kill, the gold per tap), shows the attack, and names the adventurer rank after it.
+#include <cstdint>
 #include <string>
 
 #include "engine/Component.h"
@@ -9,6 +10,7 @@ namespace tf {
 
 class Label;
 class Player;
+enum class Statistic : std::uint8_t;
 
 class PlayerStats : public Component {
 public:
@@ -29,7 +31,7 @@ private:
     void CheckMonsterGoldValue();
     void CheckGoldPerClickValue();
     // One statistic from the worn items; `weaponInstead`, when given, is its weapon term.
-    void Compute(int statistic, const double* weaponInstead);
+    void Compute(Statistic statistic, const double* weaponInstead);
 
     std::string text_;  // reused for the labels, so a frame allocates nothing
 };

@@ -6,6 +6,7 @@
 #include "engine/Elements.h"
 #include "base/NumberText.h"
 #include "state/CureencyConverter.h"
+#include "state/EquipmentTable.h"
 #include "state/Player.h"
 
 namespace tf {
@@ -34,92 +35,18 @@ const Color& Tint(double amount, double price) { return Affords(amount, price) ?
 
 using Routine = void (Upgrades::*)(double&, bool&, double&, double&, Label&, Label&);
 
-constexpr Routine kAttack = &Upgrades::CheckButtonPressedForAttack;
-constexpr Routine kMonsterGold = &Upgrades::CheckButtonPressedForMonsterGold;
-constexpr Routine kGoldPerClick = &Upgrades::CheckButtonPressedForGoldPerClick;
+// The shared routine that buys a variant, by the statistic its value feeds.
+constexpr Routine RoutineFor(Statistic feeds) {
+    switch (feeds) {
+        case Statistic::Attack: return &Upgrades::CheckButtonPressedForAttack;
+        case Statistic::MonsterGold: return &Upgrades::CheckButtonPressedForMonsterGold;
+        case Statistic::GoldPerClick: return &Upgrades::CheckButtonPressedForGoldPerClick;
+    }
+    return nullptr;
+}
 
-enum RowId : int { Weapons, Helmets, Armours, Shields, Gloves, Boots, Rings, Necklaces };
-
-// A piece of equipment by its fields in Player, the routine that buys it (the mace buys by its own
-// rules) and the shop row that shows it.
-struct Item {
-    double Player::*price;
-    bool Player::*equiped;
-    double Player::*level;
-    double Player::*stuff;
-    Routine routine;
-    RowId row;
-};
-
-// clang-format off
-enum Gear : int {
-    Sword, Bow, Staff, Mace,
-    LightHelmet, MediumHelmet, HeavyHelmet,
-    LightArmor, MediumArmor, HeavyArmor,
-    LightShield, MediumShield, HeavyShield,
-    LightGloves, MediumGloves, HeavyGloves,
-    LightBoots, MediumBoots, HeavyBoots,
-    GoldRing, BloodRing, EarthRing,
-    MortalNecklace, DeathNecklace, SeaNecklace,
-    kGearCount
-};
-// clang-format on
-
-constexpr Item kGear[kGearCount] = {
-    {&Player::swordPrice, &Player::swordEquiped, &Player::swordLevel, &Player::sword, kAttack, Weapons},
-    {&Player::bowPrice, &Player::bowEquiped, &Player::bowLevel, &Player::bow, kMonsterGold, Weapons},
-    {&Player::staffPrice, &Player::staffEquiped, &Player::staffLevel, &Player::staff, kGoldPerClick, Weapons},
-    {&Player::macePrice, &Player::maceEquiped, &Player::maceLevel, &Player::mace, nullptr, Weapons},
-    {&Player::lightHelmetPrice, &Player::lightHelmetEquiped, &Player::lightHelmetLevel, &Player::lightHelmet,
-     kGoldPerClick, Helmets},
-    {&Player::mediumHelmetPrice, &Player::mediumHelmetEquiped, &Player::mediumHelmetLevel, &Player::mediumHelmet,
-     kMonsterGold, Helmets},
-    {&Player::heavyHelmetPrice, &Player::heavyHelmetEquiped, &Player::heavyHelmetLevel, &Player::heavyHelmet, kAttack,
-     Helmets},
-    {&Player::lightArmorPrice, &Player::lightArmorEquiped, &Player::lightArmorLevel, &Player::lightArmor, kGoldPerClick,
-     Armours},
-    {&Player::mediumArmorPrice, &Player::mediumArmorEquiped, &Player::mediumArmorLevel, &Player::mediumArmor,
-     kMonsterGold, Armours},
-    {&Player::heavyArmorPrice, &Player::heavyArmorEquiped, &Player::heavyArmorLevel, &Player::heavyArmor, kAttack,
-     Armours},
-    {&Player::lightShieldPrice, &Player::lightShieldEquiped, &Player::lightShieldLevel, &Player::lightShield,
-     kGoldPerClick, Shields},
-    {&Player::mediumShieldPrice, &Player::mediumShieldEquiped, &Player::mediumShieldLevel, &Player::mediumShield,
-     kMonsterGold, Shields},
-    {&Player::heavyShieldPrice, &Player::heavyShieldEquiped, &Player::heavyShieldLevel, &Player::heavyShield, kAttack,
-     Shields},
-    {&Player::lightGlovesPrice, &Player::lightGlovesEquiped, &Player::lightGlovesLevel, &Player::lightGloves,
-     kGoldPerClick, Gloves},
-    {&Player::mediumGlovesPrice, &Player::mediumGlovesEquiped, &Player::mediumGlovesLevel, &Player::mediumGloves,
-     kMonsterGold, Gloves},
-    {&Player::heavyGlovesPrice, &Player::heavyGlovesEquiped, &Player::heavyGlovesLevel, &Player::heavyGloves, kAttack,
-     Gloves},
-    {&Player::lightBootsPrice, &Player::lightBootsEquiped, &Player::lightBootsLevel, &Player::lightBoots, kGoldPerClick,
-     Boots},
-    {&Player::mediumBootsPrice, &Player::mediumBootsEquiped, &Player::mediumBootsLevel, &Player::mediumBoots,
-     kMonsterGold, Boots},
-    {&Player::heavyBootsPrice, &Player::heavyBootsEquiped, &Player::heavyBootsLevel, &Player::heavyBoots, kAttack,
-     Boots},
-    {&Player::goldRingPrice, &Player::goldRingEquiped, &Player::goldRingLevel, &Player::goldRing, kGoldPerClick, Rings},
-    {&Player::bloodRingPrice, &Player::bloodRingEquiped, &Player::bloodRingLevel, &Player::bloodRing, kMonsterGold,
-     Rings},
-    {&Player::earthRingPrice, &Player::earthRingEquiped, &Player::earthRingLevel, &Player::earthRing, kAttack, Rings},
-    {&Player::mortalNecklacePrice, &Player::mortalNecklaceEquiped, &Player::mortalNecklaceLevel,
-     &Player::mortalNeckLace, kGoldPerClick, Necklaces},
-    {&Player::deathNecklacePrice, &Player::deathNecklaceEquiped, &Player::deathNecklaceLevel, &Player::deathNecklace,
-     kMonsterGold, Necklaces},
-    {&Player::seaNecklacePrice, &Player::seaNecklaceEquiped, &Player::seaNecklaceLevel, &Player::seaNecklace, kAttack,
-     Necklaces},
-};
-
-// An equipment row of the shop by its fields in Upgrades; all variants of a kind share one.
-struct Row {
-    Label* Upgrades::*levelText;
-    Label* Upgrades::*priceText;
-    Image* Upgrades::*image;
-};
-
-constexpr Row kRows[] = {
+// Indexed by kind.
+constexpr Upgrades::Row kRows[kEquipmentKindCount] = {
     {&Upgrades::weponsLevelText, &Upgrades::weponsPriceText, &Upgrades::weponsButtonImage},
     {&Upgrades::helmateLevelText, &Upgrades::helmatePriceText, &Upgrades::helmateButtonImage},
     {&Upgrades::armorsLevelText, &Upgrades::armorsPriceText, &Upgrades::armorsButtonImage},
@@ -130,36 +57,9 @@ constexpr Row kRows[] = {
     {&Upgrades::necklaceLevelText, &Upgrades::necklacePriceText, &Upgrades::necklaceButtonImage},
 };
 
-// A row with the variants it can show, in the order they are tested.
-struct Variants {
-    RowId row;
-    std::array<Gear, 4> gear;
-    int count;
-};
-
-// The tints test the variants one by one, so the last worn one decides.
-constexpr Variants kTintOrder[] = {
-    {Weapons, {Sword, Bow, Staff, Mace}, 4},
-    {Helmets, {LightHelmet, MediumHelmet, HeavyHelmet}, 3},
-    {Armours, {LightArmor, MediumArmor, HeavyArmor}, 3},
-    {Shields, {LightShield, MediumShield, HeavyShield}, 3},
-    {Gloves, {LightGloves, MediumGloves, HeavyGloves}, 3},
-    {Boots, {LightBoots, MediumBoots, HeavyBoots}, 3},
-    {Rings, {GoldRing, BloodRing, EarthRing}, 3},
-    {Necklaces, {MortalNecklace, DeathNecklace, SeaNecklace}, 3},
-};
-
-// The labels show the first worn variant.
-constexpr Variants kLabelOrder[] = {
-    {Weapons, {Sword, Staff, Bow, Mace}, 4},
-    {Helmets, {LightHelmet, MediumHelmet, HeavyHelmet}, 3},
-    {Shields, {LightShield, MediumShield, HeavyShield}, 3},
-    {Armours, {LightArmor, MediumArmor, HeavyArmor}, 3},
-    {Gloves, {LightGloves, MediumGloves, HeavyGloves}, 3},
-    {Boots, {LightBoots, MediumBoots, HeavyBoots}, 3},
-    {Rings, {GoldRing, BloodRing, EarthRing}, 3},
-    {Necklaces, {MortalNecklace, DeathNecklace, SeaNecklace}, 3},
-};
+// The labels show the first worn variant of a row; the weapons row looks at the staff before
+// the bow, every other row in the table's order.
+constexpr Equipment kWeaponLabelOrder[] = {Equipment::Sword, Equipment::Staff, Equipment::Bow, Equipment::Mace};
 
 // A relic, paid in diamonds. The book of life raises the offline rate; the others their value.
 struct Relic {
@@ -226,6 +126,8 @@ constexpr Operation kOperations[] = {
 
 }  // namespace
 
+const Upgrades::Row& Upgrades::RowOf(EquipmentKind kind) { return kRows[static_cast<std::size_t>(kind)]; }
+
 void Upgrades::GoldMineClicked() {
     Player& p = *player;
     if (!Affords(p.gold, p.goldMinePrice)) return;
@@ -240,41 +142,41 @@ void Upgrades::GoldMineClicked() {
     p.Save();
 }
 
-void Upgrades::SwordClicked() { BuyEquipment(Sword); }
-void Upgrades::StaffClicked() { BuyEquipment(Staff); }
-void Upgrades::BowClicked() { BuyEquipment(Bow); }
-void Upgrades::LightHelmateClicked() { BuyEquipment(LightHelmet); }
-void Upgrades::MediumHelmateClicked() { BuyEquipment(MediumHelmet); }
-void Upgrades::HeavyHelmateClicked() { BuyEquipment(HeavyHelmet); }
-void Upgrades::LightArmorClicked() { BuyEquipment(LightArmor); }
-void Upgrades::MediumArmorClicked() { BuyEquipment(MediumArmor); }
-void Upgrades::HeavyArmorClicked() { BuyEquipment(HeavyArmor); }
-void Upgrades::LightShieldClicked() { BuyEquipment(LightShield); }
-void Upgrades::MediumShieldClicked() { BuyEquipment(MediumShield); }
-void Upgrades::HeavyShieldClicked() { BuyEquipment(HeavyShield); }
-void Upgrades::LightGlovesClicked() { BuyEquipment(LightGloves); }
-void Upgrades::MediumGlovesClicked() { BuyEquipment(MediumGloves); }
-void Upgrades::HeavyGlovesClicked() { BuyEquipment(HeavyGloves); }
-void Upgrades::LightBootsClicked() { BuyEquipment(LightBoots); }
-void Upgrades::MediumBootsClicked() { BuyEquipment(MediumBoots); }
-void Upgrades::HeavyBootsClicked() { BuyEquipment(HeavyBoots); }
-void Upgrades::GoldRingClicked() { BuyEquipment(GoldRing); }
-void Upgrades::BloodRingClicked() { BuyEquipment(BloodRing); }
-void Upgrades::EarthRingClicked() { BuyEquipment(EarthRing); }
-void Upgrades::MortalNecklaceClicked() { BuyEquipment(MortalNecklace); }
-void Upgrades::DeathNecklaceClicked() { BuyEquipment(DeathNecklace); }
-void Upgrades::SeaNecklaceClicked() { BuyEquipment(SeaNecklace); }
+void Upgrades::SwordClicked() { BuyEquipment(Equipment::Sword); }
+void Upgrades::StaffClicked() { BuyEquipment(Equipment::Staff); }
+void Upgrades::BowClicked() { BuyEquipment(Equipment::Bow); }
+void Upgrades::LightHelmateClicked() { BuyEquipment(Equipment::LightHelmet); }
+void Upgrades::MediumHelmateClicked() { BuyEquipment(Equipment::MediumHelmet); }
+void Upgrades::HeavyHelmateClicked() { BuyEquipment(Equipment::HeavyHelmet); }
+void Upgrades::LightArmorClicked() { BuyEquipment(Equipment::LightArmor); }
+void Upgrades::MediumArmorClicked() { BuyEquipment(Equipment::MediumArmor); }
+void Upgrades::HeavyArmorClicked() { BuyEquipment(Equipment::HeavyArmor); }
+void Upgrades::LightShieldClicked() { BuyEquipment(Equipment::LightShield); }
+void Upgrades::MediumShieldClicked() { BuyEquipment(Equipment::MediumShield); }
+void Upgrades::HeavyShieldClicked() { BuyEquipment(Equipment::HeavyShield); }
+void Upgrades::LightGlovesClicked() { BuyEquipment(Equipment::LightGloves); }
+void Upgrades::MediumGlovesClicked() { BuyEquipment(Equipment::MediumGloves); }
+void Upgrades::HeavyGlovesClicked() { BuyEquipment(Equipment::HeavyGloves); }
+void Upgrades::LightBootsClicked() { BuyEquipment(Equipment::LightBoots); }
+void Upgrades::MediumBootsClicked() { BuyEquipment(Equipment::MediumBoots); }
+void Upgrades::HeavyBootsClicked() { BuyEquipment(Equipment::HeavyBoots); }
+void Upgrades::GoldRingClicked() { BuyEquipment(Equipment::GoldRing); }
+void Upgrades::BloodRingClicked() { BuyEquipment(Equipment::BloodRing); }
+void Upgrades::EarthRingClicked() { BuyEquipment(Equipment::EarthRing); }
+void Upgrades::MortalNecklaceClicked() { BuyEquipment(Equipment::MortalNecklace); }
+void Upgrades::DeathNecklaceClicked() { BuyEquipment(Equipment::DeathNecklace); }
+void Upgrades::SeaNecklaceClicked() { BuyEquipment(Equipment::SeaNecklace); }
 void Upgrades::BooksOfLifeClicked() { BuyRelic(BookOfLife); }
 void Upgrades::FireGodPillClicked() { BuyRelic(FireGodPill); }
 void Upgrades::ScrollOfSinsClicked() { BuyRelic(ScrollOfSins); }
 void Upgrades::HavensWritClicked() { BuyRelic(HavensWrit); }
 
-void Upgrades::BuyEquipment(int item) {
-    const Item& i = kGear[item];
-    const Row& row = kRows[i.row];
+void Upgrades::BuyEquipment(Equipment item) {
+    const EquipmentVariant& v = Variant(item);
+    const Row& row = RowOf(v.kind);
     Player& p = *player;
-    (this->*i.routine)(p.*i.price, p.*i.equiped, p.*i.level, p.*i.stuff, *(this->*row.levelText),
-                       *(this->*row.priceText));
+    (this->*RoutineFor(v.feeds))(p.*v.price, p.*v.equiped, p.*v.level, p.*v.value, *(this->*row.levelText),
+                                 *(this->*row.priceText));
 }
 
 bool Upgrades::BuyLevel(double& price, bool itemEquiped, double& level, double& stuff, Label& stuffLevelText,
@@ -345,12 +247,9 @@ void Upgrades::Update(float) {
 void Upgrades::CheckButtonColor() {
     const Player& p = *player;
     goldMineButtonImage->SetTint(Tint(p.gold, p.goldMinePrice));
-    for (const Variants& row : kTintOrder) {
-        Image& image = *(this->*kRows[row.row].image);
-        for (int v = 0; v < row.count; ++v) {
-            const Item& i = kGear[row.gear[static_cast<std::size_t>(v)]];
-            if (p.*i.equiped) image.SetTint(Tint(p.gold, p.*i.price));
-        }
+    // Each variant is tested on its own, so the last worn one of a row decides.
+    for (const EquipmentVariant& v : EquipmentTable()) {
+        if (p.*v.equiped) (this->*RowOf(v.kind).image)->SetTint(Tint(p.gold, p.*v.price));
     }
     for (const Relic& r : kRelics) {
         (this->*r.image)->SetTint(Tint(p.diamond, p.*r.price));
@@ -359,13 +258,18 @@ void Upgrades::CheckButtonColor() {
 
 void Upgrades::CheckSaveForUi() {
     const Player& p = *player;
-    for (const Variants& row : kLabelOrder) {
-        for (int v = 0; v < row.count; ++v) {
-            const Item& i = kGear[row.gear[static_cast<std::size_t>(v)]];
-            if (!(p.*i.equiped)) continue;
-            SetLevelText(*(this->*kRows[row.row].levelText), p.*i.level);
-            SetAmountText(*(this->*kRows[row.row].priceText), "", p.*i.price);
-            break;
+    auto showIfWorn = [&](const EquipmentVariant& v) {
+        if (!(p.*v.equiped)) return false;
+        SetLevelText(*(this->*RowOf(v.kind).levelText), p.*v.level);
+        SetAmountText(*(this->*RowOf(v.kind).priceText), "", p.*v.price);
+        return true;
+    };
+    for (Equipment id : kWeaponLabelOrder) {
+        if (showIfWorn(Variant(id))) break;
+    }
+    for (std::size_t kind = 1; kind < kEquipmentKindCount; ++kind) {
+        for (const EquipmentVariant& v : VariantsOf(static_cast<EquipmentKind>(kind))) {
+            if (showIfWorn(v)) break;
         }
     }
     auto relicLabels = [&](const Relic& r) {

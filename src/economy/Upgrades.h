@@ -2,6 +2,7 @@
 // The shop: gold buys the gold mine and levels of the worn equipment, diamonds buy the relics;
 // every purchase saves at once. Every frame it tints the buy buttons by what can be afforded
 // and writes each row's level and price.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ namespace tf {
 class Label;
 class Image;
 class Player;
+enum class Equipment : std::uint8_t;
+enum class EquipmentKind : std::uint8_t;
 
 class Upgrades : public Component {
 public:
@@ -64,6 +67,14 @@ public:
     // White for each buy button the player can afford, grey for the others.
     void CheckButtonColor();
 
+    // The labels and button image of an equipment kind's row, which all its variants share.
+    struct Row {
+        Label* Upgrades::*levelText;
+        Label* Upgrades::*priceText;
+        Image* Upgrades::*image;
+    };
+    static const Row& RowOf(EquipmentKind kind);
+
     Label* offlineGoldText = nullptr;
     Label* goldMinePriceText = nullptr;
     Label* goldMineLevelText = nullptr;
@@ -113,7 +124,7 @@ private:
     // Steps shared by the equipment purchases: false when the press cannot buy.
     bool BuyLevel(double& price, bool itemEquiped, double& level, double& stuff, Label& stuffLevelText,
                   Label& stuffPriceText);
-    void BuyEquipment(int item);
+    void BuyEquipment(Equipment item);
     void BuyRelic(int relic);
     void SetLevelText(Label& label, double level);
     void SetAmountText(Label& label, std::string_view prefix, double amount);

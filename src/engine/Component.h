@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <type_traits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -29,10 +29,10 @@ struct Sprite;
 
 // The address of a component field that the scene data wired, so scripted play can find what the
 // field refers to. Sprite fields may change while the scene runs, so the field itself is kept.
-using WiredField = std::variant<GameObject* const*, Label* const*, Image* const*, Button* const*, Bar* const*,
-                                Animator* const*, SoundSource* const*, TextInput* const*, AudioMixer* const*,
-                                const Sprite* const*, const std::vector<GameObject*>*,
-                                const std::vector<const Sprite*>*>;
+using WiredField =
+    std::variant<GameObject* const*, Label* const*, Image* const*, Button* const*, Bar* const*, Animator* const*,
+                 SoundSource* const*, TextInput* const*, AudioMixer* const*, const Sprite* const*,
+                 const std::vector<GameObject*>*, const std::vector<const Sprite*>*>;
 
 // A component's own number, flag and text fields, by name.
 using ValueField = std::variant<double*, float*, std::int32_t*, bool*, std::optional<std::string>*>;
@@ -87,9 +87,10 @@ template <class T>
 concept RecordableTarget = std::is_constructible_v<WiredField, T* const*>;
 
 // Sets a component's reference as the scene data wires it, and records it under the field's
-// name for scripted play (Class.field), the one place where that name is written.
+// name for scripted play (Class.field). The scene data calls it through TF_WIRE, which takes the
+// name from the field itself.
 template <class T>
-void Wire(Component& owner, std::string_view field, T*& member, T* value) {
+void Wire(Component& owner, std::string_view field, T*& member, std::type_identity_t<T*> value) {
     member = value;
     if constexpr (RecordableTarget<T>) owner.RecordField(field, &member);
 }
@@ -99,4 +100,23 @@ void Wire(Component& owner, std::string_view field, std::vector<T*>& member, std
     owner.RecordField(field, &member);
 }
 
+// A field of a component class with its name, for tables of the scene data that wire the same
+// kind of field of many rows: TF_FIELD(Upgrades, weponsLevelText).
+template <class C, class T>
+struct NamedField {
+    std::string_view name;
+    T C::*member;
+};
+template <class C, class T, class V>
+void Wire(C& owner, const NamedField<C, T>& field, V&& value) {
+    Wire(owner, field.name, owner.*field.member, std::forward<V>(value));
+}
+
 }  // namespace tf
+
+// The field's name is written once, taken from the field, so a typo cannot break Class.field:
+//   TF_WIRE(clicks, goldDisplay, &label)   sets clicks.goldDisplay and records "goldDisplay".
+// clang-format off
+#define TF_WIRE(component, field, value) ::tf::Wire((component), #field, (component).field, (value))
+#define TF_FIELD(Class, field) ::tf::NamedField<Class, decltype(Class::field)>{#field, &Class::field}
+// clang-format on

@@ -49,10 +49,11 @@ public:
     std::unique_ptr<Element> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
 };
 
-// A background: colour, rounded corners, border, and an optional picture.
+// A background: colour, rounded corners, border, and an optional picture. Colours are the
+// scene's to choose: the defaults are plain white, or clear where nothing need show.
 class Panel : public ElementOf<Panel> {
 public:
-    Color color = Rgba(0x1d2230ff);
+    Color color;
     float radius = 0.0f;
     Color borderColor = Rgba(0x00000000);
     float borderWidth = 0.0f;
@@ -69,7 +70,7 @@ public:
 
     float fontSize = 16.0f;
     bool bold = false;
-    Color color = Rgba(0xffffffff);
+    Color color;
     TextAlign align = TextAlign::Left;
     bool wrap = false;
 
@@ -111,8 +112,8 @@ public:
     void SetMaxValue(float max);
     void SetValue(float value);
 
-    Color fillColor = Rgba(0xe5484dff);
-    Color backColor = Rgba(0x00000099);
+    Color fillColor;
+    Color backColor = Rgba(0x00000000);
 
 private:
     float max_ = 1.0f;
@@ -127,7 +128,8 @@ public:
     std::size_t characterLimit = 0;  // 0: no limit, else at most this many characters
     std::string placeholder;
     float fontSize = 20.0f;
-    Color color = Rgba(0xffffffff);
+    Color color;
+    Color focusColor;  // the border drawn while it has the focus
 
 private:
     std::string text_;
@@ -184,7 +186,9 @@ public:
     // Advances the playing clip, then starts the clips of the set triggers.
     void Step(float dt);
 
-    const AnimationClip* playing() const { return playing_ < 0 ? nullptr : &clips_[static_cast<std::size_t>(playing_)]; }
+    const AnimationClip* playing() const {
+        return playing_ < 0 ? nullptr : &clips_[static_cast<std::size_t>(playing_)];
+    }
     float playTime() const { return time_; }
 
 private:

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "base/Clock.h"
-#include "engine/Component.h"
-#include "engine/Elements.h"
-#include "engine/GameObject.h"
 #include "base/Log.h"
 #include "base/Preferences.h"
 #include "base/Random.h"
+#include "engine/Component.h"
+#include "engine/Elements.h"
+#include "engine/GameObject.h"
 #include "engine/Sprite.h"
 
 namespace tf {
@@ -129,11 +129,11 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<std::unique_ptr<GameObject>> templates_;
-    std::vector<Component*> components_;   // creation order; null once removed
+    std::vector<Component*> components_;  // creation order; null once removed
     std::vector<Component*> unawakened_;
     std::vector<Component*> unstarted_;
-    std::vector<Component*> ready_;        // scratch of the first-frame step
-    std::vector<Animator*> animators_;     // null once removed
+    std::vector<Component*> ready_;     // scratch of the first-frame step
+    std::vector<Animator*> animators_;  // null once removed
     std::vector<Routine> routines_;
     std::vector<Removal> removals_;
     bool needsCompact_ = false;

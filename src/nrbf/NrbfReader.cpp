@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/Utf8.h"
+
 namespace tf {
 
 namespace {
@@ -188,15 +190,12 @@ bool Parser::Primitive(NrbfPrimitive p, NrbfValue& v) {
     // One character in UTF-8: its first byte gives the length.
     std::uint8_t first;
     if (!U8(first)) return false;
-    const std::size_t n = first < 0x80           ? 1
-                          : (first >> 5) == 0x6  ? 2
-                          : (first >> 4) == 0xE  ? 3
-                          : (first >> 3) == 0x1E ? 4
-                                                 : 0;
+    const std::size_t n = Utf8SequenceLength(first);
     if (n == 0) return Fail("invalid character");
     --pos_;
     if (!Need(n)) return false;
     v.text = std::string_view(reinterpret_cast<const char*>(data_ + pos_), n);
+    if (!DecodeUtf8(v.text).valid) return Fail("invalid character");
     pos_ += n;
     return true;
 }

@@ -9,7 +9,6 @@ namespace tf {
 namespace {
 
 constexpr float kInputPadding = 8.0f;
-constexpr Color kFocusBorder = Rgba(0x5ad1e8ff);
 
 // NaN and out-of-range channels (some tints are stored on a 0-255 scale) become 0 to 1.
 float Unit(float v) { return !(v > 0.0f) ? 0.0f : (v > 1.0f ? 1.0f : v); }
@@ -197,7 +196,7 @@ private:
         }
         painter_.PopClip();
         if (focused)
-            painter_.StrokeRoundedRect(r, 6.0f * place.scale, 2.0f * place.scale, Clamped(kFocusBorder, place.alpha));
+            painter_.StrokeRoundedRect(r, 6.0f * place.scale, 2.0f * place.scale, Clamped(input.focusColor, place.alpha));
     }
 
     const SceneRenderer& look_;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/Utf8.h"
+
 namespace tf {
 
 namespace {
@@ -12,20 +14,9 @@ constexpr float kDragStart = 8.0f;    // canvas units a pointer moves before a p
 constexpr float kWheelStep = 48.0f;   // canvas units per wheel notch
 constexpr float kCaretPeriod = 1.0f;  // seconds of one caret blink, on for the first half
 
-bool IsContinuation(unsigned char c) { return (c & 0xc0u) == 0x80u; }
-
-// The byte length of the UTF-8 character that starts with c; 0 for a byte no character starts with.
-std::size_t SequenceLength(unsigned char c) {
-    if (c < 0x80u) return 1;
-    if ((c & 0xe0u) == 0xc0u && c >= 0xc2u) return 2;
-    if ((c & 0xf0u) == 0xe0u) return 3;
-    if ((c & 0xf8u) == 0xf0u && c <= 0xf4u) return 4;
-    return 0;
-}
-
 std::size_t CharacterCount(std::string_view text) {
     return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuation(static_cast<unsigned char>(c)); }));
+        std::count_if(text.begin(), text.end(), [](char c) { return !IsUtf8Continuation(static_cast<unsigned char>(c)); }));
 }
 
 }  // namespace
@@ -34,26 +25,21 @@ void TypeInto(TextInput& input, std::string_view typed) {
     std::string text = input.text();
     std::size_t count = CharacterCount(text);
     for (std::size_t i = 0; i < typed.size();) {
-        const auto lead = static_cast<unsigned char>(typed[i]);
-        std::size_t n = SequenceLength(lead);
-        bool whole = n > 0 && i + n <= typed.size();
-        for (std::size_t k = 1; whole && k < n; ++k) whole = IsContinuation(static_cast<unsigned char>(typed[i + k]));
+        const Utf8Char c = DecodeUtf8(typed.substr(i));
+        const std::string_view bytes = typed.substr(i, c.length);
+        i += c.length;
         // Broken bytes and control characters (line breaks, tabs) never reach the text.
-        if (!whole || lead < 0x20u || lead == 0x7fu) {
-            i += whole ? n : 1;
-            continue;
-        }
+        if (!c.valid || c.codePoint < 0x20u || c.codePoint == 0x7fu) continue;
         if (input.characterLimit != 0 && count >= input.characterLimit) break;
-        text.append(typed.substr(i, n));
+        text.append(bytes);
         ++count;
-        i += n;
     }
     input.SetText(text);
 }
 
 void EraseLast(TextInput& input) {
     std::string text = input.text();
-    while (!text.empty() && IsContinuation(static_cast<unsigned char>(text.back()))) text.pop_back();
+    while (!text.empty() && IsUtf8Continuation(static_cast<unsigned char>(text.back()))) text.pop_back();
     if (!text.empty()) text.pop_back();
     input.SetText(text);
 }

@@ -1,13 +1,13 @@
 // The battle part of the main scene: the currency labels of the top bar, the monster with its
 // tap button, health bar and effects, the floating damage text, the monster rows with their
 // pictures, labels and kill effects, and the twelve battle backgrounds.
-#include <array>
-
+#include "art/MonsterNames.h"
+#include "art/SpriteLooks.h"
 #include "battle/Clicks.h"
 #include "battle/Destroy.h"
 #include "battle/EnemyManager.h"
 #include "battle/EnemyStats.h"
-#include "battle/MonsterNames.h"
+#include "scenes/Layout.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
 #include "state/Player.h"
@@ -16,6 +16,8 @@
 namespace tf {
 
 namespace {
+
+using namespace layout;
 
 Animator& AddEffect(GameObject& object, std::string trigger, float duration, Motion motion) {
     Animator& animator = object.AddElement<Animator>();
@@ -27,22 +29,23 @@ void BuildTopBar(MainScene& s) {
     Engine& e = s.engine;
     Clicks& c = *s.clicks;
     GameObject& bar = *s.topBar;
-    Label& gold = kit::MakeLabel(e, bar, "GoldDisplay", {150, 6, 240, 36}, "Gold: 0", kit::kAmountSize, kit::kGold,
+    GameObject& right = *s.topRight;
+    Label& gold = kit::MakeLabel(e, bar, "GoldDisplay", Across(bar, 6, 240, 36), "Gold: 0", kAmountSize, palette::kGold,
                                  TextAlign::Center, true);
-    Label& perSec = kit::MakeLabel(e, bar, "GoldPerSecText", {190, 44, 160, 22}, "+1", kit::kRowSize, kit::kGold,
+    Label& perSec = kit::MakeLabel(e, bar, "GoldPerSecText", Across(bar, 44, 160, 22), "+1", kRowSize, palette::kGold,
                                    TextAlign::Center, true);
     AddEffect(perSec.gameObject(), "add", 0.4f, Motion::Pulse);
-    kit::MakeImage(e, bar, "DiamondIcon", {404, 10, 22, 22},
-                   &kit::MakeSprite(e, "Diamond", SpriteShape::Icon, 0x5ad1e8ff, 0x2a8fa8ff));
-    Label& diamonds = kit::MakeLabel(e, bar, "DiamondDisplay", {430, 8, 70, 26}, "0", kit::kRowSize + 2, kit::kCyan,
-                                     TextAlign::Left, true);
-    Label& gpc = kit::MakeLabel(e, bar, "Gpc", {404, 44, 96, 22}, "1gpc", kit::kSmallSize, kit::kGold, TextAlign::Left);
+    kit::MakeImage(e, right, "DiamondIcon", {0, 10, 22, 22}, &e.sprites().Add("Diamond"));
+    Label& diamonds = kit::MakeLabel(e, right, "DiamondDisplay", FromRight(right, 0, 8, 70, 26), "0", kRowSize + 2,
+                                     palette::kCyan, TextAlign::Left, true);
+    Label& gpc =
+        kit::MakeLabel(e, right, "Gpc", Band(right, 44, 22), "1gpc", kSmallSize, palette::kGold, TextAlign::Left);
 
-    Wire(c, "gpc", c.gpc, &gpc);
-    Wire(c, "goldDisplay", c.goldDisplay, &gold);
-    Wire(c, "goldPerSecText", c.goldPerSecText, &perSec);
-    Wire(c, "diamondDisplay", c.diamondDisplay, &diamonds);
-    Wire(c, "goldPerSecAnimtaion", c.goldPerSecAnimtaion, perSec.gameObject().GetElement<Animator>());
+    TF_WIRE(c, gpc, &gpc);
+    TF_WIRE(c, goldDisplay, &gold);
+    TF_WIRE(c, goldPerSecText, &perSec);
+    TF_WIRE(c, diamondDisplay, &diamonds);
+    TF_WIRE(c, goldPerSecAnimtaion, perSec.gameObject().GetElement<Animator>());
 }
 
 // Returns the monster's picture, which the monster rows drive.
@@ -59,43 +62,46 @@ Image& BuildMonster(MainScene& s) {
     button.hotkey = "Space";
     tap.AddElement<SoundSource>().clip = "hurt";
     // A new player meets the first monster of the list.
-    Image& picture = kit::MakeImage(e, tap, "EnemyImage", {0, 0, 240, 240}, &e.sprites().Add(MonsterSprite(0)));
+    Image& picture = kit::MakeImage(e, tap, "EnemyImage", Fill(tap), &e.sprites().Add(MonsterName(0)));
     // A tap on a live monster fires "hit"; the hit clip deals the damage as it starts.
     Animator& hit = picture.gameObject().AddElement<Animator>();
     hit.AddClip({"hit", 0.25f, Motion::Shake, {{0.0f, [&c] { c.DamageEnemy(); }}}});
 
-    Bar& health = kit::MakeBar(e, stage, "EnemyHealthBar", {120, 322, 300, 24}, kit::kRed);
+    // The health bar under the monster.
+    const Rect& box = tap.rect();
+    Bar& health = kit::MakeBar(e, stage, "EnemyHealthBar", Across(stage, box.y + box.h + kPadding, kLineWidth, 24),
+                               palette::kRed);
     health.SetMaxValue(10.0f);
-    Label& healthText = kit::MakeLabel(e, health.gameObject(), "EnemyHealthText", {0, 0, 300, 24}, "HP: 10",
-                                       kit::kSmallSize, kit::kWhite, TextAlign::Center, true);
+    Label& healthText = kit::MakeLabel(e, health.gameObject(), "EnemyHealthText", Fill(health.gameObject()), "HP: 10",
+                                       kSmallSize, palette::kWhite, TextAlign::Center, true);
 
-    Label& perClick = kit::MakeLabel(e, stage, "GoldPerClickText", {392, 150, 120, 26}, "+1", kit::kRowSize + 2,
-                                     kit::kGold, TextAlign::Left, true);
+    Label& perClick = kit::MakeLabel(e, stage, "GoldPerClickText", From(s.beside, 0, 150, s.beside.w, 26), "+1",
+                                     kRowSize + 2, palette::kGold, TextAlign::Left, true);
     AddEffect(perClick.gameObject(), "click", 0.4f, Motion::Rise);
 
     // The floating damage text: each tap clones it into the stage, and it removes itself.
     GameObject& damage = e.CreateTemplate("DamageText");
-    damage.SetRect({250, 120, 80, 30});
+    damage.SetRect(From(box, 100, 50, 80, 30));  // over the monster's right shoulder
     Label& damageLabel = damage.AddElement<Label>();
     damageLabel.SetText("Hit!");
-    damageLabel.fontSize = kit::kRowSize + 4;
+    damageLabel.fontSize = kTitleSize;
     damageLabel.bold = true;
-    damageLabel.color = kit::kRed;
+    damageLabel.color = palette::kRed;
     AddEffect(damage, "rise", 0.6f, Motion::Rise).SetTrigger("rise");  // every clone rises from its start
     damage.AddComponent<Destroy>();
 
-    Wire(c, "goldPerClickText", c.goldPerClickText, &perClick);
-    Wire(c, "goldPerClickAnimtaion", c.goldPerClickAnimtaion, perClick.gameObject().GetElement<Animator>());
-    Wire(c, "player", c.player, s.player);
-    Wire(c, "enemyStats", c.enemyStats, &stats);
-    Wire(c, "enemyAnimation", c.enemyAnimation, &hit);
-    Wire(c, "damagePerSecondsText", c.damagePerSecondsText, static_cast<const GameObject*>(&damage));
-    Wire(c, "enemyWindow", c.enemyWindow, &stage);
+    TF_WIRE(c, goldPerClickText, &perClick);
+    TF_WIRE(c, goldPerClickAnimtaion, perClick.gameObject().GetElement<Animator>());
+    TF_WIRE(c, player, s.player);
+    TF_WIRE(c, enemyStats, &stats);
+    TF_WIRE(c, enemyAnimation, &hit);
+    TF_WIRE(c, damagePerSecondsText, &damage);
+    TF_WIRE(c, enemyWindow, &stage);
 
     // The first monster is weak enough for a worn sword to kill in a few seconds.
     stats.enemyHealth = 10;
-    Wire(stats, "enemyHealthText", stats.enemyHealthText, &healthText);
-    Wire(stats, "enemyHealthBar", stats.enemyHealthBar, &health);
+    TF_WIRE(stats, enemyHealthText, &healthText);
+    TF_WIRE(stats, enemyHealthBar, &health);
     return picture;
 }
 
@@ -103,27 +109,27 @@ void BuildEnemyRows(MainScene& s, Image& picture) {
     Engine& e = s.engine;
     EnemyManager& m = *s.enemyManager;
     GameObject& stage = *s.stage;
-    GameObject& tap = s.clicks->gameObject();
+    GameObject& tap = *s.monster;
 
     std::vector<const Sprite*> monsters;
     monsters.reserve(kMonsterCount);
-    for (int i = 0; i < kMonsterCount; ++i) monsters.push_back(&e.sprites().Add(MonsterSprite(i)));
+    for (int i = 0; i < kMonsterCount; ++i) monsters.push_back(&e.sprites().Add(MonsterName(i)));
 
     // Above the picture: the level line (a new player's level 0 until the first level line is
     // written), then the name.
-    Label& level = kit::MakeLabel(e, stage, "EnemyLevelText", {120, 8, 300, 26}, "Lv 0", kit::kRowSize, kit::kWhite,
-                                  TextAlign::Center, true);
-    Label& name = kit::MakeLabel(e, stage, "EnemyName", {120, 36, 300, 30}, picture.sprite()->name, kit::kTitleSize,
-                                 kit::kWhite, TextAlign::Center, true);
+    Label& level = kit::MakeLabel(e, stage, "EnemyLevelText", Across(stage, 8, kLineWidth, 26), "Lv 0", kRowSize,
+                                  palette::kWhite, TextAlign::Center, true);
+    Label& name = kit::MakeLabel(e, stage, "EnemyName", Across(stage, 36, kLineWidth, 30), picture.sprite()->name,
+                                 kTitleSize, palette::kWhite, TextAlign::Center, true);
     // Beside it: the damage of one hit and the reward for the kill.
-    Label& damage = kit::MakeLabel(e, stage, "DamagePerSecondText", {396, 196, 136, 26}, "-0", kit::kRowSize, kit::kRed,
-                                   TextAlign::Left, true);
-    Label& reward = kit::MakeLabel(e, stage, "EnemyDefetRewardCoinsText", {396, 236, 136, 28}, "+5", kit::kRowSize + 2,
-                                   kit::kGold, TextAlign::Left, true);
+    Label& damage = kit::MakeLabel(e, stage, "DamagePerSecondText", From(s.beside, 0, 196, s.beside.w, 26), "-0",
+                                   kRowSize, palette::kRed, TextAlign::Left, true);
+    Label& reward = kit::MakeLabel(e, stage, "EnemyDefetRewardCoinsText", From(s.beside, 0, 236, s.beside.w, 28), "+5",
+                                   kRowSize + 2, palette::kGold, TextAlign::Left, true);
 
     // The coin burst over the monster hides itself once it is over.
-    GameObject& coins = kit::Object(e, stage, "CoinsParticleEffect", {170, 90, 200, 200}, false);
-    coins.AddElement<Image>().SetSprite(&kit::MakeSprite(e, "Coins", SpriteShape::Round, 0xf5c542ff, 0xb8860bff));
+    GameObject& coins = kit::Object(e, stage, "CoinsParticleEffect", CentredOn(tap.rect(), 200, 200), false);
+    coins.AddElement<Image>().SetSprite(&e.sprites().Add("Coins"));
     Animator& burst = coins.AddElement<Animator>();
     burst.AddClip({"burst", 0.8f, Motion::Burst, {{0.8f, [&coins] { coins.SetActive(false); }}}});
 
@@ -140,57 +146,36 @@ void BuildEnemyRows(MainScene& s, Image& picture) {
     // The coins sound sits on the manager's own object, where it looks it up.
     m.gameObject().AddElement<SoundSource>().clip = "coins";
 
-    Wire(m, "enemyImage", m.enemyImage, &picture);
-    Wire(m, "enemyName", m.enemyName, &name);
-    Wire(m, "enemyImagesList", m.enemyImagesList, std::move(monsters));
-    Wire(m, "enemyStats", m.enemyStats, s.enemyStats);
-    Wire(m, "player", m.player, s.player);
-    Wire(m, "enemyDefetRewardCoinsAnimation", m.enemyDefetRewardCoinsAnimation, &rewardEffect);
-    Wire(m, "enemyDeadAnimation", m.enemyDeadAnimation, &death);
+    TF_WIRE(m, enemyImage, &picture);
+    TF_WIRE(m, enemyName, &name);
+    TF_WIRE(m, enemyImagesList, std::move(monsters));
+    TF_WIRE(m, enemyStats, s.enemyStats);
+    TF_WIRE(m, player, s.player);
+    TF_WIRE(m, enemyDefetRewardCoinsAnimation, &rewardEffect);
+    TF_WIRE(m, enemyDeadAnimation, &death);
     m.enemyDefetRewardCoins = 5;
-    Wire(m, "enemyDefetRewardCoinsText", m.enemyDefetRewardCoinsText, &reward);
-    Wire(m, "enemyLevelText", m.enemyLevelText, &level);
-    Wire(m, "damagePerSecondText", m.damagePerSecondText, &damage);
-    Wire(m, "coinsParticleEffect", m.coinsParticleEffect, &coins);
+    TF_WIRE(m, enemyDefetRewardCoinsText, &reward);
+    TF_WIRE(m, enemyLevelText, &level);
+    TF_WIRE(m, damagePerSecondText, &damage);
+    TF_WIRE(m, coinsParticleEffect, &coins);
     m.enemyLevel = 0;
-    Wire(m, "uiManager", m.uiManager, s.uiManager);
+    TF_WIRE(m, uiManager, s.uiManager);
 }
 
 // The twelve battle backgrounds, from the meadows of the first levels to the depths of the last;
-// a new player starts on the first.
+// a new player starts on the first. Each picture covers its panel whole.
 void BuildBackgrounds(MainScene& s) {
-    struct Look {
-        const char* name;
-        std::uint32_t sky;
-        std::uint32_t ground;
-    };
-    constexpr std::array<Look, 12> kLooks = {{
-        {"Meadow Backdrop", 0x7fb8e0ff, 0x5a9a3aff},
-        {"Forest Backdrop", 0x4a7a5aff, 0x2a4a2aff},
-        {"Swamp Backdrop", 0x5a6a4aff, 0x3a4a2aff},
-        {"Desert Backdrop", 0xe0c080ff, 0xc09050ff},
-        {"Cavern Backdrop", 0x3a3440ff, 0x24202aff},
-        {"Tundra Backdrop", 0xc0d8e8ff, 0xe8f0f8ff},
-        {"Ruins Backdrop", 0x8a8070ff, 0x5a5448ff},
-        {"Volcano Backdrop", 0x6a2a1aff, 0x2a1a14ff},
-        {"Graveyard Backdrop", 0x4a4a5aff, 0x2a2a30ff},
-        {"Sky Citadel Backdrop", 0x9ab0f0ff, 0xd0d8f0ff},
-        {"Abyss Backdrop", 0x1a1030ff, 0x0a0614ff},
-        {"Void Backdrop", 0x100818ff, 0x30104aff},
-    }};
     Engine& e = s.engine;
     std::vector<GameObject*> panels;
-    for (std::size_t i = 0; i < kLooks.size(); ++i) {
-        const Look& look = kLooks[i];
-        Panel& panel = kit::MakePanel(e, *s.backdrop, "Background" + std::to_string(i), {0, 0, 540, 456},
-                                      Rgba(look.sky), 0.0f, i == 0);
-        panel.sprite =
-            &kit::MakeSprite(e, look.name, SpriteShape::Backdrop, look.sky, look.ground, static_cast<std::uint32_t>(i));
+    for (int i = 0; i < kBackdropCount; ++i) {
+        Panel& panel = kit::MakePanel(e, *s.backdrop, "Background" + std::to_string(i), Fill(*s.backdrop),
+                                      Rgba(0x00000000), 0.0f, i == 0);
+        panel.sprite = &e.sprites().Add(BackdropName(i));
         panels.push_back(&panel.gameObject());
     }
     UIManager& ui = *s.uiManager;
-    Wire(ui, "player", ui.player, s.player);
-    Wire(ui, "backgrounds", ui.backgrounds, std::move(panels));
+    TF_WIRE(ui, player, s.player);
+    TF_WIRE(ui, backgrounds, std::move(panels));
 }
 
 }  // namespace

@@ -15,16 +15,25 @@
 namespace tf {
 
 void BuildMainScene(Engine& engine) {
+    using namespace layout;
     MainScene s{engine};
     s.canvas = &engine.CreateObject("Canvas");
-    s.canvas->SetRect({0, 0, 540, 960});
-    s.battleArea = &kit::Object(engine, *s.canvas, "BattleArea", {0, 84, 540, 456});
-    s.backdrop = &kit::Object(engine, *s.battleArea, "Backdrop", {0, 0, 540, 456});
-    s.stage = &kit::Object(engine, *s.battleArea, "Stage", {0, 0, 540, 456});
-    s.topBar = &kit::MakePanel(engine, *s.canvas, "TopBar", {0, 0, 540, 84}, kit::kSlate, 0.0f).gameObject();
-    s.upgradePanel =
-        &kit::MakePanel(engine, *s.canvas, "UpgradePanel", {0, 540, 540, 420}, kit::kSlate, 0.0f).gameObject();
-    s.windows = &kit::Object(engine, *s.canvas, "Windows", {0, 0, 540, 960});
+    s.canvas->SetRect({0, 0, kCanvasWidth, kCanvasHeight});
+    s.battleArea = &kit::Object(engine, *s.canvas, "BattleArea", Band(*s.canvas, kTopBarHeight, kBattleHeight));
+    s.backdrop = &kit::Object(engine, *s.battleArea, "Backdrop", Fill(*s.battleArea));
+    s.stage = &kit::Object(engine, *s.battleArea, "Stage", Fill(*s.battleArea));
+    s.monster = &kit::Object(engine, *s.stage, "TapButton", Across(*s.stage, kMonsterTop, kMonsterSize, kMonsterSize));
+    const float besideX = s.monster->rect().x + s.monster->rect().w + kBesideGap;
+    s.beside = {besideX, 0, s.stage->rect().w - besideX - kBesideMargin, s.stage->rect().h};
+    s.topBar = &kit::MakePanel(engine, *s.canvas, "TopBar", Band(*s.canvas, 0, kTopBarHeight), palette::kSlate, 0.0f)
+                    .gameObject();
+    s.topLeft = &kit::Object(engine, *s.topBar, "TopLeft", {kPadding, 0, kTopSideWidth, kTopBarHeight});
+    s.topRight = &kit::Object(engine, *s.topBar, "TopRight",
+                              FromRight(*s.topBar, kTopButtonsWidth, 0, kTopAmountsWidth, kTopBarHeight));
+    s.upgradePanel = &kit::MakePanel(engine, *s.canvas, "UpgradePanel", Band(*s.canvas, kTopBarHeight + kBattleHeight),
+                                     palette::kSlate, 0.0f)
+                          .gameObject();
+    s.windows = &kit::Object(engine, *s.canvas, "Windows", Fill(*s.canvas));
 
     // The components, in the order the engine creates them and runs their frames. The formatter
     // and the restored Player come before anything reads them.
@@ -32,7 +41,7 @@ void BuildMainScene(Engine& engine) {
     s.converter = &game.AddComponent<CureencyConverter>();
     s.player = &game.AddComponent<Player>();
     s.loadManager = &game.AddComponent<LoadManager>();
-    s.clicks = &kit::Object(engine, *s.stage, "TapButton", {150, 70, 240, 240}).AddComponent<Clicks>();
+    s.clicks = &s.monster->AddComponent<Clicks>();
     s.enemyStats = &game.AddComponent<EnemyStats>();
     // The monster rows sit on an object of their own, which carries the coins sound.
     s.enemyManager = &engine.CreateObject("EnemyManager").AddComponent<EnemyManager>();
@@ -45,7 +54,7 @@ void BuildMainScene(Engine& engine) {
     // OfflineProgress, AdManager and WatchAds come here.
 
     // Then each part lays out its elements and wires its components.
-    Wire(*s.loadManager, "player", s.loadManager->player, s.player);
+    TF_WIRE(*s.loadManager, player, s.player);
     BuildBattle(s);
     BuildShop(s);
 }

@@ -21,14 +21,18 @@ inline constexpr int kMainScene = 2;
 struct MainScene {
     Engine& engine;
 
-    // Regions of the 540 x 960 canvas, back to front.
+    // Regions of the canvas, back to front (their sizes are in scenes/Layout.h).
     GameObject* canvas = nullptr;
-    GameObject* battleArea = nullptr;   // 84-540: backgrounds behind, the monster in front
-    GameObject* backdrop = nullptr;     // the battle backgrounds, drawn first
-    GameObject* stage = nullptr;        // the monster and its effects
-    GameObject* topBar = nullptr;       // 0-84
-    GameObject* upgradePanel = nullptr; // 540-960
-    GameObject* windows = nullptr;      // modal windows over everything
+    GameObject* battleArea = nullptr;    // under the top bar: backgrounds behind, the monster in front
+    GameObject* backdrop = nullptr;      // the battle backgrounds, drawn first
+    GameObject* stage = nullptr;         // the monster and its effects
+    GameObject* monster = nullptr;       // the monster's box in the stage, which is its tap button
+    Rect beside = {};                    // the stage's column right of the monster: what a tap and a kill pay
+    GameObject* topBar = nullptr;        // along the top
+    GameObject* topLeft = nullptr;       // the top bar's left side: rank and attack
+    GameObject* topRight = nullptr;      // its right side: diamonds and gold per tap
+    GameObject* upgradePanel = nullptr;  // below the battle area: the shop's tabs
+    GameObject* windows = nullptr;       // modal windows over everything
 
     // Components, in creation order.
     CureencyConverter* converter = nullptr;

@@ -39,10 +39,10 @@ Button& MakeButton(Engine& engine, GameObject& parent, std::string name, Rect re
     GameObject& o = Object(engine, parent, std::move(name), rect);
     Panel& p = o.AddElement<Panel>();
     p.color = color;
-    p.radius = 10.0f;
+    p.radius = layout::kRadius;
     Button& b = o.AddElement<Button>();
     if (!caption.empty()) {
-        MakeLabel(engine, o, o.name() + "Caption", {0, 0, rect.w, rect.h}, caption, textSize, kWhite,
+        MakeLabel(engine, o, o.name() + "Caption", layout::Fill(o), caption, textSize, palette::kWhite,
                   TextAlign::Center, true);
     }
     return b;
@@ -51,12 +51,28 @@ Button& MakeButton(Engine& engine, GameObject& parent, std::string name, Rect re
 Bar& MakeBar(Engine& engine, GameObject& parent, std::string name, Rect rect, Color fill) {
     Bar& b = Object(engine, parent, std::move(name), rect).AddElement<Bar>();
     b.fillColor = fill;
+    b.backColor = palette::kDim;
     return b;
 }
 
-const Sprite& MakeSprite(Engine& engine, std::string name, SpriteShape shape, std::uint32_t primary,
-                         std::uint32_t secondary, std::uint32_t pattern) {
-    return engine.sprites().Add(Sprite{std::move(name), shape, primary, secondary, pattern});
+Window MakeWindow(Engine& engine, GameObject& parent, std::string_view stem, std::string_view title, float height,
+                  std::function<void()> close, float width) {
+    const std::string name(stem);
+    GameObject& window =
+        MakePanel(engine, parent, name + "Window", layout::Fill(parent), palette::kDim, 0.0f, false).gameObject();
+    GameObject& box =
+        MakePanel(engine, window, name + "Box", layout::Centre(window, width, height), palette::kSlate).gameObject();
+    const float closeX = box.rect().w - layout::kPadding - layout::kTouch;
+    MakeLabel(engine, box, name + "Title",
+              {layout::kPadding, layout::kPadding, closeX - 2.0f * layout::kPadding, layout::kWindowTitleHeight}, title,
+              layout::kTitleSize, palette::kWhite, TextAlign::Left, true);
+    // The close button stands on the title's line.
+    const float closeY = layout::kPadding + (layout::kWindowTitleHeight - layout::kTouch) * 0.5f;
+    Button& closeButton =
+        MakeButton(engine, box, name + "Close",
+                   layout::FromRight(box, layout::kPadding, closeY, layout::kTouch, layout::kTouch), "X");
+    closeButton.onClick.push_back(std::move(close));
+    return {window, box, closeButton};
 }
 
 }  // namespace tf::kit

@@ -8,19 +8,17 @@
 #include "economy/PlayerStats.h"
 #include "economy/ReincarnationManagement.h"
 #include "economy/Upgrades.h"
+#include "scenes/Layout.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
+#include "state/CureencyConverter.h"
 #include "state/Player.h"
 
 namespace tf {
 
 namespace {
 
-constexpr float kTabsHeight = 48.0f;  // the tab buttons along the panel's top
-constexpr float kRowHeight = 72.0f;
-// Patterns of the icon pictures.
-constexpr std::uint32_t kCoinIcon = 1;
-constexpr std::uint32_t kStarIcon = 5;
+using namespace layout;
 
 using Op = void (Upgrades::*)();
 
@@ -29,91 +27,92 @@ using Op = void (Upgrades::*)();
 struct ShopRow {
     const char* object;
     std::string_view title;
-    std::string_view levelField;
-    Label* Upgrades::*levelText;
-    std::string_view priceField;
-    Label* Upgrades::*priceText;
-    std::string_view imageField;
-    Image* Upgrades::*image;
-    std::string_view startPrice;
+    NamedField<Upgrades, Label*> levelText;
+    NamedField<Upgrades, Label*> priceText;
+    NamedField<Upgrades, Image*> image;
+    double Player::*price;  // the new game's price is the row's first text
     std::array<Op, 4> operations;  // unused entries stay null
 };
 
 // The gold rows; the gold mine's title is its own label, goldMineText.
 // clang-format off
 const ShopRow kGoldRows[] = {
-    {"GoldMine", "", "goldMineLevelText", &Upgrades::goldMineLevelText, "goldMinePriceText",
-     &Upgrades::goldMinePriceText, "goldMineButtonImage", &Upgrades::goldMineButtonImage, "10",
-     {&Upgrades::GoldMineClicked}},
-    {"Wepons", "Weapons", "weponsLevelText", &Upgrades::weponsLevelText, "weponsPriceText",
-     &Upgrades::weponsPriceText, "weponsButtonImage", &Upgrades::weponsButtonImage, "10",
+    {"GoldMine", "", TF_FIELD(Upgrades, goldMineLevelText), TF_FIELD(Upgrades, goldMinePriceText),
+     TF_FIELD(Upgrades, goldMineButtonImage), &Player::goldMinePrice, {&Upgrades::GoldMineClicked}},
+    {"Wepons", "Weapons", TF_FIELD(Upgrades, weponsLevelText), TF_FIELD(Upgrades, weponsPriceText),
+     TF_FIELD(Upgrades, weponsButtonImage), &Player::swordPrice,
      {&Upgrades::SwordClicked, &Upgrades::StaffClicked, &Upgrades::BowClicked, &Upgrades::MaceClicked}},
-    {"Helmate", "Helmets", "helmateLevelText", &Upgrades::helmateLevelText, "helmatePriceText",
-     &Upgrades::helmatePriceText, "helmateButtonImage", &Upgrades::helmateButtonImage, "1.00K",
+    {"Helmate", "Helmets", TF_FIELD(Upgrades, helmateLevelText), TF_FIELD(Upgrades, helmatePriceText),
+     TF_FIELD(Upgrades, helmateButtonImage), &Player::lightHelmetPrice,
      {&Upgrades::LightHelmateClicked, &Upgrades::MediumHelmateClicked, &Upgrades::HeavyHelmateClicked}},
-    {"Armors", "Armour", "armorsLevelText", &Upgrades::armorsLevelText, "armorsPriceText", &Upgrades::armorsPriceText,
-     "armorsButtonImage", &Upgrades::armorsButtonImage, "10.00K",
+    {"Armors", "Armour", TF_FIELD(Upgrades, armorsLevelText), TF_FIELD(Upgrades, armorsPriceText),
+     TF_FIELD(Upgrades, armorsButtonImage), &Player::lightArmorPrice,
      {&Upgrades::LightArmorClicked, &Upgrades::MediumArmorClicked, &Upgrades::HeavyArmorClicked}},
-    {"Shields", "Shields", "shieldsLevelText", &Upgrades::shieldsLevelText, "shieldsPriceText",
-     &Upgrades::shieldsPriceText, "shieldsButtonImage", &Upgrades::shieldsButtonImage, "100.00K",
+    {"Shields", "Shields", TF_FIELD(Upgrades, shieldsLevelText), TF_FIELD(Upgrades, shieldsPriceText),
+     TF_FIELD(Upgrades, shieldsButtonImage), &Player::lightShieldPrice,
      {&Upgrades::LightShieldClicked, &Upgrades::MediumShieldClicked, &Upgrades::HeavyShieldClicked}},
-    {"Gloves", "Gloves", "glovesLevelText", &Upgrades::glovesLevelText, "glovesPriceText", &Upgrades::glovesPriceText,
-     "glovesButtonImage", &Upgrades::glovesButtonImage, "1.00M",
+    {"Gloves", "Gloves", TF_FIELD(Upgrades, glovesLevelText), TF_FIELD(Upgrades, glovesPriceText),
+     TF_FIELD(Upgrades, glovesButtonImage), &Player::lightGlovesPrice,
      {&Upgrades::LightGlovesClicked, &Upgrades::MediumGlovesClicked, &Upgrades::HeavyGlovesClicked}},
-    {"Boots", "Boots", "bootsLevelText", &Upgrades::bootsLevelText, "bootsPriceText", &Upgrades::bootsPriceText,
-     "bootsButtonImage", &Upgrades::bootsButtonImage, "100.00M",
+    {"Boots", "Boots", TF_FIELD(Upgrades, bootsLevelText), TF_FIELD(Upgrades, bootsPriceText),
+     TF_FIELD(Upgrades, bootsButtonImage), &Player::lightBootsPrice,
      {&Upgrades::LightBootsClicked, &Upgrades::MediumBootsClicked, &Upgrades::HeavyBootsClicked}},
-    {"Rings", "Rings", "ringsLevelText", &Upgrades::ringsLevelText, "ringsPriceText", &Upgrades::ringsPriceText,
-     "ringsButtonImage", &Upgrades::ringsButtonImage, "10.00B",
+    {"Rings", "Rings", TF_FIELD(Upgrades, ringsLevelText), TF_FIELD(Upgrades, ringsPriceText),
+     TF_FIELD(Upgrades, ringsButtonImage), &Player::goldRingPrice,
      {&Upgrades::GoldRingClicked, &Upgrades::BloodRingClicked, &Upgrades::EarthRingClicked}},
-    {"Necklace", "Necklaces", "necklaceLevelText", &Upgrades::necklaceLevelText, "necklacePriceText",
-     &Upgrades::necklacePriceText, "necklaceButtonImage", &Upgrades::necklaceButtonImage, "1.00T",
+    {"Necklace", "Necklaces", TF_FIELD(Upgrades, necklaceLevelText), TF_FIELD(Upgrades, necklacePriceText),
+     TF_FIELD(Upgrades, necklaceButtonImage), &Player::mortalNecklacePrice,
      {&Upgrades::MortalNecklaceClicked, &Upgrades::DeathNecklaceClicked, &Upgrades::SeaNecklaceClicked}},
 };
 
 const ShopRow kRelicRows[] = {
-    {"BookOfLife", "Book of Life", "bookOfLifeLevelText", &Upgrades::bookOfLifeLevelText, "bookOfLifePriceText",
-     &Upgrades::bookOfLifePriceText, "bookOfLifeButtonImage", &Upgrades::bookOfLifeButtonImage, "100",
-     {&Upgrades::BooksOfLifeClicked}},
-    {"FireGodPill", "Fire God Pill", "fireGodPillLevelText", &Upgrades::fireGodPillLevelText, "fireGodPillPriceText",
-     &Upgrades::fireGodPillPriceText, "fireGodPilButtonImage", &Upgrades::fireGodPilButtonImage, "2.00K",
-     {&Upgrades::FireGodPillClicked}},
-    {"ScrollOfSins", "Scroll of Sins", "scrollOfSinsLevelText", &Upgrades::scrollOfSinsLevelText,
-     "scrollOfSinsPriceText", &Upgrades::scrollOfSinsPriceText, "scrollsOfSinsButtonImage",
-     &Upgrades::scrollsOfSinsButtonImage, "2.00K", {&Upgrades::ScrollOfSinsClicked}},
-    {"HavensWrit", "Haven's Writ", "havensWritLevelText", &Upgrades::havensWritLevelText, "havensWritPriceText",
-     &Upgrades::havensWritPriceText, "havensWritButtonImage", &Upgrades::havensWritButtonImage, "7.00K",
-     {&Upgrades::HavensWritClicked}},
+    {"BookOfLife", "Book of Life", TF_FIELD(Upgrades, bookOfLifeLevelText), TF_FIELD(Upgrades, bookOfLifePriceText),
+     TF_FIELD(Upgrades, bookOfLifeButtonImage), &Player::bookOfLifePrice, {&Upgrades::BooksOfLifeClicked}},
+    {"FireGodPill", "Fire God Pill", TF_FIELD(Upgrades, fireGodPillLevelText), TF_FIELD(Upgrades, fireGodPillPriceText),
+     TF_FIELD(Upgrades, fireGodPilButtonImage), &Player::fireGodPillPrice, {&Upgrades::FireGodPillClicked}},
+    {"ScrollOfSins", "Scroll of Sins", TF_FIELD(Upgrades, scrollOfSinsLevelText),
+     TF_FIELD(Upgrades, scrollOfSinsPriceText), TF_FIELD(Upgrades, scrollsOfSinsButtonImage), &Player::scrollOfSinsPrice,
+     {&Upgrades::ScrollOfSinsClicked}},
+    {"HavensWrit", "Haven's Writ", TF_FIELD(Upgrades, havensWritLevelText), TF_FIELD(Upgrades, havensWritPriceText),
+     TF_FIELD(Upgrades, havensWritButtonImage), &Player::havensWritPrice, {&Upgrades::HavensWritClicked}},
 };
 // clang-format on
 
 // A row: icon, title, level label, and a buy button whose picture is tinted by what can be
 // afforded, with the price on it. Returns the row's object.
-GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRow& row, float y, SpriteShape iconShape,
-                     std::uint32_t iconPattern, const Sprite& buy, Color priceColor) {
+GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRow& row, float y, const Sprite& buy,
+                     Color priceColor) {
     Engine& e = s.engine;
     Upgrades& u = *s.upgrades;
     const std::string name = row.object;
-    GameObject& object =
-        kit::MakePanel(e, parent, name + "Row", {8, y + 4, 524, kRowHeight - 8}, kit::kSlateLight).gameObject();
-    kit::MakeImage(e, object, name + "Icon", {10, 10, 44, 44},
-                   &kit::MakeSprite(e, name + "Icon", iconShape, 0xf5c542ff, 0x2a3142ff, iconPattern));
-    if (!row.title.empty()) kit::MakeLabel(e, object, name + "Title", {64, 8, 200, 24}, row.title, kit::kRowSize);
-    Label& level = kit::MakeLabel(e, object, name + "LevelText", {270, 20, 80, 24}, "Lv0", kit::kRowSize);
+    const Rect slot = Band(parent, y, kRowHeight);
+    GameObject& object = kit::MakePanel(e, parent, name + "Row",
+                                        {slot.x + kRowInsetX, slot.y + kRowInsetY, slot.w - 2.0f * kRowInsetX,
+                                         slot.h - 2.0f * kRowInsetY},
+                                        palette::kSlateLight)
+                             .gameObject();
+    kit::MakeImage(e, object, name + "Icon", Middle(object, 10, kTouch, kTouch), &e.sprites().Add(name + "Icon"));
+    if (!row.title.empty()) kit::MakeLabel(e, object, name + "Title", {64, 8, 200, 24}, row.title);
+    Label& level = kit::MakeLabel(e, object, name + "LevelText", Middle(object, 270, 80, 24), "Lv0");
 
-    Image& image = kit::MakeImage(e, object, name + "BuyButton", {372, 10, 140, 44}, &buy);
-    Button& button = image.gameObject().AddElement<Button>();
+    Image& image =
+        kit::MakeImage(e, object, name + "BuyButton", FromRight(object, kPadding, 10, kBuyWidth, kTouch), &buy);
+    GameObject& buyButton = image.gameObject();
+    Button& button = buyButton.AddElement<Button>();
     for (Op op : row.operations) {
         if (op != nullptr) button.onClick.push_back([&u, op] { (u.*op)(); });
     }
-    Label& price = kit::MakeLabel(e, image.gameObject(), name + "PriceText", {6, 0, 86, 44}, row.startPrice,
-                                  kit::kRowSize, priceColor, TextAlign::Center, true);
-    kit::MakeLabel(e, image.gameObject(), name + "BuyCaption", {92, 0, 44, 44}, "BUY", kit::kSmallSize, kit::kSlate,
-                   TextAlign::Center, true);
+    // The price on the button's left, "BUY" in a square on its right.
+    const Rect caption = FromRight(buyButton, 4, 0, kTouch, kTouch);
+    const std::string startPrice = s.converter->GetCurrencyIntoString(Player::NewGame().*row.price, false, false);
+    Label& price = kit::MakeLabel(e, buyButton, name + "PriceText", {6, 0, caption.x - 6, kTouch}, startPrice,
+                                  kRowSize, priceColor, TextAlign::Center, true);
+    kit::MakeLabel(e, buyButton, name + "BuyCaption", caption, "BUY", kSmallSize, palette::kSlate, TextAlign::Center,
+                   true);
 
-    Wire(u, row.levelField, u.*row.levelText, &level);
-    Wire(u, row.priceField, u.*row.priceText, &price);
-    Wire(u, row.imageField, u.*row.image, &image);
+    Wire(u, row.levelText, &level);
+    Wire(u, row.priceText, &price);
+    Wire(u, row.image, &image);
     return object;
 }
 
@@ -121,92 +120,84 @@ void BuildUpgrades(MainScene& s) {
     Engine& e = s.engine;
     Upgrades& u = *s.upgrades;
     GameObject& panel = *s.upgradePanel;
-    const float tabHeight = panel.rect().h - kTabsHeight;
 
     // The main tab: nine gold rows, taller than the panel, in a scrolling viewport.
-    GameObject& mainTab = kit::Object(e, panel, "MainUpgradesTab", {0, kTabsHeight, 540, tabHeight});
-    GameObject& viewport = kit::Object(e, mainTab, "GoldRows", {0, 0, 540, tabHeight});
+    GameObject& mainTab = kit::Object(e, panel, "MainUpgradesTab", Band(panel, kTabsHeight));
+    GameObject& viewport = kit::Object(e, mainTab, "GoldRows", Fill(mainTab));
     const float contentHeight = kRowHeight * static_cast<float>(std::size(kGoldRows));
     viewport.AddElement<ScrollView>().contentHeight = contentHeight;
-    GameObject& content = kit::Object(e, viewport, "Content", {0, 0, 540, contentHeight});
-    const Sprite& goldBuy = kit::MakeSprite(e, "GoldBuyButton", SpriteShape::Box, 0xf5c542ff, 0xb8891fff);
-    // The mine shows a coin; the equipment rows show their item, sword to necklace.
+    GameObject& content = kit::Object(e, viewport, "Content", Band(viewport, 0, contentHeight));
+    const Sprite& goldBuy = e.sprites().Add("GoldBuyButton");
+    // The mine's row comes first; its title is a label of its own.
     float y = 0.0f;
     GameObject* mineRow = nullptr;
-    for (std::uint32_t i = 0; i < std::size(kGoldRows); ++i) {
-        GameObject& built =
-            i == 0 ? BuildRow(s, content, kGoldRows[i], y, SpriteShape::Icon, kCoinIcon, goldBuy, kit::kSlate)
-                   : BuildRow(s, content, kGoldRows[i], y, SpriteShape::Item, i - 1, goldBuy, kit::kSlate);
+    for (const ShopRow& row : kGoldRows) {
+        GameObject& built = BuildRow(s, content, row, y, goldBuy, palette::kSlate);
         if (mineRow == nullptr) mineRow = &built;
         y += kRowHeight;
     }
-    Label& mineText = kit::MakeLabel(e, *mineRow, "GoldMineText", {64, 8, 200, 24}, "GOLD MINE: 1", kit::kRowSize,
-                                     kit::kGold, TextAlign::Left, true);
-    Wire(u, "goldMineText", u.goldMineText, &mineText);
+    Label& mineText = kit::MakeLabel(e, *mineRow, "GoldMineText", {64, 8, 200, 24}, "GOLD MINE: 1", kRowSize,
+                                     palette::kGold, TextAlign::Left, true);
+    TF_WIRE(u, goldMineText, &mineText);
 
     // The relics tab, shown by its tab button: the offline rate, then the four relics.
-    GameObject& relicsTab = kit::Object(e, panel, "RelicsTab", {0, kTabsHeight, 540, tabHeight}, false);
-    Label& offline = kit::MakeLabel(e, relicsTab, "OfflineGoldText", {20, 6, 500, 24}, "OFFLINE GOLD: 0", kit::kRowSize,
-                                    kit::kGold, TextAlign::Left, true);
-    Wire(u, "offlineGoldText", u.offlineGoldText, &offline);
-    const Sprite& diamondBuy = kit::MakeSprite(e, "DiamondBuyButton", SpriteShape::Box, 0x5ad1e8ff, 0x2a8fa8ff);
+    GameObject& relicsTab = kit::Object(e, panel, "RelicsTab", Band(panel, kTabsHeight), false);
+    Label& offline = kit::MakeLabel(e, relicsTab, "OfflineGoldText", Across(relicsTab, 6, 500, 24), "OFFLINE GOLD: 0",
+                                    kRowSize, palette::kGold, TextAlign::Left, true);
+    TF_WIRE(u, offlineGoldText, &offline);
+    const Sprite& diamondBuy = e.sprites().Add("DiamondBuyButton");
     y = 36.0f;
     for (const ShopRow& row : kRelicRows) {
-        BuildRow(s, relicsTab, row, y, SpriteShape::Icon, kStarIcon, diamondBuy, kit::kSlate);
+        BuildRow(s, relicsTab, row, y, diamondBuy, palette::kSlate);
         y += kRowHeight;
     }
-    Wire(u, "player", u.player, s.player);
+    TF_WIRE(u, player, s.player);
 }
 
 void BuildStats(MainScene& s) {
     Engine& e = s.engine;
     PlayerStats& ps = *s.playerStats;
-    Label& rank = kit::MakeLabel(e, *s.topBar, "PlayerAdeventurerRank", {12, 38, 176, 20}, "UNRANKED", kit::kSmallSize,
-                                 kit::kGold, TextAlign::Left, true);
-    Label& attack = kit::MakeLabel(e, *s.topBar, "AttackText", {12, 60, 176, 20}, "ATK: 0", kit::kSmallSize, kit::kRed,
+    GameObject& left = *s.topLeft;
+    Label& rank = kit::MakeLabel(e, left, "PlayerAdeventurerRank", Band(left, 38, 20), "UNRANKED", kSmallSize,
+                                 palette::kGold, TextAlign::Left, true);
+    Label& attack = kit::MakeLabel(e, left, "AttackText", Band(left, 60, 20), "ATK: 0", kSmallSize, palette::kRed,
                                    TextAlign::Left, true);
 
     // The stats tab, shown by its tab button; the other statistic lines join it there.
-    const float tabHeight = s.upgradePanel->rect().h - kTabsHeight;
-    GameObject& statsTab = kit::Object(e, *s.upgradePanel, "StatsTab", {0, kTabsHeight, 540, tabHeight}, false);
-    kit::MakeLabel(e, statsTab, "InfoAttackCaption", {20, 8, 240, 24}, "Attack", kit::kRowSize);
-    Label& info = kit::MakeLabel(e, statsTab, "InfoAttackText", {280, 8, 240, 24}, "0", kit::kRowSize, kit::kRed,
-                                 TextAlign::Right, true);
+    GameObject& statsTab = kit::Object(e, *s.upgradePanel, "StatsTab", Band(*s.upgradePanel, kTabsHeight), false);
+    kit::MakeLabel(e, statsTab, "InfoAttackCaption", {20, 8, 240, 24}, "Attack");
+    Label& info = kit::MakeLabel(e, statsTab, "InfoAttackText", FromRight(statsTab, 20, 8, 240, 24), "0", kRowSize,
+                                 palette::kRed, TextAlign::Right, true);
 
-    Wire(ps, "player", ps.player, s.player);
-    Wire(ps, "attackText", ps.attackText, &attack);
-    Wire(ps, "infoAttackText", ps.infoAttackText, &info);
-    Wire(ps, "playerAdeventurerRank", ps.playerAdeventurerRank, &rank);
+    TF_WIRE(ps, player, s.player);
+    TF_WIRE(ps, attackText, &attack);
+    TF_WIRE(ps, infoAttackText, &info);
+    TF_WIRE(ps, playerAdeventurerRank, &rank);
 }
 
 void BuildReincarnationWindow(MainScene& s) {
     Engine& e = s.engine;
     ReincarnationManagement& r = *s.reincarnation;
-    GameObject& window =
-        kit::MakePanel(e, *s.windows, "ReincarnationWindow", {0, 0, 540, 960}, kit::kDim, 0.0f, false).gameObject();
-    GameObject& box = kit::MakePanel(e, window, "ReincarnationBox", {30, 250, 480, 420}, kit::kSlate).gameObject();
-    kit::MakeLabel(e, box, "ReincarnationTitle", {12, 12, 400, 32}, "Reincarnation", kit::kTitleSize, kit::kWhite,
-                   TextAlign::Left, true);
-    Button& close = kit::MakeButton(e, box, "CloseReincarnationButton", {424, 8, 44, 44}, "X");
-    Label& info = kit::MakeLabel(e, box, "ReincarnationInfo", {20, 60, 440, 110},
+    const kit::Window w =
+        kit::MakeWindow(e, *s.windows, "Reincarnation", "Reincarnation", 420, [&r] { r.CloseReincarnationWindow(); });
+    GameObject& box = w.box;
+    Label& info = kit::MakeLabel(e, box, "ReincarnationInfo", Across(box, 60, 440, 110),
                                  "Start over from level 0 for two diamonds per level. Your level, gold, gold mine "
                                  "and equipment levels are reset; diamonds, relics and worn items are kept.",
-                                 kit::kSmallSize);
+                                 kSmallSize);
     info.wrap = true;
-    kit::MakeLabel(e, box, "RewardCaption", {20, 180, 440, 24}, "You receive", kit::kRowSize, kit::kWhite,
+    kit::MakeLabel(e, box, "RewardCaption", Across(box, 180, 440, 24), "You receive", kRowSize, palette::kWhite,
                    TextAlign::Center);
-    kit::MakeImage(e, box, "RewardDiamondIcon", {170, 216, 36, 36},
-                   &kit::MakeSprite(e, "Diamond", SpriteShape::Icon, 0x5ad1e8ff, 0x2a8fa8ff));
-    Label& reward = kit::MakeLabel(e, box, "DiamondRewardText", {212, 210, 140, 48}, "0", kit::kAmountSize, kit::kCyan,
+    kit::MakeImage(e, box, "RewardDiamondIcon", {170, 216, 36, 36}, &e.sprites().Add("Diamond"));
+    Label& reward = kit::MakeLabel(e, box, "DiamondRewardText", {212, 210, 140, 48}, "0", kAmountSize, palette::kCyan,
                                    TextAlign::Left, true);
-    Button& reincarnate =
-        kit::MakeButton(e, box, "ReincarnateButton", {120, 320, 240, 56}, "REINCARNATE", kit::kGreen, kit::kTitleSize);
+    Button& reincarnate = kit::MakeButton(e, box, "ReincarnateButton", Across(box, 320, 240, 56), "REINCARNATE",
+                                          palette::kGreen, kTitleSize);
 
     reincarnate.onClick.push_back([&r] { r.Reincarnate(); });
-    close.onClick.push_back([&r] { r.CloseReincarnationWindow(); });
-    Wire(r, "reincarnationWindow", r.reincarnationWindow, &window);
-    Wire(r, "player", r.player, s.player);
-    Wire(r, "diamondRewardtext", r.diamondRewardtext, &reward);
+    TF_WIRE(r, reincarnationWindow, &w.window);
+    TF_WIRE(r, player, s.player);
+    TF_WIRE(r, diamondRewardtext, &reward);
 }
 
 }  // namespace

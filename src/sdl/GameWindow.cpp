@@ -1,5 +1,7 @@
 #include "sdl/GameWindow.h"
 
+#include <SDL_ttf.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -49,7 +51,8 @@ float Milliseconds(Steady::duration d) { return std::chrono::duration<float, std
 
 }  // namespace
 
-std::unique_ptr<GameWindow> GameWindow::Open(Engine& engine, TimePoint started, std::string& error) {
+std::unique_ptr<GameWindow> GameWindow::Open(Engine& engine, const Assets& assets, TimePoint started,
+                                             std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the first click on the window taps too
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Without a runtime directory no Wayland display can be reached, and trying prints a library
@@ -88,17 +91,19 @@ std::unique_ptr<GameWindow> GameWindow::Open(Engine& engine, TimePoint started, 
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, static_cast<int>(kCanvasWidth / 4), static_cast<int>(kCanvasHeight / 4));
-    return std::unique_ptr<GameWindow>(new GameWindow(engine, window, renderer, onSurface, started));
+    return std::unique_ptr<GameWindow>(new GameWindow(engine, assets, window, renderer, onSurface, started));
 }
 
-GameWindow::GameWindow(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, bool onSurface, TimePoint started)
+GameWindow::GameWindow(Engine& engine, const Assets& assets, SDL_Window* window, SDL_Renderer* renderer, bool onSurface,
+                       TimePoint started)
     : engine_(engine),
+      assets_(assets),
       window_(window),
       renderer_(renderer),
       onSurface_(onSurface),
-      painter_(std::make_unique<SdlPainter>(renderer, engine.log())),
+      painter_(std::make_unique<SdlPainter>(renderer, assets, engine.log())),
       input_(engine, look_),
-      audio_(engine.log()),
+      audio_(assets, engine.log()),
       started_(started) {
     SDL_StopTextInput();  // typed text is asked for only while a text input has focus
     if (audio_.open()) engine_.SetAudioOutput(&audio_);
@@ -319,7 +324,7 @@ void GameWindow::Refit() {
             engine_.Quit();
             return;
         }
-        painter_ = std::make_unique<SdlPainter>(renderer_, engine_.log());
+        painter_ = std::make_unique<SdlPainter>(renderer_, assets_, engine_.log());
     }
     if (SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0 || pw <= 0 || ph <= 0) {
         pw = ww;
@@ -329,6 +334,11 @@ void GameWindow::Refit() {
     pixelsPerWindowUnitY_ = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.0f;
     painter_->FitTo(pw, ph);
     mustDraw_ = true;
+}
+
+void CloseMediaLibraries() {
+    if (TTF_WasInit() != 0) TTF_Quit();
+    SDL_Quit();
 }
 
 }  // namespace tf

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets.h"
 #include "engine/Engine.h"
-#include "render/SceneRenderer.h"
 #include "render/DrawList.h"
+#include "render/SceneRenderer.h"
+#include "render/WindowInput.h"
 #include "sdl/SdlAudio.h"
 #include "sdl/SdlPainter.h"
-#include "render/WindowInput.h"
 
 namespace tf {
 
@@ -22,9 +23,10 @@ class GameWindow {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
 
-    // Opens the window (video, window, renderer); on failure nothing is left open and the
-    // reason is in error.
-    static std::unique_ptr<GameWindow> Open(Engine& engine, TimePoint started, std::string& error);
+    // Opens the window (video, window, renderer), drawing and playing the art's pictures and
+    // sounds; on failure nothing is left open and the reason is in error.
+    static std::unique_ptr<GameWindow> Open(Engine& engine, const Assets& assets, TimePoint started,
+                                            std::string& error);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -36,7 +38,8 @@ public:
     void ShowRunFrame();
 
 private:
-    GameWindow(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, bool onSurface, TimePoint started);
+    GameWindow(Engine& engine, const Assets& assets, SDL_Window* window, SDL_Renderer* renderer, bool onSurface,
+               TimePoint started);
 
     void HandleEvents();
     void Handle(const SDL_Event& event);
@@ -52,6 +55,7 @@ private:
     float TakeElapsed();
 
     Engine& engine_;
+    const Assets& assets_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     bool onSurface_;  // the software renderer, drawing into the window's pixels
@@ -73,5 +77,8 @@ private:
     float pixelsPerWindowUnitX_ = 1.0f;
     float pixelsPerWindowUnitY_ = 1.0f;
 };
+
+// Closes the media libraries once the game is over.
+void CloseMediaLibraries();
 
 }  // namespace tf

@@ -1,57 +1,12 @@
 #include "sdl/SdlAudio.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
-#include <numbers>
 
 namespace tf {
 
 namespace {
 
 constexpr float kSilentDecibels = -80.0f;
-
-// Until the art issue brings recorded sounds, each clip is a few tones swept in pitch, with a
-// share of noise for the rough ones.
-struct Tone {
-    float fromHz;
-    float toHz;
-    float seconds;
-    float noise;  // 0 a clean tone, 1 all noise
-};
-
-struct ClipLook {
-    const char* name;
-    std::array<Tone, 3> tones;
-};
-
-constexpr std::array<ClipLook, 3> kClips = {{
-    {"hurt", {{{340.0f, 90.0f, 0.16f, 0.45f}, {}, {}}}},
-    {"coins", {{{1320.0f, 1320.0f, 0.07f, 0.0f}, {1760.0f, 1760.0f, 0.16f, 0.0f}, {}}}},
-    // Any other clip the scene names plays this short blip until it has its own sound.
-    {"", {{{660.0f, 620.0f, 0.06f, 0.0f}, {}, {}}}},
-}};
-
-void Synthesise(const ClipLook& look, int rate, int channels, std::vector<std::int16_t>& out) {
-    std::uint32_t noise = 0x9e3779b9u;
-    float phase = 0.0f;
-    for (const Tone& tone : look.tones) {
-        const int count = static_cast<int>(tone.seconds * static_cast<float>(rate));
-        for (int i = 0; i < count; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(count);
-            const float hz = tone.fromHz + (tone.toHz - tone.fromHz) * t;
-            phase = std::fmod(phase + hz / static_cast<float>(rate), 1.0f);
-            noise = noise * 1664525u + 1013904223u;
-            const float white = static_cast<float>(noise >> 8) / 8388608.0f - 1.0f;
-            const float wave = std::sin(phase * 2.0f * std::numbers::pi_v<float>);
-            const float attack = std::fmin(1.0f, static_cast<float>(i) / (0.004f * static_cast<float>(rate)));
-            const float level = 0.35f * attack * std::exp(-4.0f * t);
-            const float v = level * (wave * (1.0f - tone.noise) + white * tone.noise);
-            const auto sample = static_cast<std::int16_t>(std::lround(std::fmax(-1.0f, std::fmin(1.0f, v)) * 32767.0f));
-            for (int c = 0; c < channels; ++c) out.push_back(sample);
-        }
-    }
-}
 
 }  // namespace
 
@@ -61,7 +16,7 @@ float GainOfDecibels(float decibels) {
     return std::pow(10.0f, decibels / 20.0f);
 }
 
-SdlAudio::SdlAudio(Log& log) : log_(log) {
+SdlAudio::SdlAudio(const Assets& assets, Log& log) : assets_(assets), log_(log) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.Debug(std::string("No audio device (") + SDL_GetError() + "); the game runs silent");
         return;
@@ -71,13 +26,10 @@ SdlAudio::SdlAudio(Log& log) : log_(log) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    int rate = 0;
     Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
+    Mix_QuerySpec(&rate_, &format, &channels_);
     open_ = true;
     Mix_AllocateChannels(16);  // quick taps overlap their sounds
-    MakeClips(rate, channels);
 }
 
 SdlAudio::~SdlAudio() {
@@ -88,29 +40,30 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::MakeClips(int rate, int channels) {
-    clips_.reserve(kClips.size());
-    for (const ClipLook& look : kClips) {
-        Clip& clip = clips_.emplace_back();
-        clip.name = look.name;
-        Synthesise(look, rate, channels, clip.samples);
-        // The chunk plays straight from the samples, which live as long as the clip.
-        clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
-                                       static_cast<Uint32>(clip.samples.size() * sizeof(std::int16_t)));
+const SdlAudio::Clip& SdlAudio::Made(std::string_view name) {
+    for (const Clip& clip : clips_) {
+        if (clip.name == name) return clip;
     }
+    Clip& clip = clips_.emplace_back();
+    clip.name = name;
+    const std::vector<std::int16_t> mono = assets_.Sound(name, rate_);
+    if (mono.empty()) {
+        log_.Debug("There is no sound \"" + clip.name + "\"; it plays silent");
+        return clip;
+    }
+    clip.samples.reserve(mono.size() * static_cast<std::size_t>(channels_));
+    for (const std::int16_t sample : mono)
+        clip.samples.insert(clip.samples.end(), static_cast<std::size_t>(channels_), sample);
+    // The chunk plays straight from the samples, which live as long as the clip.
+    clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
+                                   static_cast<Uint32>(clip.samples.size() * sizeof(std::int16_t)));
+    return clip;
 }
 
 void SdlAudio::Play(std::string_view name) {
     if (!open_) return;
-    const Clip* found = &clips_.back();
-    for (const Clip& clip : clips_) {
-        if (clip.name == name) found = &clip;
-    }
-    if (found == &clips_.back() && std::find(unknown_.begin(), unknown_.end(), name) == unknown_.end()) {
-        unknown_.emplace_back(name);
-        log_.Debug("There is no sound \"" + std::string(name) + "\"; a plain blip plays instead");
-    }
-    if (found->chunk != nullptr) Mix_PlayChannel(-1, found->chunk, 0);
+    const Clip& clip = Made(name);
+    if (clip.chunk != nullptr) Mix_PlayChannel(-1, clip.chunk, 0);
 }
 
 void SdlAudio::Follow(const AudioMixer& mixer) {

@@ -1,15 +1,18 @@
 #pragma once
-// The window's sound: SDL2_mixer plays each sound source's clip, and the audio mixer's "volume"
-// parameter (decibels, 0 full level, -80 silent) sets the master gain. Without an audio device
-// the game runs silent and says so once in the log.
+// The window's sound: SDL2_mixer plays each sound source's clip, made from the art's samples the
+// first time it plays, and the audio mixer's "volume" parameter (decibels, 0 full level, -80
+// silent) sets the master gain. Without an audio device the game runs silent and says so once in
+// the log.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 
 namespace tf {
@@ -19,7 +22,7 @@ float GainOfDecibels(float decibels);
 
 class SdlAudio final : public AudioOutput {
 public:
-    explicit SdlAudio(Log& log);
+    SdlAudio(const Assets& assets, Log& log);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -33,16 +36,18 @@ private:
     struct Clip {
         std::string name;
         std::vector<std::int16_t> samples;  // interleaved, in the device's rate and channels
-        Mix_Chunk* chunk = nullptr;
+        Mix_Chunk* chunk = nullptr;         // null when the art has no such sound
     };
 
-    void MakeClips(int rate, int channels);
+    const Clip& Made(std::string_view name);
 
+    const Assets& assets_;
     Log& log_;
     bool open_ = false;
-    int level_ = -1;  // the master volume set last, 0 to MIX_MAX_VOLUME; none yet
-    std::vector<Clip> clips_;
-    std::vector<std::string> unknown_;  // clip names already reported as missing
+    int rate_ = 0;
+    int channels_ = 0;
+    int level_ = -1;          // the master volume set last, 0 to MIX_MAX_VOLUME; none yet
+    std::deque<Clip> clips_;  // they stay where they are, for the chunks that play from them
 };
 
 }  // namespace tf

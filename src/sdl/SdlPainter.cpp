@@ -4,14 +4,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "art/SpriteArt.h"
-
 namespace tf {
 
 namespace {
 
-constexpr SDL_Color kLetterbox{0, 0, 0, 255};
-constexpr SDL_Color kCanvasBack{0x16, 0x1a, 0x24, 255};
+// Around the canvas, and under it where the scene draws nothing.
+constexpr SDL_Color kBlack{0, 0, 0, 255};
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround((!(v > 0.0f) ? 0.0f : std::fmin(v, 1.0f)) * 255.0f)); }
 
@@ -19,7 +17,8 @@ SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, Log& log) : renderer_(renderer), texts_(renderer, log) {}
+SdlPainter::SdlPainter(SDL_Renderer* renderer, const Assets& assets, Log& log)
+    : renderer_(renderer), assets_(assets), log_(log), texts_(renderer, log) {}
 
 SdlPainter::~SdlPainter() {
     for (auto& [sprite, texture] : sprites_) {
@@ -51,15 +50,13 @@ SDL_FRect SdlPainter::ToPixels(const Rect& r) const {
 void SdlPainter::BeginFrame() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+    SDL_SetRenderDrawColor(renderer_, kBlack.r, kBlack.g, kBlack.b, kBlack.a);
     SDL_RenderClear(renderer_);
     clips_.clear();
     const SDL_FRect canvas = ToPixels({0.0f, 0.0f, kCanvasWidth, kCanvasHeight});
     clips_.push_back({static_cast<int>(std::lround(canvas.x)), static_cast<int>(std::lround(canvas.y)),
                       static_cast<int>(std::lround(canvas.w)), static_cast<int>(std::lround(canvas.h))});
     ApplyClip();
-    SDL_SetRenderDrawColor(renderer_, kCanvasBack.r, kCanvasBack.g, kCanvasBack.b, kCanvasBack.a);
-    SDL_RenderFillRect(renderer_, &clips_.back());
 }
 
 SDL_Rect SdlPainter::BeginRegion(const Rect& region) {
@@ -78,7 +75,7 @@ SDL_Rect SdlPainter::BeginRegion(const Rect& region) {
     clips_.assign(1, clip);
     ApplyClip();
     if (clip.w > 0 && clip.h > 0) {
-        SDL_SetRenderDrawColor(renderer_, kCanvasBack.r, kCanvasBack.g, kCanvasBack.b, kCanvasBack.a);
+        SDL_SetRenderDrawColor(renderer_, kBlack.r, kBlack.g, kBlack.b, kBlack.a);
         SDL_RenderFillRect(renderer_, &clip);
     }
     return clip;
@@ -179,15 +176,26 @@ void SdlPainter::StrokeRoundedRect(const Rect& r, float radius, float width, con
 
 SDL_Texture* SdlPainter::SpriteTexture(const Sprite& sprite) {
     if (auto it = sprites_.find(&sprite); it != sprites_.end()) return it->second;
-    const SpritePixels pixels = PaintSprite(sprite);
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+    const Picture picture = assets_.PaintSprite(sprite.name, 0, 0);
+    const std::size_t bytes = static_cast<std::size_t>(std::max(0, picture.width)) *
+                              static_cast<std::size_t>(std::max(0, picture.height)) * 4;
+    SDL_Texture* texture = nullptr;
+    // The renderer's own pixel format, which its software path draws fastest.
+    std::vector<std::uint8_t> argb(bytes);
+    if (bytes > 0 && picture.rgba.size() == bytes &&
+        SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), picture.width * 4,
+                          SDL_PIXELFORMAT_ARGB8888, argb.data(), picture.width * 4) == 0) {
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width,
+                                    picture.height);
+    } else {
+        log_.Debug("There is no picture \"" + sprite.name + "\"; nothing is drawn for it");
+    }
     if (texture != nullptr) {
-        SDL_UpdateTexture(texture, nullptr, pixels.argb.data(), pixels.width * 4);
+        SDL_UpdateTexture(texture, nullptr, argb.data(), picture.width * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
-    sprites_.emplace(&sprite, texture);
+    sprites_.emplace(&sprite, texture);  // a missing picture is not asked for again
     return texture;
 }
 

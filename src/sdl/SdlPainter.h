@@ -1,12 +1,13 @@
 #pragma once
 // The Painter of the SDL2 front end: draws the canvas letterboxed into a renderer's output,
-// with sprites painted once into textures and texts kept in a cache.
+// with the art's pictures made once into textures and texts kept in a cache.
 #include <SDL.h>
 
 #include <unordered_map>
 #include <vector>
 
 #include "base/Log.h"
+#include "engine/Assets.h"
 #include "render/Painter.h"
 #include "sdl/TextCache.h"
 
@@ -14,7 +15,7 @@ namespace tf {
 
 class SdlPainter final : public Painter {
 public:
-    SdlPainter(SDL_Renderer* renderer, Log& log);
+    SdlPainter(SDL_Renderer* renderer, const Assets& assets, Log& log);
     ~SdlPainter() override;
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
@@ -55,6 +56,8 @@ private:
     void ApplyClip();
 
     SDL_Renderer* renderer_;
+    const Assets& assets_;
+    Log& log_;
     TextCache texts_;
     std::unordered_map<const Sprite*, SDL_Texture*> sprites_;  // sprites live as long as the engine
     std::vector<SDL_Rect> clips_;

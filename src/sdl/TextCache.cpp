@@ -6,8 +6,6 @@ namespace tf {
 
 namespace {
 
-constexpr const char* kFontFiles[2] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                       "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
 constexpr std::size_t kKeepTexts = 256;
 constexpr int kMaxPixelSize = 512;
 
@@ -39,11 +37,19 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
     auto& sizes = fonts_[bold ? 1 : 0];
     auto it = sizes.find(pixelSize);
     if (it != sizes.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(kFontFiles[bold ? 1 : 0], pixelSize);
+    if (!searched_) {
+        searched_ = true;
+        files_ = FindFonts(FontFolders());
+        if (files_.regular.empty()) {
+            reportedMissingFont_ = true;
+            log_.Error("Cannot find the font DejaVu Sans, nor another sans font; texts are not drawn");
+        }
+    }
+    const std::string& file = bold ? files_.bold : files_.regular;
+    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
     if (font == nullptr && !reportedMissingFont_) {
         reportedMissingFont_ = true;
-        log_.Error(std::string("Cannot open the font ") + kFontFiles[bold ? 1 : 0] + " (" + TTF_GetError() +
-                   "); texts are not drawn");
+        log_.Error("Cannot open the font " + file + " (" + TTF_GetError() + "); texts are not drawn");
     }
     if (font != nullptr) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     sizes.emplace(pixelSize, font);  // a missing font is not asked for again

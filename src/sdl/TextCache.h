@@ -12,8 +12,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/Elements.h"
 #include "base/Log.h"
+#include "engine/Elements.h"
+#include "sdl/FontSearch.h"
 
 namespace tf {
 
@@ -54,8 +55,10 @@ private:
     Log& log_;
     std::unordered_map<std::string, Text, KeyHash, std::equal_to<>> texts_;
     std::map<int, TTF_Font*> fonts_[2];
-    std::string key_;      // reused to look texts up without allocating
-    std::string scratch_;  // the text with its terminating zero for the font library
+    FontFiles files_;
+    bool searched_ = false;  // the font files are looked for once, when the first text is drawn
+    std::string key_;        // reused to look texts up without allocating
+    std::string scratch_;    // the text with its terminating zero for the font library
     std::uint64_t frame_ = 1;
     std::uint64_t rasterised_ = 0;
     bool reportedMissingFont_ = false;

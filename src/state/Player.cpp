@@ -4,6 +4,11 @@
 
 namespace tf {
 
+const Player& Player::NewGame() {
+    static const Player fresh;
+    return fresh;
+}
+
 void Player::Save() { SaveSystem::SavePlayer(*this); }
 
 void Player::Load() {

@@ -22,6 +22,9 @@ public:
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit() override;
 
+    // A player as a new game starts, with the defaults below: what reincarnation returns to.
+    static const Player& NewGame();
+
     // The fields, in declaration order (the save file and scripted play name them by the table in
     // PlayerFields.cpp). Amounts, prices, levels and values are doubles; levels hold whole numbers.
     std::optional<std::string> playerName;

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <bitset>
-#include <filesystem>
+#include <map>
 
 #include "engine/Engine.h"
 #include "base/Files.h"
+#include "base/Utf8.h"
 #include "nrbf/NrbfReader.h"
 #include "nrbf/NrbfWriter.h"
 
@@ -78,34 +79,6 @@ const PlayerData& Blank() {
     return blank;
 }
 
-// The text as a conforming reader decodes it: bytes that are not UTF-8 become U+FFFD.
-std::string DecodeUtf8(std::string_view in) {
-    std::string out;
-    out.reserve(in.size());
-    for (std::size_t i = 0; i < in.size();) {
-        const auto b = static_cast<unsigned char>(in[i]);
-        std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        bool ok = n != 0 && i + n <= in.size();
-        std::uint32_t cp = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
-        for (std::size_t k = 1; ok && k < n; ++k) {
-            const auto c = static_cast<unsigned char>(in[i + k]);
-            ok = (c >> 6) == 0x2;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        // No overlong forms, no surrogates, nothing past U+10FFFF.
-        ok = ok && !(n == 2 && cp < 0x80) && !(n == 3 && cp < 0x800) && !(n == 4 && cp < 0x10000) &&
-             !(cp >= 0xD800 && cp <= 0xDFFF) && cp <= 0x10FFFF;
-        if (ok) {
-            out.append(in.substr(i, n));
-            i += n;
-        } else {
-            out.append("\xEF\xBF\xBD");
-            ++i;
-        }
-    }
-    return out;
-}
-
 bool Assign(const NrbfStream& stream, const NrbfMember& member, const NrbfValue& v, PlayerData::Value& out,
             std::string& error) {
     auto mismatch = [&] {
@@ -127,7 +100,7 @@ bool Assign(const NrbfStream& stream, const NrbfMember& member, const NrbfValue&
         } else if (v.kind != NrbfValue::Kind::String) {
             return mismatch();
         }
-        out = std::optional<std::string>(DecodeUtf8(text));
+        out = std::optional<std::string>(ToValidUtf8(text));
     } else if (std::holds_alternative<bool>(out)) {
         if (!primitive(NrbfPrimitive::Boolean)) return mismatch();
         out = v.bits != 0;
@@ -166,7 +139,7 @@ bool ReadOwnLayout(std::string_view bytes, PlayerData& data) {
                 bytes.size() - pos < length) {
                 return false;
             }
-            *name = DecodeUtf8(bytes.substr(pos, length));
+            *name = ToValidUtf8(bytes.substr(pos, length));
             pos += length;
         } else if (bool* b = std::get_if<bool>(&value)) {
             if (!fixed(1, v)) return false;
@@ -239,7 +212,13 @@ std::string SaveSystem::Encode(const PlayerData& data) {
     for (const PlayerData::Value& value : data.values) {
         if (const auto* name = std::get_if<std::optional<std::string>>(&value)) {
             if (*name) {
-                w.String(kNameId, **name);
+                // Whatever put bytes into the name that are not UTF-8, no reader of the file
+                // may stumble over them.
+                if (IsValidUtf8(**name)) {
+                    w.String(kNameId, **name);
+                } else {
+                    w.String(kNameId, ToValidUtf8(**name));
+                }
             } else {
                 w.Null();
             }
@@ -267,42 +246,75 @@ std::optional<PlayerData> SaveSystem::DecodeAnyLayout(std::string_view bytes, st
     return data;
 }
 
+namespace {
+
+// What this run knows of the file at a save path. A file that cannot be loaded is moved aside
+// before anything is saved in its place; when even that fails it is the only copy of the
+// player's progress, and nothing is saved over it while it stays there.
+enum class PathState { Unseen, Replaceable, Kept };
+
+PathState& StateOf(const std::string& path) {
+    // Kept for the whole run, across scene loads and engines, by path.
+    static std::map<std::string, PathState, std::less<>> states;
+    return states[path];
+}
+
+// Decodes the file at the path; when it holds no snapshot, moves it aside to the damaged path.
+std::optional<PlayerData> Examine(Engine& engine, const std::string& path) {
+    PathState& state = StateOf(path);
+    std::string error;
+    const std::optional<std::string> bytes = ReadWholeFile(path, SaveSystem::kMaxFileBytes);
+    if (bytes) {
+        std::optional<PlayerData> data = SaveSystem::Decode(*bytes, error);
+        if (data) {
+            state = PathState::Replaceable;
+            return data;
+        }
+    } else {
+        error = "it cannot be read or is larger than " + std::to_string(SaveSystem::kMaxFileBytes) + " bytes";
+    }
+    const std::string damaged = SaveSystem::DamagedPath(engine);
+    std::string moveError;
+    const std::string what = "Save file " + path + " cannot be loaded (" + error + "); ";
+    if (MoveFile(path, damaged, moveError)) {
+        state = PathState::Replaceable;
+        engine.log().Error(what + "it is kept as " + damaged);
+    } else {
+        state = PathState::Kept;
+        engine.log().Error(what + "it cannot be moved aside (" + moveError +
+                           "), so progress will not be saved until that file is moved or removed");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 void SaveSystem::SavePlayer(Player& player) {
     Engine& engine = player.engine();
-    std::string error;
-    if (!WriteFileAtomically(SavePath(engine), Encode(PlayerData(player)), error)) {
-        engine.log().Error("The game could not be saved, the previous save is kept: " + error);
+    const std::string path = SavePath(engine);
+    PathState& state = StateOf(path);
+    // A save before any load in this run (the name entry's first save) looks at what is there.
+    if (state == PathState::Unseen && FileExists(path)) Examine(engine, path);
+    if (state == PathState::Kept) {
+        if (FileExists(path)) return;  // said once, when it was found
+        state = PathState::Replaceable;
     }
+    std::string error;
+    if (!WriteFileAtomically(path, Encode(PlayerData(player)), error)) {
+        engine.log().Error("The game could not be saved, the previous save is kept: " + error);
+        return;
+    }
+    state = PathState::Replaceable;
 }
 
 std::optional<PlayerData> SaveSystem::LoadPlayer(Engine& engine) {
     const std::string path = SavePath(engine);
     if (!FileExists(path)) {
+        StateOf(path) = PathState::Replaceable;
         engine.log().Error("Save file not found in" + path);
         return std::nullopt;
     }
-    std::string error;
-    const std::optional<std::string> bytes = ReadWholeFile(path, kMaxFileBytes);
-    if (bytes) {
-        std::optional<PlayerData> data = Decode(*bytes, error);
-        if (data) return data;
-    } else {
-        error = "it cannot be read or is larger than " + std::to_string(kMaxFileBytes) + " bytes";
-    }
-    // The next save replaces the file, so keep what it held for recovery by hand.
-    const std::string damaged = DamagedPath(engine);
-    std::string copyError;
-    bool copied;
-    if (bytes) {
-        copied = WriteFileAtomically(damaged, *bytes, copyError);
-    } else {
-        std::error_code ec;
-        copied = std::filesystem::copy_file(path, damaged, std::filesystem::copy_options::overwrite_existing, ec);
-        if (!copied) copyError = ec.message();
-    }
-    engine.log().Error("Save file " + path + " cannot be loaded (" + error + "); starting from the defaults. " +
-                       (copied ? "A copy is kept as " + damaged : "It could not be copied: " + copyError));
-    return std::nullopt;
+    return Examine(engine, path);
 }
 
 std::string SaveSystem::SavePath(const Engine& engine) { return engine.dataDirectory() + "/player136.tovak"; }

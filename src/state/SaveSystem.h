@@ -17,9 +17,11 @@ class Engine;
 class SaveSystem {
 public:
     // Writes the player's snapshot; when that fails the old file stays and the failure is logged.
+    // A file that holds no snapshot is moved to DamagedPath first; one that cannot be moved is
+    // never saved over while it is there.
     static void SavePlayer(Player& player);
     // The snapshot of the save file, or nothing when there is none or it cannot be decoded; a
-    // file that cannot be decoded is left as it is and copied to DamagedPath first.
+    // file that cannot be decoded is moved to DamagedPath, to be recovered by hand.
     static std::optional<PlayerData> LoadPlayer(Engine& engine);
     // The data directory joined with "/player136.tovak".
     static std::string SavePath(const Engine& engine);

@@ -1,8 +1,10 @@
 // The reference side of the save file interoperability test: the standard BinaryFormatter reads and
 // writes a PlayerData declared here by hand with the game's 167 saved members, in the game's order.
-//   Reference.exe write FILE [null]     writes the test values (with no name when "null" is given)
-//   Reference.exe shuffle FILE [null]   the same values laid out as another writer may: see Shuffled
-//   Reference.exe read FILE             reads FILE and prints every member as name=value
+//   Reference.exe write FILE [null|broken]   writes the test values (with no name when "null" is
+//                                            given, with the game's mending of a name that is not
+//                                            UTF-8 when "broken" is)
+//   Reference.exe shuffle FILE [null]        the same values laid out as another writer may: see Shuffled
+//   Reference.exe read FILE                  reads FILE and prints every member as name=value
 // The test values depend only on a member's position, so the C++ side computes the same ones.
 using System;
 using System.IO;
@@ -85,6 +87,8 @@ class Shuffled : ISerializable {
 
 static class Reference {
     public const string Name = "Name: Zo\u00eb \u52c7\u8005 \U0001F409 \"x\"";
+    // The game's name of bytes that are no UTF-8, each bad sequence become U+FFFD.
+    public const string Mended = "Name: Zo\u00eb \uFFFD \uFFFD\uFFFD \uFFFD\uFFFD\uFFFD \uFFFD x";
 
     public static FieldInfo[] Fields() {
         return typeof(PlayerData).GetFields(BindingFlags.Public | BindingFlags.Instance)
@@ -103,8 +107,8 @@ static class Reference {
         }
     }
 
-    static object TestValue(Type type, int i, bool nullName) {
-        if (type == typeof(string)) return nullName ? null : Name;
+    static object TestValue(Type type, int i, string name) {
+        if (type == typeof(string)) return name == "null" ? null : name == "broken" ? Mended : Name;
         if (type == typeof(bool)) return i % 3 == 1;
         if (type == typeof(double)) return BitConverter.Int64BitsToDouble(unchecked((long)DoubleBits(i)));
         return unchecked(-1234567890 + i);
@@ -124,7 +128,7 @@ static class Reference {
         if (args.Length >= 2 && (args[0] == "write" || args[0] == "shuffle")) {
             var data = new PlayerData();
             for (int i = 0; i < fields.Length; i++)
-                fields[i].SetValue(data, TestValue(fields[i].FieldType, i, args.Length > 2 && args[2] == "null"));
+                fields[i].SetValue(data, TestValue(fields[i].FieldType, i, args.Length > 2 ? args[2] : ""));
             object root = args[0] == "write" ? (object)data : new Shuffled(data);
             using (var stream = File.Create(args[1])) formatter.Serialize(stream, root);
             return 0;
@@ -139,7 +143,7 @@ static class Reference {
             stdout.Flush();
             return 0;
         }
-        Console.Error.WriteLine("usage: Reference.exe write|shuffle FILE [null] | read FILE");
+        Console.Error.WriteLine("usage: Reference.exe write|shuffle FILE [null|broken] | read FILE");
         return 2;
     }
 }

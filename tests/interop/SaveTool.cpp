@@ -1,5 +1,6 @@
 // The game's side of the save file interoperability test.
-//   SaveTool write FILE [null]   writes the test values as the game saves them (no name with "null")
+//   SaveTool write FILE [null|broken]   writes the test values as the game saves them (no name with
+//                                       "null", one that is not UTF-8 with "broken")
 //   SaveTool read FILE           reads FILE as the game loads it and prints every member as name=value
 // The listing has the form of Reference.cs's, so the two can be compared line by line.
 #include <cstdio>
@@ -12,9 +13,11 @@
 
 namespace {
 
-int Write(const std::string& path, bool nullName) {
+int Write(const std::string& path, std::string_view name) {
+    tf::PlayerData data = tf::test::InteropSnapshot(name == "null");
+    if (name == "broken") data.values[0] = std::optional<std::string>(tf::test::kInteropBrokenName);
     std::string error;
-    if (!tf::WriteFileAtomically(path, tf::SaveSystem::Encode(tf::test::InteropSnapshot(nullName)), error)) {
+    if (!tf::WriteFileAtomically(path, tf::SaveSystem::Encode(data), error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
@@ -45,10 +48,11 @@ int Read(const std::string& path) {
 
 int main(int argc, char** argv) {
     const std::string_view command = argc > 1 ? argv[1] : "";
-    if (command == "write" && (argc == 3 || (argc == 4 && std::string_view(argv[3]) == "null"))) {
-        return Write(argv[2], argc == 4);
+    const std::string_view name = argc == 4 ? argv[3] : "";
+    if (command == "write" && (argc == 3 || (argc == 4 && (name == "null" || name == "broken")))) {
+        return Write(argv[2], name);
     }
     if (command == "read" && argc == 3) return Read(argv[2]);
-    std::fprintf(stderr, "usage: SaveTool write FILE [null] | read FILE\n");
+    std::fprintf(stderr, "usage: SaveTool write FILE [null|broken] | read FILE\n");
     return 2;
 }

@@ -14,6 +14,11 @@ namespace tf::test {
 
 // Zoë, a hero in CJK, a dragon beyond the basic plane, and quotes.
 inline constexpr const char* kInteropName = "Name: Zo\xC3\xAB \xE5\x8B\x87\xE8\x80\x85 \xF0\x9F\x90\x89 \"x\"";
+// Bytes that are no UTF-8 (a stray byte, an overlong form, a surrogate, a character cut short),
+// and the same name as the game writes it: each of them replaced by U+FFFD.
+inline constexpr const char* kInteropBrokenName = "Name: Zo\xC3\xAB \xFF \xC0\xAF \xED\xA0\x80 \xE2\x82 x";
+inline constexpr const char* kInteropMendedName =
+    "Name: Zo\xC3\xAB \xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD \xEF\xBF\xBD x";
 
 inline std::uint64_t InteropDoubleBits(std::size_t i) {
     switch (i) {

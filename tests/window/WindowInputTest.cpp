@@ -133,6 +133,7 @@ TEST(TypeIntoTest, KeepsWholeCharactersAndDropsBrokenBytesAndControls) {
         {"", 0, "a\nb\tc\x7f", "abc"},
         {"", 0, "a\xe2\x82", "a"},  // a character cut short
         {"", 0, "\xff\xc0\x80z", "z"},
+        {"", 0, "a\xe0\x80\xaf" "b\xed\xa0\x80" "c", "abc"},  // an overlong slash, a surrogate
         {"", 0, "\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
         {"full", 4, "x", "full"},
     };

@@ -3,7 +3,7 @@
 // index grows with danger, since later levels draw their pictures from higher indices.
 #include <string>
 
-#include "engine/Sprite.h"
+#include "art/SpriteLooks.h"
 
 namespace tf {
 
@@ -12,7 +12,8 @@ inline constexpr int kMonsterCount = 550;
 // The name of monster `index` (0 to kMonsterCount - 1), such as "Sickly Rat"; empty outside.
 std::string MonsterName(int index);
 
-// The picture of monster `index`: named after the monster, in colours of its kind and rank.
-Sprite MonsterSprite(int index);
+// The look of monster `index`'s picture (which is named after the monster): in the colours of its
+// kind and rank, with a body and markings of its own.
+SpriteLook MonsterLook(int index);
 
 }  // namespace tf

@@ -1,4 +1,4 @@
-#include "battle/MonsterNames.h"
+#include "art/MonsterNames.h"
 
 #include <array>
 #include <string_view>
@@ -50,12 +50,13 @@ constexpr std::array<Rank, kRanks> kRankWords = {{
 }};
 
 // One body colour per kind slot and a darker marking per rank, so a rank's kinds differ in colour
-// and the same slot darkens as the ranks climb. 0xRRGGBBAA.
-constexpr std::array<std::uint32_t, kKinds> kBodyColors = {0x8fbf5aff, 0x4cc38aff, 0x7a6fd0ff, 0xc9a33bff, 0x5aa0d1ff,
-                                                           0xd1605aff, 0xb87a4aff, 0x6fb0a0ff, 0xd08fc0ff, 0xa0a8b8ff};
-constexpr std::array<std::uint32_t, kRanks> kMarkColors = {0x3d5c2aff, 0x4a3a2aff, 0x3a2a4aff, 0x2a3a5cff,
-                                                           0x5c2a2aff, 0x6a3a10ff, 0x2a0a3aff, 0x401010ff,
-                                                           0x101030ff, 0x300a0aff, 0x0a0a0aff};
+// and the same slot darkens as the ranks climb.
+constexpr std::array<Color, kKinds> kBodyColors = {
+    Rgba(0x8fbf5aff), Rgba(0x4cc38aff), Rgba(0x7a6fd0ff), Rgba(0xc9a33bff), Rgba(0x5aa0d1ff),
+    Rgba(0xd1605aff), Rgba(0xb87a4aff), Rgba(0x6fb0a0ff), Rgba(0xd08fc0ff), Rgba(0xa0a8b8ff)};
+constexpr std::array<Color, kRanks> kMarkColors = {
+    Rgba(0x3d5c2aff), Rgba(0x4a3a2aff), Rgba(0x3a2a4aff), Rgba(0x2a3a5cff), Rgba(0x5c2a2aff), Rgba(0x6a3a10ff),
+    Rgba(0x2a0a3aff), Rgba(0x401010ff), Rgba(0x101030ff), Rgba(0x300a0aff), Rgba(0x0a0a0aff)};
 
 struct Parts {
     const Rank* rank;
@@ -81,15 +82,12 @@ std::string MonsterName(int index) {
     return name;
 }
 
-Sprite MonsterSprite(int index) {
-    Sprite sprite{MonsterName(index), SpriteShape::Monster, kBodyColors[0], kMarkColors[0], 0};
-    if (sprite.name.empty()) return sprite;
+SpriteLook MonsterLook(int index) {
+    if (index < 0 || index >= kMonsterCount) return {SpriteShape::Monster, kBodyColors[0], kMarkColors[0], 0};
     const Parts p = Split(index);
-    sprite.primary = kBodyColors[static_cast<std::size_t>(p.kind)];
-    sprite.secondary = kMarkColors[static_cast<std::size_t>(p.rankIndex)];
-    // The pattern picks the body and the markings the front end paints; every monster has its own.
-    sprite.pattern = static_cast<std::uint32_t>(index);
-    return sprite;
+    // The pattern picks the body and the markings; every monster has its own.
+    return {SpriteShape::Monster, kBodyColors[static_cast<std::size_t>(p.kind)],
+            kMarkColors[static_cast<std::size_t>(p.rankIndex)], static_cast<std::uint32_t>(index)};
 }
 
 }  // namespace tf

@@ -1,0 +1,77 @@
+#pragma once
+// Where things go, by name: the sizes the interface is built from and the regions of the main
+// scene, in canvas units. A child is placed from its parent's size, in the parent's coordinates,
+// so a region can move or grow without what it holds being rewritten.
+#include "engine/GameObject.h"
+
+namespace tf::layout {
+
+// --- sizes
+inline constexpr float kCanvasWidth = 540.0f;
+inline constexpr float kCanvasHeight = 960.0f;
+inline constexpr float kPadding = 12.0f;  // between a box's edge and what it holds
+inline constexpr float kRadius = 10.0f;   // of panels and buttons
+inline constexpr float kTouch = 44.0f;    // the least size of a button: a thumb's width
+// Texts.
+inline constexpr float kAmountSize = 28.0f;
+inline constexpr float kTitleSize = 20.0f;
+inline constexpr float kRowSize = 16.0f;
+inline constexpr float kSmallSize = 13.0f;
+
+// --- the main scene, top to bottom: the top bar, the battle area, the upgrade panel below them
+inline constexpr float kTopBarHeight = 84.0f;
+inline constexpr float kBattleHeight = 456.0f;
+// The top bar's sides: rank and attack on the left; diamonds and gold per tap on the right,
+// short of the far right, which is left to the settings and sound buttons.
+inline constexpr float kTopSideWidth = 176.0f;
+inline constexpr float kTopAmountsWidth = 96.0f;
+inline constexpr float kTopButtonsWidth = 40.0f;
+// The battle area: the monster in the middle, the lines above it as wide as its health bar below,
+// and a column beside it for what a tap and a kill pay.
+inline constexpr float kMonsterSize = 240.0f;
+inline constexpr float kMonsterTop = 70.0f;
+inline constexpr float kLineWidth = 300.0f;
+inline constexpr float kBesideGap = 6.0f;
+inline constexpr float kBesideMargin = 8.0f;
+// The upgrade panel: its tab buttons along the top, then the shown tab's rows.
+inline constexpr float kTabsHeight = 48.0f;
+inline constexpr float kRowHeight = 72.0f;
+inline constexpr float kRowInsetX = 8.0f;
+inline constexpr float kRowInsetY = 4.0f;
+inline constexpr float kBuyWidth = 140.0f;
+// Windows: centred over a dim backdrop, a title and a close button along the top.
+inline constexpr float kWindowWidth = 480.0f;
+inline constexpr float kWindowTitleHeight = 32.0f;
+
+// --- places within a parent
+inline Rect Fill(const GameObject& parent) { return {0.0f, 0.0f, parent.rect().w, parent.rect().h}; }
+// The full width, from y down for h (to the bottom when h is left out).
+inline Rect Band(const GameObject& parent, float y, float h = -1.0f) {
+    return {0.0f, y, parent.rect().w, h < 0.0f ? parent.rect().h - y : h};
+}
+// Centred across, at y.
+inline Rect Across(const GameObject& parent, float y, float w, float h) {
+    return {(parent.rect().w - w) * 0.5f, y, w, h};
+}
+inline Rect Centre(const GameObject& parent, float w, float h) {
+    return {(parent.rect().w - w) * 0.5f, (parent.rect().h - h) * 0.5f, w, h};
+}
+// Centred from top to bottom, at x.
+inline Rect Middle(const GameObject& parent, float x, float w, float h) {
+    return {x, (parent.rect().h - h) * 0.5f, w, h};
+}
+// Its right edge `margin` short of the parent's.
+inline Rect FromRight(const GameObject& parent, float margin, float y, float w, float h) {
+    return {parent.rect().w - margin - w, y, w, h};
+}
+// Inside the parent, `x` in from both sides and `y` from top and bottom.
+inline Rect Inset(const GameObject& parent, float x, float y) {
+    return {x, y, parent.rect().w - 2.0f * x, parent.rect().h - 2.0f * y};
+}
+// A rect of the parent moved by (dx, dy) and given a size: a place beside a sibling.
+inline Rect From(const Rect& r, float dx, float dy, float w, float h) { return {r.x + dx, r.y + dy, w, h}; }
+inline Rect CentredOn(const Rect& r, float w, float h) {
+    return {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
+}
+
+}  // namespace tf::layout

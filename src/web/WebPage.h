@@ -1,0 +1,94 @@
+#pragma once
+// The game in a browser page: the canvas filling the page, letterboxed in portrait at the
+// device's pixel ratio, drawn by our own rasteriser and shown with putImageData, only where
+// something visible changed; pointer, touch and keys; a real text field over the game's input
+// so a phone's keyboard comes up; sounds through Web Audio. The page's script (shell.html)
+// forwards its events here; the browser's animation frames drive Frame.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "render/DrawList.h"
+#include "render/SceneRenderer.h"
+#include "render/SoftPainter.h"
+#include "render/WindowInput.h"
+#include "web/WebAudio.h"
+
+namespace tf {
+
+class WebPage {
+public:
+    WebPage(Engine& engine, const Assets& assets);
+    ~WebPage();
+    WebPage(const WebPage&) = delete;
+    WebPage& operator=(const WebPage&) = delete;
+
+    // The canvas is that many device pixels now.
+    void Resize(int width, int height);
+    // One animation frame: the game runs a frame of dt seconds (unless held), then what changed
+    // is drawn. False once the player has left and no more frames are wanted.
+    bool Frame(float dt);
+    // Held, the game runs no frames of its own (scripted tests run them); it is still drawn.
+    void Hold(bool held) { held_ = held; }
+    // Draws the whole canvas at the next frame.
+    void Invalidate() { mustDraw_ = true; }
+
+    // Pointer and keys, in device pixels of the canvas.
+    void PointerDown(float px, float py);
+    void PointerMove(float px, float py);
+    void PointerUp(float px, float py);
+    void PointerLeft() { input_.PointerLeft(); }
+    void Wheel(float px, float py, float notches) { Canvas(px, py, [&](float x, float y) { input_.Wheel(x, y, notches); }); }
+    void Key(std::string_view name, bool repeat);
+    // The text field over the game's input now holds this; returns what the input took of it.
+    const std::string& TextChanged(std::string_view text);
+
+    // The page was hidden or shown again: the game's focus.
+    void Visible(bool visible);
+    // The player leaves the page: the game quits (and saves), and frames stop.
+    void Leave();
+    // Stops the frames without a word to the game (a save file was imported: the page reloads).
+    void Stop() { stopped_ = true; }
+
+    // Where an object is laid out on the canvas, in canvas units (motions aside).
+    static Rect PlaceOf(const GameObject& object);
+
+    bool typing() const { return typing_; }
+    std::uint64_t framesRun() const { return framesRun_; }
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
+    const SoftPainter& painter() const { return painter_; }
+
+private:
+    template <class F>
+    void Canvas(float px, float py, F&& then) {
+        float x = 0.0f;
+        float y = 0.0f;
+        painter_.ToCanvas(px, py, x, y);
+        then(x, y);
+    }
+    // Shows the text field over the focused input, or hides it, when that changed.
+    void FollowTyping();
+    void Draw();
+    void Present(const PixelRect& area) const;
+
+    Engine& engine_;
+    SoftPainter painter_;
+    DrawList list_;
+    SceneRenderer look_;
+    WindowInput input_;
+    WebAudio audio_;
+    TextInput* editing_ = nullptr;  // the focused input, while look_.focused still names it
+    std::string typed_;
+    std::uint64_t drawnRevision_ = 0;
+    std::uint64_t framesRun_ = 0;
+    std::uint64_t framesDrawn_ = 0;
+    bool mustDraw_ = true;
+    bool held_ = false;
+    bool visible_ = true;
+    bool stopped_ = false;
+    bool typing_ = false;
+};
+
+}  // namespace tf

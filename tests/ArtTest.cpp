@@ -1,0 +1,92 @@
+// The art: one look for every sprite the game shows, the 550 monsters' names and looks, and the
+// pictures and sounds as the front ends take them.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "TestSupport.h"
+#include "art/GameArt.h"
+#include "art/MonsterNames.h"
+#include "art/SpriteLooks.h"
+
+namespace tf {
+namespace {
+
+TEST(Art, FiveHundredFiftyDistinctMonstersEachWithAMonstersLookOfItsOwn) {
+    std::set<std::string> names;
+    for (int i = 0; i < kMonsterCount; ++i) {
+        const std::string name = MonsterName(i);
+        ASSERT_FALSE(name.empty()) << i;
+        names.insert(name);
+        // The registry holds the monster's own look: no other picture took its name.
+        const SpriteLook* look = FindLook(name);
+        ASSERT_NE(look, nullptr) << name;
+        EXPECT_EQ(look->shape, SpriteShape::Monster) << name;
+        EXPECT_EQ(look->pattern, static_cast<std::uint32_t>(i)) << name;
+        if (i > 0) {
+            const SpriteLook before = MonsterLook(i - 1);
+            EXPECT_TRUE(before.primary != look->primary || before.secondary != look->secondary) << i;
+        }
+    }
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(kMonsterCount));
+    EXPECT_EQ(MonsterName(-1), "");
+    EXPECT_EQ(MonsterName(kMonsterCount), "");
+}
+
+class ArtSceneTest : public test::GameTest {};
+
+TEST_F(ArtSceneTest, EverySpriteOfTheMainSceneHasAPicture) {
+    Open();
+    const GameArt art;
+    std::set<std::string> backdrops;
+    for (int i = 0; i < kBackdropCount; ++i) backdrops.insert(std::string(BackdropName(i)));
+    EXPECT_EQ(backdrops.size(), static_cast<std::size_t>(kBackdropCount));
+    EXPECT_EQ(BackdropName(kBackdropCount), "");
+
+    std::size_t shown = 0;
+    for (const Sprite& sprite : engine.sprites().all()) {
+        ASSERT_NE(FindLook(sprite.name), nullptr) << sprite.name;
+        backdrops.erase(sprite.name);
+        ++shown;
+    }
+    EXPECT_TRUE(backdrops.empty()) << "every background is in the scene";
+    EXPECT_GT(shown, static_cast<std::size_t>(kMonsterCount + kBackdropCount));
+    // A few pictures in full: a monster, an item icon, a background, a button.
+    for (const char* name : {"Sickly Rat", "WeponsIcon", "Meadow Backdrop", "GoldBuyButton", "Diamond"}) {
+        const Picture p = art.PaintSprite(name, 0, 0);
+        EXPECT_GT(p.width, 0) << name;
+        EXPECT_EQ(p.rgba.size(), static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4) << name;
+    }
+}
+
+TEST(Art, PicturesComeAtTheirOwnOrTheAskedSizeAndUnknownNamesHaveNone) {
+    const GameArt art;
+    const Picture own = art.PaintSprite("Meadow Backdrop", 0, 0);
+    EXPECT_EQ(own.width, 270);
+    EXPECT_EQ(own.height, 228);
+    for (std::size_t i = 3; i < own.rgba.size(); i += 4) ASSERT_EQ(own.rgba[i], 255) << "a background covers its panel";
+    const Picture asked = art.PaintSprite("Diamond", 30, 20);
+    EXPECT_EQ(asked.width, 30);
+    EXPECT_EQ(asked.height, 20);
+    EXPECT_EQ(asked.rgba.size(), 30u * 20u * 4u);
+    const Picture none = art.PaintSprite("No Such Picture", 0, 0);
+    EXPECT_EQ(none.width, 0);
+    EXPECT_TRUE(none.rgba.empty());
+}
+
+TEST(Art, TheGamesSoundsAtTheAskedRate) {
+    const GameArt art;
+    const auto hurt = art.Sound("hurt", 44100);
+    const auto coins = art.Sound("coins", 22050);
+    EXPECT_EQ(hurt.size(), static_cast<std::size_t>(0.16f * 44100.0f));
+    EXPECT_EQ(coins.size(), static_cast<std::size_t>(0.07f * 22050.0f) + static_cast<std::size_t>(0.16f * 22050.0f));
+    bool loud = false;
+    for (std::int16_t s : hurt) loud = loud || s > 3000 || s < -3000;
+    EXPECT_TRUE(loud);
+    EXPECT_TRUE(art.Sound("no such sound", 44100).empty());
+    EXPECT_TRUE(art.Sound("hurt", 0).empty());
+}
+
+}  // namespace
+}  // namespace tf

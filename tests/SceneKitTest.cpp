@@ -1,0 +1,77 @@
+// The scene data's builders: the modal window every window of the game is made with, and wiring
+// that records a field under its own name.
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "scenes/SceneKit.h"
+
+namespace tf {
+
+class Player;
+
+namespace {
+
+class Holder : public Component {
+public:
+    std::string_view ClassName() const override { return "Holder"; }
+    Label* title = nullptr;
+    GameObject* window = nullptr;
+    Player* player = nullptr;  // a reference to a component: set, not recorded
+};
+
+TEST(SceneKit, AWindowStartsHiddenCentredOverADimBackdropAndItsCloseButtonRunsTheCloseOperation) {
+    Engine engine;
+    GameObject& canvas = engine.CreateObject("Canvas");
+    canvas.SetRect({0, 0, layout::kCanvasWidth, layout::kCanvasHeight});
+    int closed = 0;
+    const kit::Window w = kit::MakeWindow(engine, canvas, "Test", "A title", 400, [&closed] { ++closed; });
+
+    EXPECT_EQ(w.window.name(), "TestWindow");
+    EXPECT_FALSE(w.window.activeSelf());
+    EXPECT_EQ(w.window.rect().w, layout::kCanvasWidth);
+    EXPECT_EQ(w.window.rect().h, layout::kCanvasHeight);
+    ASSERT_NE(w.window.GetElement<Panel>(), nullptr);
+    EXPECT_EQ(w.window.GetElement<Panel>()->color, palette::kDim);  // a panel: it catches taps too
+    EXPECT_EQ(w.box.parent(), &w.window);
+    EXPECT_EQ(w.box.rect().x, (layout::kCanvasWidth - layout::kWindowWidth) / 2);
+    EXPECT_EQ(w.box.rect().y, (layout::kCanvasHeight - 400) / 2);
+    EXPECT_EQ(w.box.rect().w, layout::kWindowWidth);
+
+    // The close button sits in the box's top right corner, a thumb wide.
+    const Rect& close = w.close.gameObject().rect();
+    EXPECT_EQ(close.x + close.w + layout::kPadding, w.box.rect().w);
+    EXPECT_GE(close.h, layout::kTouch);
+    const Label* title = w.box.children().front()->GetElement<Label>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), "A title");
+    EXPECT_LE(title->gameObject().rect().x + title->gameObject().rect().w, close.x);
+
+    EXPECT_FALSE(w.close.Press());  // hidden: nothing runs
+    w.window.SetActive(true);
+    EXPECT_TRUE(w.close.Press());
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(SceneKit, WiringRecordsEachElementFieldUnderItsOwnName) {
+    Engine engine;
+    GameObject& o = engine.CreateObject("o");
+    Holder& h = o.AddComponent<Holder>();
+    Label& label = o.AddElement<Label>();
+    TF_WIRE(h, title, &label);
+    TF_WIRE(h, window, &o);
+    TF_WIRE(h, player, nullptr);
+    Wire(h, TF_FIELD(Holder, title), &label);
+    EXPECT_EQ(h.title, &label);
+    EXPECT_EQ(h.window, &o);
+
+    const auto& wired = h.wiredFields();
+    ASSERT_EQ(wired.size(), 3u);
+    EXPECT_EQ(wired[0].first, "title");
+    EXPECT_EQ(std::get<Label* const*>(wired[0].second), &h.title);
+    EXPECT_EQ(wired[1].first, "window");
+    EXPECT_EQ(wired[2].first, "title");
+}
+
+}  // namespace
+}  // namespace tf

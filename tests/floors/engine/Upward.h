@@ -1,0 +1,7 @@
+#pragma once
+// An include that runs up from the engine to the application, and SDL outside its front end.
+#include <vector>
+
+#include "app/Game.h"
+#include "base/Log.h"
+#include <SDL.h>

@@ -1,0 +1,185 @@
+// Our own rasteriser: shapes, clips, sprites, texts and the letterbox, read back pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "render/SoftPainter.h"
+
+namespace tf {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+void PrintTo(const Rgb& c, std::ostream* os) { *os << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+
+constexpr Rgb kBack{0x16, 0x1a, 0x24};
+constexpr Rgb kBar{0, 0, 0};
+constexpr Rgb kRed{255, 0, 0};
+
+// One picture: "dot", a white disc on a clear 8 x 8 square.
+class DotArt final : public Assets {
+public:
+    Picture PaintSprite(std::string_view name, int, int) const override {
+        if (name != "dot") return {};
+        Picture p{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 0)};
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const float dx = static_cast<float>(x) - 3.5f, dy = static_cast<float>(y) - 3.5f;
+                if (dx * dx + dy * dy > 16.0f) continue;
+                const auto i = static_cast<std::size_t>(y * 8 + x) * 4;
+                p.rgba[i] = p.rgba[i + 1] = p.rgba[i + 2] = p.rgba[i + 3] = 255;
+            }
+        }
+        return p;
+    }
+    std::vector<std::int16_t> Sound(std::string_view, int) const override { return {}; }
+};
+
+class SoftPainterTest : public ::testing::Test {
+protected:
+    SoftPainterTest() : painter_(log_, art_) {
+        painter_.FitTo(540, 960);
+        painter_.BeginFrame();
+    }
+
+    Rgb At(int x, int y) const {
+        const std::uint8_t* p = painter_.pixels() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(painter_.width()) +
+                                                     static_cast<std::size_t>(x)) * 4;
+        EXPECT_EQ(p[3], 255) << "every pixel is opaque";
+        return {p[0], p[1], p[2]};
+    }
+
+    // How many pixels of the rect differ from the background.
+    int Drawn(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += At(x, y) == kBack ? 0 : 1;
+        return n;
+    }
+
+    Log log_;
+    DotArt art_;
+    SoftPainter painter_;
+};
+
+TEST_F(SoftPainterTest, RectsCoverTheirPixelsAndBlendTheirEdgesAndAlpha) {
+    painter_.FillRect({10, 10, 20, 5}, Rgba(0xff0000ff));
+    EXPECT_EQ(At(10, 10), kRed);
+    EXPECT_EQ(At(29, 14), kRed);
+    EXPECT_EQ(At(30, 14), kBack);
+    EXPECT_EQ(At(10, 15), kBack);
+    EXPECT_EQ(Drawn(0, 0, 60, 40), 100);
+    // Half a pixel of red over the background, and half-transparent red: the same mix.
+    painter_.FillRect({40.5f, 10, 1.5f, 1}, Rgba(0xff0000ff));
+    painter_.FillRect({50, 10, 1, 1}, Color{1, 0, 0, 0.5f});
+    EXPECT_EQ(At(40, 10), At(50, 10));
+    EXPECT_EQ(At(40, 10), (Rgb{(255 * 128 + 0x16 * 127 + 127) / 255, (0x1a * 127 + 127) / 255, (0x24 * 127 + 127) / 255}));
+    EXPECT_EQ(At(41, 10), kRed);
+}
+
+TEST_F(SoftPainterTest, ClipsNestAndNothingOutsideIsDrawn) {
+    painter_.PushClip({0, 0, 100, 100});
+    painter_.PushClip({50, 50, 100, 100});
+    painter_.FillRect({0, 0, 540, 960}, Rgba(0xff0000ff));
+    painter_.PopClip();
+    EXPECT_EQ(Drawn(0, 0, 540, 960), 50 * 50);
+    painter_.FillRect({0, 0, 540, 960}, Rgba(0x00ff00ff));
+    painter_.PopClip();
+    painter_.PopClip();  // one too many is harmless
+    EXPECT_EQ(At(99, 99), (Rgb{0, 255, 0}));
+    EXPECT_EQ(At(100, 100), kBack);
+    // An empty clip draws nothing at all; NaN and infinite rects neither crash nor draw.
+    painter_.PushClip({10, 10, 0, 10});
+    painter_.FillRect({0, 0, 540, 960}, Rgba(0x0000ffff));
+    painter_.PopClip();
+    painter_.FillRect({std::nanf(""), 0, 10, 10}, Rgba(0x0000ffff));
+    painter_.FillRoundedRect({0, 0, 1e30f, 1e30f}, 8, Rgba(0x0000ff00));
+    EXPECT_EQ(At(200, 200), kBack);
+    painter_.StrokeRoundedRect({-1e30f, -1e30f, 3e30f, 3e30f}, 8, 2e30f, Rgba(0x0000ffff));
+    painter_.DrawText("far away", {-1e30f, 1e30f, 100, 40}, {24.0f, false, Rgba(0xffffffff)});
+    EXPECT_EQ(At(200, 200), (Rgb{0, 0, 255})) << "a border wider than half its rect fills it";
+}
+
+TEST_F(SoftPainterTest, RoundedCornersAndStrokesLeaveTheOutsideAndInside) {
+    painter_.FillRoundedRect({100, 100, 100, 60}, 20, Rgba(0xff0000ff));
+    EXPECT_EQ(At(100, 100), kBack) << "the corner is cut";
+    EXPECT_EQ(At(150, 100), kRed) << "the straight top edge is not";
+    EXPECT_EQ(At(150, 130), kRed);
+    painter_.StrokeRoundedRect({300, 100, 100, 60}, 10, 4, Rgba(0xff0000ff));
+    EXPECT_EQ(At(350, 101), kRed);
+    EXPECT_EQ(At(350, 130), kBack) << "a border leaves its middle";
+    EXPECT_EQ(At(300, 100), kBack);
+    // Left and right, top and bottom mirror each other.
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(At(300 + i, 100 + i), At(399 - i, 100 + i));
+        EXPECT_EQ(At(300 + i, 100 + i), At(300 + i, 159 - i));
+    }
+}
+
+TEST_F(SoftPainterTest, SpritesAreScaledTintedAndLeaveTheirClearParts) {
+    Sprite round{"dot"};
+    painter_.DrawSprite(round, {100, 100, 200, 200}, Color{1, 0, 0, 1});
+    EXPECT_EQ(At(200, 200), kRed) << "white tinted red";
+    EXPECT_EQ(At(101, 101), kBack) << "the disc's clear corner";
+    EXPECT_EQ(Drawn(0, 0, 100, 540), 0);
+    EXPECT_EQ(Drawn(300, 0, 540, 540), 0);
+    painter_.DrawSprite(round, {400, 400, 50, 50}, Color{1, 1, 1, 0});
+    EXPECT_EQ(Drawn(400, 400, 450, 450), 0) << "a clear tint draws nothing";
+}
+
+TEST_F(SoftPainterTest, TextsDrawWithinTheirBoundsAndWrap) {
+    const TextStyle style{24.0f, false, Rgba(0xffffffff), TextAlign::Center, false, 1.0f};
+    const Rect box{0, 100, 540, 40};
+    painter_.DrawText("Gold: 1234", box, style);
+    const Rect bounds = painter_.TextBounds("Gold: 1234", box, style);
+    const int x0 = static_cast<int>(bounds.x), y0 = static_cast<int>(bounds.y);
+    const int x1 = static_cast<int>(bounds.x + bounds.w), y1 = static_cast<int>(bounds.y + bounds.h);
+    EXPECT_GT(Drawn(x0, y0, x1, y1), 100);
+    EXPECT_EQ(Drawn(0, 0, 540, 960), Drawn(x0, y0, x1, y1)) << "nothing outside the bounds";
+    EXPECT_NEAR(bounds.x + bounds.w * 0.5f, 270.0f, 1.0f) << "centred";
+    EXPECT_LT(painter_.TextWidth("Gold: 1", style), painter_.TextWidth("Gold: 1234", style));
+    EXPECT_GT(painter_.TextWidth("ab ", style), painter_.TextWidth("ab", style)) << "a trailing space moves the caret";
+    EXPECT_GT(painter_.TextWidth("Gold", {24.0f, true, {}}), painter_.TextWidth("Gold", {24.0f, false, {}}));
+
+    TextStyle wrapped = style;
+    wrapped.wrap = true;
+    const Rect narrow{0, 300, 120, 300};
+    const float oneLine = painter_.TextBounds("a few words to wrap", {0, 300, 540, 300}, wrapped).h;
+    const Rect lines = painter_.TextBounds("a few words to wrap", narrow, wrapped);
+    EXPECT_GE(lines.h, 3 * oneLine);
+    EXPECT_LE(lines.w, narrow.w);
+    // A word longer than the line is broken, and broken UTF-8 draws without harm.
+    EXPECT_LE(painter_.TextBounds("abcdefghijklmnopqrstuvwxyz", narrow, wrapped).w, narrow.w);
+    painter_.DrawText(std::string_view("\xff\xc3 x \xe2\x82", 7), {0, 700, 540, 40}, style);
+    EXPECT_GT(Drawn(0, 700, 540, 740), 0);
+}
+
+TEST_F(SoftPainterTest, TheCanvasIsLetterboxedAndARegionRedrawsOnlyItself) {
+    painter_.FitTo(1080, 1000);  // wider than the portrait canvas: bars left and right
+    painter_.BeginFrame();
+    float x = 0, y = 0;
+    painter_.ToCanvas(540, 500, x, y);
+    EXPECT_NEAR(x, 270.0f, 0.5f);  // the bars are whole pixels
+    EXPECT_NEAR(y, 480.0f, 0.5f);
+    painter_.ToCanvas(0, 0, x, y);
+    EXPECT_LT(x, 0.0f);
+    EXPECT_EQ(At(10, 500), kBar);
+    EXPECT_EQ(At(540, 500), kBack);
+    painter_.FillRect({0, 0, 540, 960}, Rgba(0xff0000ff));
+    EXPECT_EQ(At(10, 500), kBar) << "drawing stays on the canvas";
+    const PixelRect region = painter_.BeginRegion({100, 100, 10, 10});
+    EXPECT_FALSE(region.empty());
+    painter_.FillRect({0, 0, 540, 960}, Rgba(0x00ff00ff));
+    painter_.EndFrame();
+    int green = 0;
+    for (int py = 0; py < 1000; ++py)
+        for (int px = 0; px < 1080; ++px) green += At(px, py) == Rgb{0, 255, 0} ? 1 : 0;
+    EXPECT_EQ(green, (region.x1 - region.x0) * (region.y1 - region.y0));
+}
+
+}  // namespace
+}  // namespace tf

@@ -1,0 +1,86 @@
+// What the browser tests share: the page served from build/web on a free port of 127.0.0.1,
+// and Debian's Chromium (the one on PATH; playwright-core downloads no browser).
+import fs from 'node:fs';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+
+import {serve} from './serve.mjs';
+
+export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const webDir = path.join(root, 'build/web');
+
+function onPath(name) {
+  for (const dir of (process.env.PATH || '').split(':')) {
+    const file = path.join(dir, name);
+    try {
+      fs.accessSync(file, fs.constants.X_OK);
+      return file;
+    } catch {}
+  }
+  return null;
+}
+
+export const chromiumPath = onPath('chromium');
+// Why the browser tests cannot run here, or null.
+export const skipReason = !chromiumPath ? 'no chromium on PATH (scripts/deps test installs it)'
+  : !fs.existsSync(path.join(root, 'tests/web/node_modules/playwright-core')) ? 'playwright-core is not installed (scripts/deps test)'
+  : null;
+
+// The served page and a running browser, for one test file.
+export async function open() {
+  if (!fs.existsSync(path.join(webDir, 'index.html'))) throw new Error('build/web is missing: run scripts/web first');
+  const {chromium} = await import('playwright-core');
+  const server = await serve(webDir);
+  const browser = await chromium.launch({executablePath: chromiumPath, args: ['--no-sandbox', '--mute-audio']});
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  return {
+    browser,
+    url,
+    // A new player's page in a fresh profile (its own storage), the viewport the canvas's size.
+    async page(query = '?seed=1&clock=12:00', {context = null, before = null} = {}) {
+      const ctx = context || await browser.newContext({viewport: {width: 540, height: 960}, deviceScaleFactor: 1});
+      const page = await ctx.newPage();
+      page.errors = [];
+      page.on('pageerror', (e) => page.errors.push(e.message));
+      if (before) await page.addInitScript(before);
+      await page.goto(url + query);
+      await started(page);
+      return page;
+    },
+    async close() {
+      await browser.close();
+      server.close();
+    },
+  };
+}
+
+// Waits for the game to start and draw its first frame.
+export async function started(page) {
+  await page.evaluate(() => window.tapforge.ready);
+  await page.waitForFunction(() => window.tapforge.presents > 0);
+}
+
+// Driver commands run in the page, as headless play runs them; their output.
+export function script(page, commands, frames = 0) {
+  return page.evaluate(([c, f]) => window.tapforge.script(c, f), [commands, frames]);
+}
+
+// The value a driver command prints, as text.
+export async function ask(page, command) {
+  return (await script(page, command + '\n')).trim();
+}
+
+// A real tap (mouse press and release) at the middle of what a driver name refers to.
+export async function tap(page, name) {
+  const r = await page.evaluate((n) => window.tapforge.where(n), name);
+  if (!r) throw new Error(`nothing is shown for ${name}`);
+  await page.mouse.click(r.x + r.w / 2, r.y + r.h / 2);
+}
+
+// Lets the page's animation frames draw what changed.
+export function frames(page, count = 2) {
+  return page.evaluate((n) => new Promise((resolve) => {
+    const step = () => (n-- > 0 ? requestAnimationFrame(step) : resolve());
+    step();
+  }), count);
+}
