@@ -20,10 +20,11 @@ Shape Ridge(float base, float amp, float width, std::uint32_t seed) {
                 const float h = heights[i] + (heights[i + 1] - heights[i]) * t;
                 return (h - p.y) * 0.7f;
             },
-            {0, base - amp - 2, kBackdropWide, kBackdropHigh}};
+            {0, base - amp - 2, kBackdropWide, kBackdropHigh * 2.0f}};
 }
 
-Shape Whole() { return Box(0, 0, kBackdropWide, kBackdropHigh); }
+// Twice as high as the battle area, for a picture asked for in a taller shape.
+Shape Whole() { return Box(0, 0, kBackdropWide, kBackdropHigh * 2.0f); }
 
 void Sky(Canvas& c, Color top, Color bottom) { c.FillLinear(Whole(), {0, 0}, top, {0, 300}, bottom); }
 

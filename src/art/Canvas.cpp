@@ -142,10 +142,15 @@ void Canvas::Part(const Shape& shape, Color base, float line, float depth, float
 }
 
 void Canvas::Glow(const Shape& shape, Color color, float radius) {
-    Each(shape.bounds().Grown(radius), [&](int i, Vec p) {
-        const float d = shape(p);
-        const float t = 1.0f - std::clamp(d / radius, 0.0f, 1.0f);
-        if (t > 0.0f) Blend(i, color, t * t);
+    const Bounds area = shape.bounds().Grown(radius);
+    Each(area, [&](int i, Vec p) {
+        const float t = 1.0f - std::clamp(shape(p) / radius, 0.0f, 1.0f);
+        if (t <= 0.0f) return;
+        // Far from a stretched shape its distance is only estimated, a little short; fading out
+        // towards the edge of the lit area keeps that edge from showing.
+        const float edge = std::min({p.x - area.x0, area.x1 - p.x, p.y - area.y0, area.y1 - p.y});
+        const float fade = std::clamp(edge / (radius * 0.5f), 0.0f, 1.0f);
+        Blend(i, color, t * t * fade);
     });
 }
 

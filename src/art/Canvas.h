@@ -8,16 +8,14 @@
 #include <vector>
 
 #include "art/Shape.h"
+#include "engine/Assets.h"
 #include "engine/Elements.h"
 
 namespace tf::art {
 
-// Four bytes a pixel (red, green, blue, alpha), straight alpha, rows top to bottom.
-struct Pixels {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
+// Four bytes a pixel (red, green, blue, alpha), straight alpha, rows top to bottom: the pictures
+// as the front ends take them.
+using Pixels = Picture;
 
 Color Mix(Color a, Color b, float t);
 Color Darker(Color c, float k);    // k of the brightness kept

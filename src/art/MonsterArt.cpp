@@ -120,12 +120,13 @@ Look LookOf(int index, bool boss) {
     if (five == 3 && rank >= 1) look.traits |= kSpikes;
     if (five == 4 && rank >= 2) look.traits |= kHorns;
     if (boss) look.traits |= kCrown;
+    look.marking = five == 0 ? 0 : 1 + (five - 1) % 3;
     const std::size_t f = static_cast<std::size_t>(five);
     const float saturation = 1.0f + 0.1f * look.menace;
-    look.skin = Mix(Turned(Opaque(k.color), kHueOfFive[f], saturation, kValueOfFive[f]), Rgba(kTintOfFive[f]), f == 0 ? 0.0f : 0.2f);
+    look.skin = Mix(Turned(Opaque(k.color), kHueOfFive[f], saturation, kValueOfFive[f]), Rgba(kTintOfFive[f]), f == 0 ? 0.0f : 0.3f);
     look.belly = Lighter(Turned(look.skin, 0.04f, 0.8f), 0.38f);
     look.accent = Mix(Rgba(0xeadfc4ff), Rgba(0x3a2c3aff), look.menace * 0.75f);
-    look.eye = Turned(Rgba(kEyeOfRank[static_cast<std::size_t>(rank)]), kHueOfFive[f] * 0.5f);
+    look.eye = Turned(Rgba(kEyeOfRank[static_cast<std::size_t>(rank)]), kHueOfFive[f] * 1.5f);
     look.glow = Rgba(kGlowOfRank[static_cast<std::size_t>(rank)]);
     if (look.Has(kFire)) look.glow = Turned(Rgba(0xff7a20ff), kHueOfFive[f] * 0.3f);
     if (look.Has(kFrost)) look.glow = Rgba(0x80e0ffff);
@@ -154,6 +155,7 @@ void PaintBody(Canvas& c, const Look& look) {
 }  // namespace
 
 Pixels PaintMonster(int index, bool boss, int size) {
+    const bool glowOnly = boss && (index < 0 || index >= kMonsterPictures);
     index = ((index % kMonsterPictures) + kMonsterPictures) % kMonsterPictures;
     const Look look = LookOf(index, boss);
     Canvas c(size, size, 100.0f);
@@ -165,6 +167,7 @@ Pixels PaintMonster(int index, bool boss, int size) {
     } else if (look.menace > 0.55f) {
         c.Glow(Circle({50, 55}, 24), Faded(look.glow, 0.12f + 0.15f * look.menace), 20);
     }
+    if (glowOnly) return c.Finish();
     c.Glow(Ellipse({50, 91}, 26.0f * look.scale, 4.0f), Rgba(0x00000066), 5);
     PaintBody(c, look);
     return c.Finish();

@@ -9,7 +9,8 @@ namespace tf::art {
 
 inline constexpr int kMonsterPictures = 550;
 
-// Monster `index` (taken modulo the count) at size x size pixels.
+// Monster `index` (taken modulo the count) at size x size pixels. A boss's index outside the
+// count paints only the glow and the ring a boss stands in.
 Pixels PaintMonster(int index, bool boss, int size);
 
 }  // namespace tf::art

@@ -46,6 +46,23 @@ void OneEye(Canvas& c, const Look& look, Vec at, float r, float side) {
 
 void Part(Canvas& c, const Look& look, const Shape& shape, Color color, float depth, float gloss) {
     c.Part(shape, color, look.line, depth, gloss);
+    if (look.marking == 0 || !(color == look.skin)) return;
+    const std::uint32_t seed = look.seed;
+    const float k = 1.0f / look.scale;
+    Shape::Distance pattern;
+    Color ink = Faded(Darker(Turned(look.skin, 0.04f), 0.6f), 0.6f);
+    if (look.marking == 1) {
+        pattern = [=](Vec p) { return (0.64f - Noise(p.x * k / 5.0f, p.y * k / 5.0f, seed)) * 6.0f; };
+        ink = Faded(Lighter(look.belly, 0.25f), 0.75f);
+    } else if (look.marking == 2) {
+        pattern = [=](Vec p) {
+            const float wave = p.y * k / 7.0f + 0.35f * std::sin(p.x * k / 6.0f) + 100.0f;
+            return (std::fabs(wave - std::floor(wave) - 0.5f) - 0.2f) * 7.0f;
+        };
+    } else {
+        pattern = [=](Vec p) { return (0.56f - Noise(p.x * k / 11.0f, p.y * k / 11.0f, seed)) * 11.0f; };
+    }
+    c.Fill(Intersect(Grow(shape, -look.line * 0.5f), Shape(pattern, shape.bounds())), ink);
 }
 
 void Eyes(Canvas& c, const Look& look, Vec centre, float r, float spread, int count) {

@@ -57,6 +57,7 @@ struct Look {
     bool boss = false;
     std::uint32_t seed = 0;
     float line = 1.4f;  // outline width in units
+    int marking = 0;    // on the skin: 0 none, 1 spots, 2 stripes, 3 mottled patches
 
     bool Has(std::uint32_t trait) const { return (traits & trait) != 0; }
     // A design point (in a 100 x 100 frame, feet at y 90) scaled about the ground point.
@@ -66,7 +67,8 @@ struct Look {
     float Pick(std::uint32_t salt) const { return Unit(seed, salt); }
 };
 
-// Paints a part with the monster's outline and shading.
+// Paints a part with the monster's outline and shading; a part in the skin's colour takes the
+// monster's markings.
 void Part(Canvas& c, const Look& look, const Shape& shape, Color color, float depth = 6.0f, float gloss = 0.15f);
 
 // The eyes: `count` of 1 to 3 (more for kManyEyes), r their radius, spread the distance of the

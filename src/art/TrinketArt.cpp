@@ -84,7 +84,8 @@ void PaintBoots(Canvas& c, const Material& m, int tier, int weight) {
 
 void PaintRing(Canvas& c, const Material& base, int tier, int variant) {
     const Material m = WithGem(base, kRingStones[variant % 3], tier);
-    const Shape band = Subtract(Ellipse({50, 64}, 30, 24), Ellipse({50, 64}, 21, 16));
+    const float thick = 9.0f + static_cast<float>(m.ornament) * 1.5f;
+    const Shape band = Subtract(Ellipse({50, 64}, 30, 24), Ellipse({50, 64}, 30 - thick, 24 - thick * 0.9f));
     const float stone = 9.0f + static_cast<float>(tier) * 0.3f;
     Aura(c, m, Union(band, Circle({50, 34}, stone + 4)), tier);
     Metal(c, band, m.metal, 6);
@@ -117,6 +118,9 @@ void PaintNecklace(Canvas& c, const Material& base, int tier, int variant) {
         Metal(c, Circle(at, i % 2 == 0 ? 2.6f : 1.8f), i % 2 == 0 ? m.metal : m.trim, 1.5f);
     }
     Metal(c, Circle({50, 50}, 3.5f), m.trim, 2);
+    // From iron on, the pendant hangs on a medallion of the tier's metal.
+    if (tier >= 1) Metal(c, Circle(pendant, 18.0f + static_cast<float>(m.ornament) * 1.5f), m.metal, 6);
+    if (m.ornament >= 1) c.Fill(Ring(pendant, 15.5f + static_cast<float>(m.ornament) * 1.5f, 1.5f), Faded(m.trim, 0.9f));
     if (variant % 3 == 0) {
         // A heart-shaped stone in a frame.
         const Shape heart = Union(Union(Circle(pendant + Vec{-7, -4}, 8.5f), Circle(pendant + Vec{7, -4}, 8.5f)),

@@ -23,7 +23,7 @@ void Wraps(Canvas& c, float x0, float x1, float y0, float y1, Color leather) {
 }  // namespace
 
 void PaintSword(Canvas& c, const Material& m, int tier) {
-    const float w = 5.0f + static_cast<float>(tier) * 0.12f;
+    const float w = 6.0f + static_cast<float>(tier) * 0.12f;
     const float guard = 14.0f + static_cast<float>(m.ornament) * 2.5f;
     const Shape blade = Lean(Polygon({{50, 5}, {50 + w, 17}, {50 + w * 0.9f, 66}, {50 - w * 0.9f, 66}, {50 - w, 17}}));
     Aura(c, m, Union(blade, Lean(Box(50 - guard, 64, 50 + guard, 92))), tier);
