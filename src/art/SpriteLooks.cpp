@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "art/EquipmentLooks.h"
 #include "art/IconArt.h"
 #include "art/ItemArt.h"
 #include "art/MonsterNames.h"
@@ -78,7 +79,7 @@ constexpr Entry kInterface[] = {
     // window's and a row's size.
     {"GoldBuyButton", Face(SpriteShape::Box, kGold, 140, 44)},
     {"DiamondBuyButton", Face(SpriteShape::Box, kCyan, 140, 44)},
-    {"GreenButton", Face(SpriteShape::Box, kGreen, 140, 44)},
+    {"ClaimButton", Face(SpriteShape::Box, kGreen, 140, 44)},
     {"RedButton", Face(SpriteShape::Box, kRed, 140, 44)},
     {"SlateButton", Face(SpriteShape::Box, Rgba(0x4a5470ff), 140, 44)},
     {"RoundButton", Face(SpriteShape::Round, Rgba(0x4a5470ff), 56, 56)},
@@ -128,6 +129,9 @@ Registry MakeRegistry() {
     for (const Entry& e : kInterface) looks.emplace(e.name, e.look);
     for (const ShopItem& e : kShopItems) looks.emplace(e.name, ShopIcon(e.gear));
     for (const Entry& e : kBackdrops) looks.emplace(e.name, e.look);
+    for (const EquipmentPictures& v : AllEquipmentPictures()) {
+        for (int n = 1; n <= v.pictures; ++n) looks.emplace(EquipmentPictureName(v.variant, n), EquipmentLook(v, n));
+    }
     // A monster named like another picture would lose its look here; a test sees that.
     for (int i = 0; i < kMonsterCount; ++i) looks.emplace(MonsterName(i), MonsterLook(i));
     return looks;
