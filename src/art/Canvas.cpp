@@ -117,8 +117,8 @@ void Canvas::FillShaded(const Shape& shape, Color base, float depth, float gloss
         float nx = 0.0f, ny = 0.0f, nz = 1.0f;
         const float rim = 1.0f - std::clamp(-d / depth, 0.0f, 1.0f);
         if (rim > 0.0f) {
-            float gx = shape({p.x + e, p.y}) - shape({p.x - e, p.y});
-            float gy = shape({p.x, p.y + e}) - shape({p.x, p.y - e});
+            float gx = shape({p.x + e, p.y}) - d;
+            float gy = shape({p.x, p.y + e}) - d;
             const float g = std::sqrt(gx * gx + gy * gy);
             if (g > 1e-9f) gx /= g, gy /= g;
             const float bend = rim * rim;

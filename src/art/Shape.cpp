@@ -99,16 +99,28 @@ Shape Polygon(std::vector<Vec> v) {
 
 Shape Stroke(std::vector<Vec> points, float r0, float r1) {
     if (points.size() < 2) return Circle(points.empty() ? Vec{} : points.front(), r0);
+    struct Segment {
+        Vec a, b;
+        float ra, rb;
+        Vec middle;
+        float reach;  // no point of the segment's capsule is further than this from its middle
+    };
     std::vector<float> along(points.size(), 0.0f);
     for (std::size_t i = 1; i < points.size(); ++i) along[i] = along[i - 1] + Length(points[i] - points[i - 1]);
     const float total = std::max(along.back(), 1e-6f);
-    std::vector<float> radii;
-    for (float s : along) radii.push_back(r0 + (r1 - r0) * s / total);
+    std::vector<Segment> segments;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const float ra = r0 + (r1 - r0) * along[i - 1] / total, rb = r0 + (r1 - r0) * along[i] / total;
+        const Vec a = points[i - 1], b = points[i];
+        segments.push_back({a, b, ra, rb, Lerp(a, b, 0.5f), Length(b - a) * 0.5f + std::max(ra, rb)});
+    }
     const Bounds bounds = Around(points, std::max(r0, r1));
-    return {[points = std::move(points), radii = std::move(radii)](Vec p) {
+    return {[segments = std::move(segments)](Vec p) {
                 float d = 1e9f;
-                for (std::size_t i = 1; i < points.size(); ++i) {
-                    d = std::min(d, UnevenCapsule(p, points[i - 1], points[i], radii[i - 1], radii[i]));
+                for (const Segment& s : segments) {
+                    // A segment whose whole capsule lies further than the nearest found cannot be nearer.
+                    if (Length(p - s.middle) - s.reach >= d) continue;
+                    d = std::min(d, UnevenCapsule(p, s.a, s.b, s.ra, s.rb));
                 }
                 return d;
             },
