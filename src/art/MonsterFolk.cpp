@@ -26,6 +26,21 @@ void Weapon(Canvas& c, const Look& L, Vec hand) {
          L.S(3), 0.6f);
 }
 
+// Long locks behind a head of radius r at `at`, or the fringe over it.
+void Hair(Canvas& c, const Look& L, Vec at, float r, bool fringe) {
+    const Color hair = Darker(Turned(L.skin, 0.5f, 0.8f), 0.55f);
+    if (!fringe) {
+        for (float side : {-1.0f, 1.0f}) {
+            Part(c, L, Capsule(at + Vec{side * r * 0.75f, -r * 0.3f}, at + Vec{side * r * 1.05f, r * 1.7f}, r * 0.42f, r * 0.3f), hair, r * 0.3f, 0.2f);
+        }
+        return;
+    }
+    const Shape front = Intersect(Circle(at + Vec{0, -r * 0.08f}, r * 1.08f),
+                                  Union(Box(at.x - r * 1.2f, at.y - r * 1.4f, at.x + r * 1.2f, at.y - r * 0.42f),
+                                        Circle(at + Vec{-r * 0.55f, -r * 0.35f}, r * 0.32f)));
+    Part(c, L, front, hair, r * 0.3f, 0.3f);
+}
+
 void Head(Canvas& c, const Look& L, Vec at, float r) {
     const bool skull = L.Has(kBones);
     for (float side : {-1.0f, 1.0f}) {
@@ -35,11 +50,9 @@ void Head(Canvas& c, const Look& L, Vec at, float r) {
             Part(c, L, Circle(at + Vec{side * r * 0.95f, -r * 0.1f}, r * 0.38f), L.skin, L.S(3));
         }
     }
-    if (L.Has(kHair)) {
-        Part(c, L, Blend(Circle(at + Vec{0, -r * 0.15f}, r * 1.2f), Box(at.x - r * 1.25f, at.y, at.x + r * 1.25f, at.y + r * 2.4f, r * 0.6f), r * 0.4f),
-             Darker(Turned(L.skin, 0.5f, 0.8f), 0.55f), r * 0.5f, 0.2f);
-    }
+    if (L.Has(kHair)) Hair(c, L, at, r, false);
     Part(c, L, Circle(at, r), skull ? kBone : L.skin, r * 0.6f, 0.2f);
+    if (L.Has(kHair)) Hair(c, L, at, r, true);
     if (L.Has(kArmour) && !L.Has(kHair)) {
         // A helmet over the brow with a nasal guard.
         const Shape helm = Intersect(Circle(at + Vec{0, -r * 0.05f}, r * 1.08f), Box(at.x - r * 1.2f, at.y - r * 1.3f, at.x + r * 1.2f, at.y - r * 0.1f));
@@ -241,10 +254,10 @@ void PaintWinged(Canvas& c, const Look& L) {
     for (float side : {-1.0f, 1.0f}) {
         if (L.Has(kPointedEars)) Part(c, L, Spike(head + Vec{side * L.S(7), -L.S(5)}, L.S(10), L.S(16), side * 0.4f), L.skin, L.S(3));
     }
-    if (L.Has(kHair)) Part(c, L, Blend(Circle(head + Vec{0, -L.S(2)}, L.S(14)), Box(head.x - L.S(14), head.y, head.x + L.S(14), head.y + L.S(20), L.S(6)), L.S(4)),
-                           L.accent, L.S(5), 0.2f);
+    if (L.Has(kHair)) Hair(c, L, head, L.S(12), false);
     if (bird && L.Has(kMane)) Part(c, L, Star(head + Vec{0, -L.S(6)}, L.S(14), L.S(9), 5, 0.0f), L.Has(kFire) ? L.glow : L.accent, L.S(4));
     Part(c, L, Circle(head, L.S(12)), L.skin, L.S(7), 0.2f);
+    if (L.Has(kHair)) Hair(c, L, head, L.S(12), true);
     if (L.Has(kHorns)) Horns(c, L, head + Vec{-L.S(7), -L.S(7)}, head + Vec{L.S(7), -L.S(7)}, L.S(12));
     if (L.Has(kCrown)) Crown(c, L, head + Vec{0, -L.S(10)}, L.S(14));
     if (L.Has(kFire)) Flames(c, L, head + Vec{0, -L.S(9)}, L.S(18), L.S(14));
