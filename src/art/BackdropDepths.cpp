@@ -55,26 +55,45 @@ void PaintCavern(Canvas& c) {
 }
 
 void PaintRuins(Canvas& c) {
-    Sky(c, Rgba(0x4a3a6aff), Rgba(0xf0a070ff));
-    c.Glow(Ellipse({270, 250}, 200, 30), Rgba(0xffd0a060), 60);
-    Land(c, Ridge(250, 30, 140, 50), Rgba(0x6a5070ff), Rgba(0x7a6080ff));
-    const Color stone = Rgba(0x8a7a7aff), shade = Rgba(0x6a5a60ff);
-    // An arch, broken columns and fallen blocks.
-    c.Fill(Subtract(Box(330, 120, 470, 272, 4), Union(Circle({400, 190}, 46), Box(354, 190, 446, 280))), stone);
-    c.Fill(Box(330, 120, 346, 272), shade);
-    for (Vec at : {Vec{60, 272}, Vec{120, 282}, Vec{500, 286}}) {
+    Sky(c, Rgba(0x3a2e5aff), Rgba(0xf4a070ff));
+    // The sun setting behind a fallen temple.
+    c.Glow(Circle({170, 246}, 40), Rgba(0xffd090a0), 90);
+    c.Fill(Circle({170, 246}, 40), Rgba(0xffe0a8ff));
+    Land(c, Ridge(252, 26, 140, 50), Rgba(0x5a4468ff), Rgba(0x6a5478ff));
+    const Color far = Rgba(0x4a3658ff);
+    c.Fill(Polygon({{232, 196}, {330, 196}, {300, 176}, {262, 176}}), far);
+    for (float x = 236; x < 330; x += 16) c.Fill(Box(x, 196, x + 8, x < 300 ? 250.0f : 226.0f), far);
+    c.Fill(Box(226, 246, 336, 252), far);
+    const Color stone = Rgba(0x9a8a86ff), shade = Rgba(0x726268ff), ivy = Rgba(0x4a7a3aff);
+    // An arch of fitted blocks, ivy on it.
+    const Shape arch = Subtract(Box(350, 120, 480, 276, 4), Union(Circle({415, 186}, 42), Box(373, 186, 457, 290)));
+    c.Fill(arch, stone);
+    c.Fill(Intersect(arch, Box(350, 120, 366, 280)), shade);
+    for (float y = 136; y < 276; y += 16) c.Fill(Intersect(arch, Box(340, y, 490, y + 1.5f)), shade);
+    c.Fill(Intersect(arch, Union({Circle({468, 130}, 14), Circle({476, 152}, 10), Circle({354, 210}, 9), Circle({360, 232}, 12)})), ivy);
+    // Broken columns with their capitals.
+    for (Vec at : {Vec{56, 276}, Vec{118, 284}, Vec{510, 290}}) {
         const float h = 70 + 80 * Unit(51, static_cast<std::uint32_t>(at.x));
-        c.Fill(Box(at.x - 16, at.y - h, at.x + 16, at.y), stone);
-        c.Fill(Box(at.x - 16, at.y - h, at.x - 6, at.y), shade);
-        c.Fill(Box(at.x - 22, at.y - 10, at.x + 22, at.y), shade);
-        c.Fill(Polygon({{at.x - 16, at.y - h}, {at.x + 16, at.y - h}, {at.x + 16, at.y - h - 12}, {at.x + 2, at.y - h - 4}, {at.x - 8, at.y - h - 14}}), stone);
+        const Shape shaft = Box(at.x - 14, at.y - h, at.x + 14, at.y);
+        c.Fill(shaft, stone);
+        for (float x = at.x - 8; x < at.x + 12; x += 7) c.Fill(Box(x, at.y - h, x + 1.5f, at.y), shade);
+        c.Fill(Box(at.x - 20, at.y - 10, at.x + 20, at.y, 1), shade);
+        c.Fill(Polygon({{at.x - 14, at.y - h}, {at.x + 14, at.y - h}, {at.x + 14, at.y - h - 12}, {at.x + 2, at.y - h - 4}, {at.x - 8, at.y - h - 14}}), stone);
+        c.Fill(Intersect(shaft, Circle({at.x + 10, at.y - h * 0.4f}, 12)), ivy);
     }
     Land(c, Ridge(296, 12, 160, 52), Rgba(0x5a6a3aff), Rgba(0x7a8a4aff));
-    for (Vec at : {Vec{80, 360}, Vec{450, 340}, Vec{500, 420}}) {
+    c.Paint(Ridge(296, 12, 160, 52), [](Vec p) { return Faded(Rgba(0x3a4a2aff), 0.5f * Noise(p.x / 16.0f, p.y / 8.0f, 53)); });
+    // The old paving where the battle stands.
+    c.Fill(Ellipse({270, 300}, 150, 22), Rgba(0x8a7c78ff));
+    for (int i = 0; i < 9; ++i) {
+        const float x = 150.0f + 30.0f * static_cast<float>(i);
+        c.Fill(Intersect(Ellipse({270, 300}, 150, 22), Box(x, 270, x + 1.5f, 330)), Rgba(0x6a5c5cff));
+    }
+    c.Fill(Intersect(Ellipse({270, 300}, 150, 22), Box(100, 299, 440, 300.5f)), Rgba(0x6a5c5cff));
+    for (Vec at : {Vec{80, 370}, Vec{450, 350}, Vec{500, 425}}) {
         c.Fill(Turned(Box(at.x - 26, at.y - 14, at.x + 26, at.y + 14, 3), at, 0.2f), stone);
         c.Fill(Turned(Box(at.x - 26, at.y + 6, at.x + 26, at.y + 14, 3), at, 0.2f), shade);
     }
-    c.Paint(Ridge(296, 12, 160, 52), [](Vec p) { return Faded(Rgba(0x3a4a2aff), 0.5f * Noise(p.x / 16.0f, p.y / 8.0f, 53)); });
 }
 
 void PaintVolcano(Canvas& c) {

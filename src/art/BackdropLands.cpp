@@ -133,11 +133,24 @@ void PaintDesert(Canvas& c) {
 
 void PaintTundra(Canvas& c) {
     Sky(c, Rgba(0x7aa0c8ff), Rgba(0xe0ecf4ff));
-    // Snow-capped peaks.
-    const Shape far = Ridge(230, 130, 110, 22);
-    c.Fill(far, Rgba(0x9ab0c8ff));
-    c.Fill(Intersect(far, Box(0, 0, 540, 170)), Rgba(0xf4f8ffff));
-    c.Fill(Intersect(far, Ridge(180, 40, 40, 23)), Rgba(0xb8c8dcff));
+    // Snow-capped peaks, the far ones paler.
+    struct Peak {
+        float x, top, half;
+        Color rock;
+    };
+    const Peak peaks[] = {{40, 120, 120, Rgba(0xa8bcd4ff)}, {300, 100, 150, Rgba(0xa8bcd4ff)}, {520, 130, 110, Rgba(0xa8bcd4ff)},
+                          {160, 150, 110, Rgba(0x8aa2c0ff)}, {420, 160, 120, Rgba(0x8aa2c0ff)}};
+    for (const Peak& k : peaks) {
+        const Shape hill = Polygon({{k.x - k.half, 262}, {k.x, k.top}, {k.x + k.half, 262}});
+        c.Fill(hill, k.rock);
+        c.Fill(Intersect(hill, Box(k.x, 0, k.x + k.half, 262)), Darker(k.rock, 0.88f));
+        const float cap = k.top + (262 - k.top) * 0.35f;
+        c.Fill(Intersect(hill, Polygon({{k.x - k.half, cap}, {k.x - k.half * 0.4f, cap - 8}, {k.x - k.half * 0.15f, cap + 6},
+                                        {k.x + k.half * 0.2f, cap - 6}, {k.x + k.half * 0.5f, cap + 4}, {k.x + k.half, cap - 4}, {k.x + k.half, 0},
+                                        {k.x - k.half, 0}})),
+               Rgba(0xf4f8ffff));
+    }
+    Haze(c, 200, 270, Rgba(0xe8f0ff90));
     Land(c, Ridge(262, 24, 140, 24), Rgba(0xd8e4f0ff), Rgba(0xf4f8ffff));
     for (float x : {40.0f, 90.0f, 130.0f, 420.0f, 470.0f, 515.0f}) {
         Pine(c, {x, 270 + 10 * Unit(25, static_cast<std::uint32_t>(x))}, 90 + 30 * Unit(26, static_cast<std::uint32_t>(x)), Rgba(0x2a4a4aff),
@@ -145,6 +158,7 @@ void PaintTundra(Canvas& c) {
     }
     Land(c, Ridge(296, 10, 160, 27), Rgba(0xe8f0f8ff), Rgba(0xffffffff));
     c.Paint(Ridge(296, 10, 160, 27), [](Vec p) { return Faded(Rgba(0xa8bcd8ff), 0.45f * Noise(p.x / 30.0f, p.y / 10.0f, 28)); });
+    for (Vec at : {Vec{60, 360}, Vec{470, 340}, Vec{300, 430}, Vec{140, 420}}) c.Fill(Ellipse(at, 70, 10), Rgba(0xc8d8ecc0));
     Specks(c, 90, 0, 456, 1.8f, Rgba(0xffffffd0), 29);
 }
 

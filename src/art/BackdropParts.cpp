@@ -94,7 +94,7 @@ void Frame(Canvas& c) {
     c.Glow(Ellipse({270, 292}, 120, 16), Rgba(0x00000040), 30);
     c.Paint(Whole(), [](Vec p) {
         const float dx = (p.x - 270.0f) / 300.0f, dy = (p.y - 240.0f) / 280.0f;
-        const float corner = std::clamp((dx * dx + dy * dy - 0.45f) * 0.9f, 0.0f, 0.55f);
+        const float corner = std::clamp((dx * dx + dy * dy - 0.5f) * 0.8f, 0.0f, 0.4f);
         const float top = std::clamp((60.0f - p.y) / 60.0f, 0.0f, 1.0f) * 0.25f;
         return Color{0.02f, 0.02f, 0.05f, std::max(corner, top)};
     });
