@@ -87,6 +87,18 @@ TEST(Pictures, LaterRanksStandLargerAndABossLargerStill) {
     EXPECT_LT(Cover(glow), Cover(PaintMonster(0, true, 48)));
 }
 
+TEST(Pictures, NoMonsterReachesPastItsFrame) {
+    // A boss is the largest a monster is drawn: its wings, weapon and spikes stay inside.
+    for (int i = 0; i < kMonsterPictures; ++i) {
+        const Pixels p = PaintMonster(i, true, 48);
+        int edge = 0;
+        for (int k = 0; k < 48; ++k) {
+            for (int at : {k, 47 * 48 + k, k * 48, k * 48 + 47}) edge = std::max<int>(edge, p.rgba[static_cast<std::size_t>(at) * 4 + 3]);
+        }
+        EXPECT_LT(edge, 100) << i;
+    }
+}
+
 TEST(Pictures, EachBandOfAVariantLooksUnlikeTheLastAndShinesMore) {
     for (int g = 0; g < kGearCount; ++g) {
         const auto gear = static_cast<Gear>(g);

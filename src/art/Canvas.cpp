@@ -74,6 +74,12 @@ Canvas::Canvas(int width, int height, float unitsWide)
       unit_(unitsWide / static_cast<float>(std::max(1, width))),
       px_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0.0f) {}
 
+Canvas Canvas::Measuring(float unitsWide) {
+    Canvas c(1, 1, unitsWide);
+    c.measuring_ = true;
+    return c;
+}
+
 void Canvas::Blend(int index, Color c, float cover) {
     float* d = &px_[static_cast<std::size_t>(index) * 4];
     const float a = std::clamp(c.a * cover, 0.0f, 1.0f);
@@ -143,6 +149,12 @@ void Canvas::Part(const Shape& shape, Color base, float line, float depth, float
 
 void Canvas::Glow(const Shape& shape, Color color, float radius) {
     const Bounds area = shape.bounds().Grown(radius);
+    if (measuring_) {
+        // The bright inner part of the light counts; its faint end may fade at the frame.
+        const Bounds bright = shape.bounds().Grown(radius * 0.4f);
+        painted_ = painted_.x0 > painted_.x1 ? bright : Join(painted_, bright);
+        return;
+    }
     Each(area, [&](int i, Vec p) {
         const float t = 1.0f - std::clamp(shape(p) / radius, 0.0f, 1.0f);
         if (t <= 0.0f) return;

@@ -35,6 +35,10 @@ class Canvas {
 public:
     // width x height pixels, `unitsWide` units across; the pixels are square.
     Canvas(int width, int height, float unitsWide);
+    // A canvas that paints nothing and only keeps where what is painted on it lies (of a glow,
+    // its bright inner part), to fit a picture to its frame before painting it.
+    static Canvas Measuring(float unitsWide);
+    const Bounds& painted() const { return painted_; }
 
     void Fill(const Shape& shape, Color color);
     void FillLinear(const Shape& shape, Vec from, Color a, Vec to, Color b);
@@ -66,6 +70,10 @@ public:
 private:
     template <class Visit>
     void Each(const Bounds& b, Visit&& visit) {
+        if (measuring_) {
+            painted_ = painted_.x0 > painted_.x1 ? b : Join(painted_, b);
+            return;
+        }
         const int x0 = std::max(0, static_cast<int>(std::floor(b.x0 / unit_)) - 1);
         const int y0 = std::max(0, static_cast<int>(std::floor(b.y0 / unit_)) - 1);
         const int x1 = std::min(width_, static_cast<int>(std::ceil(b.x1 / unit_)) + 1);
@@ -82,6 +90,8 @@ private:
     int height_;
     float unit_;                // units per pixel
     std::vector<float> px_;     // premultiplied red, green, blue, alpha
+    bool measuring_ = false;
+    Bounds painted_{1.0f, 1.0f, 0.0f, 0.0f};  // empty until something is painted
 };
 
 }  // namespace tf::art

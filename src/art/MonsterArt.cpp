@@ -1,5 +1,6 @@
 #include "art/MonsterArt.h"
 
+#include <algorithm>
 #include <array>
 
 #include "art/MonsterBodies.h"
@@ -152,18 +153,33 @@ void PaintBody(Canvas& c, const Look& look) {
     }
 }
 
+// Shrinks a monster whose wings, weapon or spikes would reach past the frame, about the point it
+// stands on.
+void FitToFrame(Look& look) {
+    constexpr float kMargin = 2.5f, kGroundX = 50.0f, kGroundY = 91.0f;
+    Canvas probe = Canvas::Measuring(100.0f);
+    PaintBody(probe, look);
+    const Bounds& b = probe.painted();
+    float fit = 1.0f;
+    if (b.x0 < kMargin) fit = std::min(fit, (kGroundX - kMargin) / (kGroundX - b.x0));
+    if (b.x1 > 100.0f - kMargin) fit = std::min(fit, (100.0f - kMargin - kGroundX) / (b.x1 - kGroundX));
+    if (b.y0 < kMargin) fit = std::min(fit, (kGroundY - kMargin) / (kGroundY - b.y0));
+    look.scale *= fit;
+}
+
 }  // namespace
 
 Pixels PaintMonster(int index, bool boss, int size) {
     const bool glowOnly = boss && (index < 0 || index >= kMonsterPictures);
     index = ((index % kMonsterPictures) + kMonsterPictures) % kMonsterPictures;
-    const Look look = LookOf(index, boss);
+    Look look = LookOf(index, boss);
+    FitToFrame(look);
     Canvas c(size, size, 100.0f);
     if (boss) {
         // A boss stands in a red glow over a burning ring.
         c.Glow(Circle({50, 52}, 30), Faded(Rgba(0xff3a2aff), 0.35f), 22);
-        c.Glow(Ellipse({50, 91}, 38, 6), Faded(Rgba(0xff6a20ff), 0.5f), 5);
-        c.Fill(Subtract(Ellipse({50, 91}, 40, 7), Ellipse({50, 91}, 36.5f, 5.2f)), Rgba(0xffb040ff));
+        c.Glow(Ellipse({50, 89.5f}, 36, 5), Faded(Rgba(0xff6a20ff), 0.5f), 4);
+        c.Fill(Subtract(Ellipse({50, 89.5f}, 38, 6), Ellipse({50, 89.5f}, 34.5f, 4.4f)), Rgba(0xffb040ff));
     } else if (look.menace > 0.55f) {
         c.Glow(Circle({50, 55}, 24), Faded(look.glow, 0.12f + 0.15f * look.menace), 20);
     }
