@@ -22,6 +22,7 @@ Size OwnSize(const SpriteLook& look) {
         case SpriteShape::Monster: return {256, 256};
         case SpriteShape::Item: return {128, 128};
         case SpriteShape::Backdrop: return {540, 456};
+        case SpriteShape::Icon: return {48, 48};  // the layout shows icons at 22 to 48 units
         default: return {64, 64};
     }
 }

@@ -69,7 +69,7 @@ constexpr Entry kInterface[] = {
     {"Pointer", Icon(Icon::Hand)},
     {"Objective", Icon(Icon::Objective)},
     {"Offline", Icon(Icon::Offline)},
-    {"Coins", Icon(Icon::CoinBurst)},
+    {"Coins", {SpriteShape::Icon, kWhite, kWhite, static_cast<std::uint32_t>(Icon::CoinBurst), 200, 200}},  // a burst over the monster
     {"GoldMineIcon", Icon(Icon::GoldMine)},
     {"BookOfLifeIcon", Icon(Icon::BookOfLife)},
     {"FireGodPillIcon", Icon(Icon::FireGodPill)},
