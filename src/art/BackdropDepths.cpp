@@ -97,18 +97,28 @@ void PaintRuins(Canvas& c) {
 }
 
 void PaintVolcano(Canvas& c) {
-    Sky(c, Rgba(0x1a0a0eff), Rgba(0x8a2a1aff));
-    c.Fill(Polygon({{150, 250}, {250, 100}, {300, 100}, {420, 250}}), Rgba(0x2a1a1aff));
-    c.Glow(Box(250, 96, 300, 104), Rgba(0xff6a20c0), 50);
-    c.Fill(Curve({268, 102}, {250, 170}, {230, 250}, 5, 9), Rgba(0xff7a20ff));
-    c.Fill(Curve({282, 102}, {300, 160}, {330, 250}, 4, 7), Rgba(0xff9a30ff));
-    // Smoke rising from the crater.
+    Sky(c, Rgba(0x1a0a0eff), Rgba(0x9a3a1aff));
+    // Ash drifting across the sky.
+    for (Vec at : {Vec{90, 70}, Vec{420, 50}, Vec{300, 140}}) c.Fill(Ellipse(at, 130, 14), Rgba(0x2a141480));
+    // The mountain, lit from its crater, with lava winding down.
+    const Shape cone = Polygon({{120, 252}, {200, 170}, {246, 104}, {304, 104}, {350, 170}, {440, 252}});
+    c.Fill(cone, Rgba(0x2e1a1aff));
+    c.Fill(Intersect(cone, Polygon({{120, 252}, {246, 104}, {262, 104}, {240, 252}})), Rgba(0x3e2420ff));
+    c.Glow(Box(246, 100, 304, 108), Rgba(0xff6a20c0), 50);
     for (int i = 0; i < 6; ++i) {
         const float f = static_cast<float>(i);
         c.Fill(Circle({275 + 30 * std::sin(f * 1.3f), 80 - f * 16}, 16 + f * 6), Rgba(0x3a2a2a90));
     }
+    const Shape flow = Union(Stroke({{262, 104}, {250, 140}, {262, 176}, {236, 214}, {230, 252}}, 4, 8),
+                             Stroke({{290, 104}, {304, 146}, {292, 190}, {322, 252}}, 3, 7));
+    c.Glow(flow, Rgba(0xff5a1090), 14);
+    c.Fill(flow, Rgba(0xff7a20ff));
+    c.Fill(Grow(flow, -2.5f), Rgba(0xffc050ff));
     Land(c, Ridge(270, 30, 90, 60), Rgba(0x2a1614ff), Rgba(0x3a2018ff));
     Land(c, Ridge(298, 10, 140, 61), Rgba(0x2e1a16ff), Rgba(0x4a2a1eff));
+    c.Paint(Ridge(298, 10, 140, 61), [](Vec p) {
+        return Faded(Rgba(0x140a0aff), 0.6f * Noise(p.x / 14.0f, p.y / 7.0f, 66));
+    });
     // Lava runs through cracks in the ground.
     for (int i = 0; i < 3; ++i) {
         const auto s = static_cast<std::uint32_t>(i);
@@ -117,6 +127,12 @@ void PaintVolcano(Canvas& c) {
         c.Glow(river, Rgba(0xff5a10a0), 16);
         c.Fill(river, Rgba(0xff7a20ff));
         c.Fill(Grow(river, -3), Rgba(0xffd060ff));
+    }
+    // Black rocks, their edges lit by the lava.
+    for (Vec at : {Vec{30, 330}, Vec{130, 400}, Vec{520, 360}, Vec{420, 430}}) {
+        const Shape rock = Polygon({at + Vec{-26, 10}, at + Vec{-14, -16}, at + Vec{8, -22}, at + Vec{28, 4}, at + Vec{18, 14}});
+        c.Fill(Grow(rock, 2), Rgba(0xff7a2a90));
+        c.Fill(rock, Rgba(0x1a0e0eff));
     }
     Fangs(c, 8, false, 60, Rgba(0x1a0e0eff), 64);
     Specks(c, 40, 40, 420, 1.8f, Rgba(0xffa040e0), 65);

@@ -155,12 +155,14 @@ void Canvas::Glow(const Shape& shape, Color color, float radius) {
         painted_ = painted_.x0 > painted_.x1 ? bright : Join(painted_, bright);
         return;
     }
+    // Far from a stretched shape its distance is only estimated, a little short; fading out
+    // towards the edge of the lit area keeps that edge from showing, and so does fading out
+    // towards the picture's own edge where the light reaches it.
+    const Bounds fadeTo{std::max(area.x0, 0.0f), std::max(area.y0, 0.0f), std::min(area.x1, wide()), std::min(area.y1, high())};
     Each(area, [&](int i, Vec p) {
         const float t = 1.0f - std::clamp(shape(p) / radius, 0.0f, 1.0f);
         if (t <= 0.0f) return;
-        // Far from a stretched shape its distance is only estimated, a little short; fading out
-        // towards the edge of the lit area keeps that edge from showing.
-        const float edge = std::min({p.x - area.x0, area.x1 - p.x, p.y - area.y0, area.y1 - p.y});
+        const float edge = std::min({p.x - fadeTo.x0, fadeTo.x1 - p.x, p.y - fadeTo.y0, fadeTo.y1 - p.y});
         const float fade = std::clamp(edge / (radius * 0.5f), 0.0f, 1.0f);
         Blend(i, color, t * t * fade);
     });

@@ -65,7 +65,7 @@ void Aura(Canvas& c, const Material& m, const Shape& silhouette, int tier) {
     if (m.glow.a <= 0.0f) return;
     if (tier >= 13) {
         // The highest tiers shine in rays.
-        c.Fill(Star({50, 50}, 50, 14, 12, static_cast<float>(tier) * 0.2f), Faded(m.glow, m.glow.a * 0.35f));
+        c.Fill(Star({50, 50}, 47, 14, 12, static_cast<float>(tier) * 0.2f), Faded(m.glow, m.glow.a * 0.35f));
     }
     c.Glow(Grow(silhouette, 1.0f), m.glow, 6.0f + static_cast<float>(tier) * 0.7f);
 }
