@@ -34,8 +34,9 @@ BENCHMARK(BM_PaintEquipmentBand)->Arg(0)->Arg(9)->Arg(22)->Unit(benchmark::kMill
 // icons and buttons, the diamond.
 void BM_PaintFirstFrame(benchmark::State& state) {
     const tf::GameArt art;
-    const char* names[] = {"Sickly Rat", "Meadow Backdrop", "GoldMineIcon", "WeponsIcon", "HelmateIcon", "ArmorsIcon",
-                           "ShieldsIcon", "GlovesIcon", "BootsIcon", "RingsIcon", "NecklaceIcon", "GoldBuyButton", "Diamond"};
+    const char* names[] = {"Sickly Rat",   "Meadow Backdrop", "GoldMineIcon", "WeponsIcon", "HelmateIcon",
+                           "ArmorsIcon",   "ShieldsIcon",     "GlovesIcon",   "BootsIcon",  "RingsIcon",
+                           "NecklaceIcon", "GoldBuyButton",   "Diamond"};
     for (auto _ : state) {
         for (const char* name : names) benchmark::DoNotOptimize(art.PaintSprite(name, 0, 0));
     }

@@ -45,9 +45,9 @@ TEST(Pictures, TheSameOnEveryRunAndAtTheAskedSize) {
         Pixels (*paint)();
     };
     const Case cases[] = {
-        {[] { return PaintMonster(437, false, 64); }}, {[] { return PaintMonster(437, true, 64); }},
+        {[] { return PaintMonster(437, false, 64); }},        {[] { return PaintMonster(437, true, 64); }},
         {[] { return PaintGear(Gear::HeavyShield, 7, 48); }}, {[] { return PaintBackdrop(7, 90, 76); }},
-        {[] { return PaintIcon(Icon::Rebirth, 40); }}, {[] { return PaintButton(Rgba(0xf5c542ff), 70, 22, 5); }},
+        {[] { return PaintIcon(Icon::Rebirth, 40); }},        {[] { return PaintButton(Rgba(0xf5c542ff), 70, 22, 5); }},
     };
     for (const Case& c : cases) {
         const Pixels a = c.paint(), b = c.paint();
@@ -93,7 +93,8 @@ TEST(Pictures, NoMonsterReachesPastItsFrame) {
         const Pixels p = PaintMonster(i, true, 48);
         int edge = 0;
         for (int k = 0; k < 48; ++k) {
-            for (int at : {k, 47 * 48 + k, k * 48, k * 48 + 47}) edge = std::max<int>(edge, p.rgba[static_cast<std::size_t>(at) * 4 + 3]);
+            for (int at : {k, 47 * 48 + k, k * 48, k * 48 + 47})
+                edge = std::max<int>(edge, p.rgba[static_cast<std::size_t>(at) * 4 + 3]);
         }
         EXPECT_LT(edge, 100) << i;
     }
@@ -112,7 +113,8 @@ TEST(Pictures, EachBandOfAVariantLooksUnlikeTheLastAndShinesMore) {
             EXPECT_GT(TierOf(gear, band), TierOf(gear, band - 1)) << g << " band " << band;
             before = now;
         }
-        EXPECT_GT(Haze(PaintGear(gear, bands - 1, 40)), Haze(PaintGear(gear, 0, 40)) + 0.1) << g << ": the last band glows";
+        EXPECT_GT(Haze(PaintGear(gear, bands - 1, 40)), Haze(PaintGear(gear, 0, 40)) + 0.1)
+            << g << ": the last band glows";
     }
     EXPECT_EQ(BandsOf(Gear::LightBoots), 16);
     EXPECT_EQ(BandsOf(Gear::MediumHelmet), 9);
@@ -127,7 +129,9 @@ TEST(Pictures, TwelveDifferentBackgroundsThatCoverTheirPanel) {
     for (int i = 0; i < kBackdrops; ++i) all.push_back(PaintBackdrop(i, 54, 46));
     for (int i = 0; i < kBackdrops; ++i) {
         EXPECT_DOUBLE_EQ(Cover(all[static_cast<std::size_t>(i)]), 1.0) << i;
-        for (int j = i + 1; j < kBackdrops; ++j) EXPECT_GT(Unlike(all[static_cast<std::size_t>(i)], all[static_cast<std::size_t>(j)]), 10.0) << i << " " << j;
+        for (int j = i + 1; j < kBackdrops; ++j)
+            EXPECT_GT(Unlike(all[static_cast<std::size_t>(i)], all[static_cast<std::size_t>(j)]), 10.0)
+                << i << " " << j;
     }
 }
 
@@ -161,7 +165,8 @@ TEST(Pictures, DumpAssetsWritesTheNamedPicturesAndTheirContactSheet) {
     const std::string command = std::string(TAPFORGE_BINARY) + " --dump-assets '" + dir.string() +
                                 "' 'Sickly Rat' Diamond GoldBuyButton 'Void Backdrop' >/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    for (const char* file : {"Sickly Rat.png", "Diamond.png", "GoldBuyButton.png", "Void Backdrop.png", "contact-sheet.png"}) {
+    for (const char* file :
+         {"Sickly Rat.png", "Diamond.png", "GoldBuyButton.png", "Void Backdrop.png", "contact-sheet.png"}) {
         std::ifstream in(dir / file, std::ios::binary);
         char magic[4] = {};
         in.read(magic, 4);
@@ -172,7 +177,10 @@ TEST(Pictures, DumpAssetsWritesTheNamedPicturesAndTheirContactSheet) {
     while (std::getline(index, line)) all += line + "\n";
     EXPECT_NE(all.find("Sickly Rat\n"), std::string::npos);
     // A name without a picture writes nothing and says so.
-    EXPECT_NE(std::system((std::string(TAPFORGE_BINARY) + " --dump-assets '" + dir.string() + "' 'No Such' 2>/dev/null").c_str()), 0);
+    EXPECT_NE(
+        std::system(
+            (std::string(TAPFORGE_BINARY) + " --dump-assets '" + dir.string() + "' 'No Such' 2>/dev/null").c_str()),
+        0);
     std::filesystem::remove_all(dir);
 }
 

@@ -16,7 +16,7 @@ namespace tf {
 
 namespace {
 
-constexpr int kCell = 96;     // a contact sheet's cell, in pixels
+constexpr int kCell = 96;  // a contact sheet's cell, in pixels
 constexpr int kColumns = 24;
 constexpr std::uint8_t kSheetBack[3] = {0x1d, 0x22, 0x30};
 
@@ -47,19 +47,25 @@ std::string FileName(std::string_view name) {
 // Lays the picture over the sheet's cell, shrunk to fit it, each sheet pixel the average of the
 // picture pixels under it.
 void Place(Picture& sheet, const Picture& p, int cellX, int cellY) {
-    const float scale = std::max(static_cast<float>(p.width), static_cast<float>(p.height)) / static_cast<float>(kCell - 8);
+    const float scale =
+        std::max(static_cast<float>(p.width), static_cast<float>(p.height)) / static_cast<float>(kCell - 8);
     const float k = std::max(scale, 1.0f);
-    const int w = static_cast<int>(static_cast<float>(p.width) / k), h = static_cast<int>(static_cast<float>(p.height) / k);
+    const int w = static_cast<int>(static_cast<float>(p.width) / k),
+              h = static_cast<int>(static_cast<float>(p.height) / k);
     const int ox = cellX + (kCell - w) / 2, oy = cellY + (kCell - h) / 2;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             float sum[4] = {0, 0, 0, 0};
             int count = 0;
-            const int x0 = static_cast<int>(static_cast<float>(x) * k), x1 = std::max(x0 + 1, static_cast<int>(static_cast<float>(x + 1) * k));
-            const int y0 = static_cast<int>(static_cast<float>(y) * k), y1 = std::max(y0 + 1, static_cast<int>(static_cast<float>(y + 1) * k));
+            const int x0 = static_cast<int>(static_cast<float>(x) * k),
+                      x1 = std::max(x0 + 1, static_cast<int>(static_cast<float>(x + 1) * k));
+            const int y0 = static_cast<int>(static_cast<float>(y) * k),
+                      y1 = std::max(y0 + 1, static_cast<int>(static_cast<float>(y + 1) * k));
             for (int sy = y0; sy < std::min(y1, p.height); ++sy) {
                 for (int sx = x0; sx < std::min(x1, p.width); ++sx) {
-                    const std::uint8_t* s = &p.rgba[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(sx)) * 4];
+                    const std::uint8_t* s = &p.rgba[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(p.width) +
+                                                     static_cast<std::size_t>(sx)) *
+                                                    4];
                     const float a = static_cast<float>(s[3]) / 255.0f;
                     for (int c = 0; c < 3; ++c) sum[c] += static_cast<float>(s[c]) * a;
                     sum[3] += a;
@@ -67,7 +73,9 @@ void Place(Picture& sheet, const Picture& p, int cellX, int cellY) {
                 }
             }
             if (count == 0) continue;
-            std::uint8_t* d = &sheet.rgba[(static_cast<std::size_t>(oy + y) * static_cast<std::size_t>(sheet.width) + static_cast<std::size_t>(ox + x)) * 4];
+            std::uint8_t* d = &sheet.rgba[(static_cast<std::size_t>(oy + y) * static_cast<std::size_t>(sheet.width) +
+                                           static_cast<std::size_t>(ox + x)) *
+                                          4];
             const float a = sum[3] / static_cast<float>(count);
             for (int c = 0; c < 3; ++c) {
                 const float colour = sum[3] > 0.0f ? sum[c] / sum[3] : 0.0f;
@@ -100,7 +108,10 @@ int DumpAssets(const std::string& dir, const std::vector<std::string>& only) {
         const SpriteLook* la = FindLook(a);
         const SpriteLook* lb = FindLook(b);
         const auto rank = [](const SpriteLook* l) {
-            const int group = l->shape == SpriteShape::Monster ? 3 : l->shape == SpriteShape::Item ? 2 : l->shape == SpriteShape::Backdrop ? 1 : 0;
+            const int group = l->shape == SpriteShape::Monster    ? 3
+                              : l->shape == SpriteShape::Item     ? 2
+                              : l->shape == SpriteShape::Backdrop ? 1
+                                                                  : 0;
             return std::pair(group, group == 0 ? 0u : l->pattern);
         };
         return rank(la) < rank(lb);
@@ -113,8 +124,8 @@ int DumpAssets(const std::string& dir, const std::vector<std::string>& only) {
         sheet.rgba[i + 3] = 255;
     }
     std::ofstream index(std::filesystem::path(dir) / "contact-sheet.txt");
-    index << "The cells of contact-sheet.png, left to right and top to bottom, " << kColumns << " to a row of "
-          << kCell << " pixels:\n";
+    index << "The cells of contact-sheet.png, left to right and top to bottom, " << kColumns << " to a row of " << kCell
+          << " pixels:\n";
     bool ok = true;
     double painting = 0.0;
     for (std::size_t i = 0; i < names.size(); ++i) {

@@ -16,7 +16,10 @@ void SideWings(Canvas& c, const Material& m, Vec left, Vec right, float size) {
         const Vec root = side < 0 ? left : right;
         for (int i = 0; i < 3; ++i) {
             const float f = static_cast<float>(i);
-            Metal(c, Capsule(root + Vec{0, f * size * 0.22f}, root + Vec{side * size * (1.0f - f * 0.2f), -size * (0.7f - f * 0.35f)}, size * 0.12f, size * 0.05f),
+            Metal(c,
+                  Capsule(root + Vec{0, f * size * 0.22f},
+                          root + Vec{side * size * (1.0f - f * 0.2f), -size * (0.7f - f * 0.35f)}, size * 0.12f,
+                          size * 0.05f),
                   m.trim, 2.0f);
         }
     }
@@ -32,7 +35,8 @@ void PaintHelmet(Canvas& c, const Material& m, int tier, int weight) {
                       Union(Box(17, 60, 31, 79, 6), Box(69, 60, 83, 79, 6)));
     } else if (weight == 1) {
         shell = Union(Intersect(Circle({50, 56}, 32), Box(10, 14, 90, 60)),
-                      Union(Polygon({{18, 54}, {34, 54}, {36, 82}, {24, 88}, {18, 74}}), Polygon({{82, 54}, {66, 54}, {64, 82}, {76, 88}, {82, 74}})));
+                      Union(Polygon({{18, 54}, {34, 54}, {36, 82}, {24, 88}, {18, 74}}),
+                            Polygon({{82, 54}, {66, 54}, {64, 82}, {76, 88}, {82, 74}})));
     } else {
         shell = Blend(Circle({50, 42}, 27), Box(23, 40, 77, 90, 8), 6);
     }
@@ -61,7 +65,8 @@ void PaintHelmet(Canvas& c, const Material& m, int tier, int weight) {
 }
 
 void PaintArmour(Canvas& c, const Material& m, int tier, int weight) {
-    const Shape body = Polygon({{30, 18}, {42, 14}, {50, 22}, {58, 14}, {70, 18}, {80, 32}, {72, 40}, {70, 88}, {30, 88}, {28, 40}, {20, 32}});
+    const Shape body = Polygon(
+        {{30, 18}, {42, 14}, {50, 22}, {58, 14}, {70, 18}, {80, 32}, {72, 40}, {70, 88}, {30, 88}, {28, 40}, {20, 32}});
     Shape whole = body;
     if (weight == 1) whole = Union(body, Union(Capsule({22, 30}, {14, 50}, 7), Capsule({78, 30}, {86, 50}, 7)));
     if (weight == 2) whole = Union(body, Union(Ellipse({24, 28}, 14, 10), Ellipse({76, 28}, 14, 10)));
@@ -86,7 +91,8 @@ void PaintArmour(Canvas& c, const Material& m, int tier, int weight) {
         Metal(c, Box(29, 70, 71, 76, 1.5f), m.ornament >= 1 ? m.trim : m.leather, 2);
     } else {
         Metal(c, body, m.metal, 14);
-        for (float y : {62.0f, 71.0f, 80.0f}) Metal(c, Intersect(Box(20, y, 80, y + 8, 2), body), Darker(m.metal, 0.9f), 3);
+        for (float y : {62.0f, 71.0f, 80.0f})
+            Metal(c, Intersect(Box(20, y, 80, y + 8, 2), body), Darker(m.metal, 0.9f), 3);
         c.Fill(Capsule({50, 26}, {50, 58}, 0.8f), Darker(m.metal, 0.7f));
         for (float side : {-1.0f, 1.0f}) {
             Metal(c, Ellipse({50 + side * 26, 28}, 14, 10), m.ornament >= 1 ? m.trim : m.metal, 8);
@@ -116,7 +122,8 @@ void PaintShield(Canvas& c, const Material& m, int tier, int weight) {
     Metal(c, outer, m.ornament >= 1 ? m.trim : Darker(m.metal, 0.8f), 8);
     if (tier == 0) {
         Soft(c, inner, m.metal, 10);
-        for (float x = 30; x < 75; x += 10) c.Fill(Intersect(Capsule({x, 0}, {x, 100}, 0.7f), inner), Darker(m.metal, 0.6f));
+        for (float x = 30; x < 75; x += 10)
+            c.Fill(Intersect(Capsule({x, 0}, {x, 100}, 0.7f), inner), Darker(m.metal, 0.6f));
     } else {
         c.FillShaded(inner, m.metal, 14, 0.5f);
     }

@@ -20,9 +20,10 @@ void Fangs(Canvas& c, int count, bool fromTop, float length, Color color, std::u
 }
 
 void Crystal(Canvas& c, Vec foot, float h, float lean, Color color) {
-    const Shape shard = Turned(Polygon({foot + Vec{-h * 0.16f, 0}, foot + Vec{-h * 0.14f, -h * 0.75f}, foot + Vec{0, -h},
-                                        foot + Vec{h * 0.14f, -h * 0.75f}, foot + Vec{h * 0.16f, 0}}),
-                               foot, lean);
+    const Shape shard =
+        Turned(Polygon({foot + Vec{-h * 0.16f, 0}, foot + Vec{-h * 0.14f, -h * 0.75f}, foot + Vec{0, -h},
+                        foot + Vec{h * 0.14f, -h * 0.75f}, foot + Vec{h * 0.16f, 0}}),
+               foot, lean);
     c.Glow(shard, Faded(color, 0.45f), h * 0.5f);
     c.Fill(shard, color);
     c.Fill(Intersect(shard, Box(foot.x - h, foot.y - h * 1.2f, foot.x, foot.y)), Lighter(color, 0.35f));
@@ -33,7 +34,9 @@ void Moon(Canvas& c, Vec at, float r, Color color) {
     c.Fill(Circle(at, r), color);
     for (int i = 0; i < 3; ++i) {
         const auto s = static_cast<std::uint32_t>(i);
-        c.Fill(Circle(at + Vec{(Unit(40, s, 1) - 0.5f) * r, (Unit(40, s, 2) - 0.5f) * r}, r * (0.12f + 0.1f * Unit(40, s, 3))), Darker(color, 0.9f));
+        c.Fill(Circle(at + Vec{(Unit(40, s, 1) - 0.5f) * r, (Unit(40, s, 2) - 0.5f) * r},
+                      r * (0.12f + 0.1f * Unit(40, s, 3))),
+               Darker(color, 0.9f));
     }
 }
 
@@ -46,9 +49,11 @@ void PaintCavern(Canvas& c) {
     Fangs(c, 14, true, 110, Rgba(0x2a2230ff), 42);
     Fangs(c, 9, false, 120, Rgba(0x352a3aff), 43);
     Land(c, Ridge(298, 12, 120, 44), Rgba(0x3e3440ff), Rgba(0x54485aff));
-    c.Paint(Ridge(298, 12, 120, 44), [](Vec p) { return Faded(Rgba(0x1a141eff), 0.6f * Noise(p.x / 18.0f, p.y / 9.0f, 45)); });
+    c.Paint(Ridge(298, 12, 120, 44),
+            [](Vec p) { return Faded(Rgba(0x1a141eff), 0.6f * Noise(p.x / 18.0f, p.y / 9.0f, 45)); });
     for (Vec at : {Vec{60, 360}, Vec{100, 340}, Vec{470, 350}, Vec{500, 380}, Vec{30, 420}}) {
-        Crystal(c, at, 44 + 20 * Unit(46, static_cast<std::uint32_t>(at.x)), (Unit(47, static_cast<std::uint32_t>(at.x)) - 0.5f) * 0.8f, Rgba(0x5ae0f0ff));
+        Crystal(c, at, 44 + 20 * Unit(46, static_cast<std::uint32_t>(at.x)),
+                (Unit(47, static_cast<std::uint32_t>(at.x)) - 0.5f) * 0.8f, Rgba(0x5ae0f0ff));
     }
     Crystal(c, {400, 300}, 30, 0.3f, Rgba(0xb070f0ff));
     Specks(c, 20, 40, 300, 1.6f, Rgba(0x90f0ffb0), 48);
@@ -70,7 +75,9 @@ void PaintRuins(Canvas& c) {
     c.Fill(arch, stone);
     c.Fill(Intersect(arch, Box(350, 120, 366, 280)), shade);
     for (float y = 136; y < 276; y += 16) c.Fill(Intersect(arch, Box(340, y, 490, y + 1.5f)), shade);
-    c.Fill(Intersect(arch, Union({Circle({468, 130}, 14), Circle({476, 152}, 10), Circle({354, 210}, 9), Circle({360, 232}, 12)})), ivy);
+    c.Fill(Intersect(arch, Union({Circle({468, 130}, 14), Circle({476, 152}, 10), Circle({354, 210}, 9),
+                                  Circle({360, 232}, 12)})),
+           ivy);
     // Broken columns with their capitals.
     for (Vec at : {Vec{56, 276}, Vec{118, 284}, Vec{510, 290}}) {
         const float h = 70 + 80 * Unit(51, static_cast<std::uint32_t>(at.x));
@@ -78,11 +85,17 @@ void PaintRuins(Canvas& c) {
         c.Fill(shaft, stone);
         for (float x = at.x - 8; x < at.x + 12; x += 7) c.Fill(Box(x, at.y - h, x + 1.5f, at.y), shade);
         c.Fill(Box(at.x - 20, at.y - 10, at.x + 20, at.y, 1), shade);
-        c.Fill(Polygon({{at.x - 14, at.y - h}, {at.x + 14, at.y - h}, {at.x + 14, at.y - h - 12}, {at.x + 2, at.y - h - 4}, {at.x - 8, at.y - h - 14}}), stone);
+        c.Fill(Polygon({{at.x - 14, at.y - h},
+                        {at.x + 14, at.y - h},
+                        {at.x + 14, at.y - h - 12},
+                        {at.x + 2, at.y - h - 4},
+                        {at.x - 8, at.y - h - 14}}),
+               stone);
         c.Fill(Intersect(shaft, Circle({at.x + 10, at.y - h * 0.4f}, 12)), ivy);
     }
     Land(c, Ridge(296, 12, 160, 52), Rgba(0x5a6a3aff), Rgba(0x7a8a4aff));
-    c.Paint(Ridge(296, 12, 160, 52), [](Vec p) { return Faded(Rgba(0x3a4a2aff), 0.5f * Noise(p.x / 16.0f, p.y / 8.0f, 53)); });
+    c.Paint(Ridge(296, 12, 160, 52),
+            [](Vec p) { return Faded(Rgba(0x3a4a2aff), 0.5f * Noise(p.x / 16.0f, p.y / 8.0f, 53)); });
     // The old paving where the battle stands.
     c.Fill(Ellipse({270, 300}, 150, 22), Rgba(0x8a7c78ff));
     for (int i = 0; i < 9; ++i) {
@@ -116,21 +129,22 @@ void PaintVolcano(Canvas& c) {
     c.Fill(Grow(flow, -2.5f), Rgba(0xffc050ff));
     Land(c, Ridge(270, 30, 90, 60), Rgba(0x2a1614ff), Rgba(0x3a2018ff));
     Land(c, Ridge(298, 10, 140, 61), Rgba(0x2e1a16ff), Rgba(0x4a2a1eff));
-    c.Paint(Ridge(298, 10, 140, 61), [](Vec p) {
-        return Faded(Rgba(0x140a0aff), 0.6f * Noise(p.x / 14.0f, p.y / 7.0f, 66));
-    });
+    c.Paint(Ridge(298, 10, 140, 61),
+            [](Vec p) { return Faded(Rgba(0x140a0aff), 0.6f * Noise(p.x / 14.0f, p.y / 7.0f, 66)); });
     // Lava runs through cracks in the ground.
     for (int i = 0; i < 3; ++i) {
         const auto s = static_cast<std::uint32_t>(i);
         const float x = i == 0 ? 60.0f : i == 1 ? 470.0f : 400.0f;
-        const Shape river = Curve({x, 300}, {x + 60 * (Unit(62, s) - 0.5f), 380}, {x - 40 + 80 * Unit(63, s), 456}, 3, 12);
+        const Shape river =
+            Curve({x, 300}, {x + 60 * (Unit(62, s) - 0.5f), 380}, {x - 40 + 80 * Unit(63, s), 456}, 3, 12);
         c.Glow(river, Rgba(0xff5a10a0), 16);
         c.Fill(river, Rgba(0xff7a20ff));
         c.Fill(Grow(river, -3), Rgba(0xffd060ff));
     }
     // Black rocks, their edges lit by the lava.
     for (Vec at : {Vec{30, 330}, Vec{130, 400}, Vec{520, 360}, Vec{420, 430}}) {
-        const Shape rock = Polygon({at + Vec{-26, 10}, at + Vec{-14, -16}, at + Vec{8, -22}, at + Vec{28, 4}, at + Vec{18, 14}});
+        const Shape rock =
+            Polygon({at + Vec{-26, 10}, at + Vec{-14, -16}, at + Vec{8, -22}, at + Vec{28, 4}, at + Vec{18, 14}});
         c.Fill(Grow(rock, 2), Rgba(0xff7a2a90));
         c.Fill(rock, Rgba(0x1a0e0eff));
     }
@@ -159,9 +173,13 @@ void PaintGraveyard(Canvas& c) {
     for (Vec at : {Vec{40, 330}, Vec{110, 310}, Vec{430, 320}, Vec{500, 346}, Vec{70, 410}, Vec{470, 420}}) {
         const float lean = (Unit(73, static_cast<std::uint32_t>(at.x)) - 0.5f) * 0.3f;
         if (static_cast<int>(at.x) % 3 == 0) {
-            c.Fill(Turned(Union(Box(at.x - 4, at.y - 50, at.x + 4, at.y, 1), Box(at.x - 16, at.y - 40, at.x + 16, at.y - 32, 1)), at, lean), stone);
+            c.Fill(Turned(Union(Box(at.x - 4, at.y - 50, at.x + 4, at.y, 1),
+                                Box(at.x - 16, at.y - 40, at.x + 16, at.y - 32, 1)),
+                          at, lean),
+                   stone);
         } else {
-            const Shape tomb = Turned(Union(Box(at.x - 18, at.y - 36, at.x + 18, at.y, 2), Circle({at.x, at.y - 36}, 18)), at, lean);
+            const Shape tomb =
+                Turned(Union(Box(at.x - 18, at.y - 36, at.x + 18, at.y, 2), Circle({at.x, at.y - 36}, 18)), at, lean);
             c.Fill(tomb, stone);
             c.Fill(Intersect(tomb, Box(at.x + 6, at.y - 60, at.x + 30, at.y)), Darker(stone, 0.8f));
             c.Fill(Turned(Box(at.x - 8, at.y - 34, at.x + 8, at.y - 31, 1), at, lean), Darker(stone, 0.6f));
@@ -178,7 +196,8 @@ void PaintAbyss(Canvas& c) {
         const auto s = static_cast<std::uint32_t>(i);
         const Vec at{540 * Unit(80, s, 1), 40 + 180 * Unit(80, s, 2)};
         const float r = 10 + 18 * Unit(80, s, 3);
-        const Shape rock = Polygon({at + Vec{-r, 0}, at + Vec{0, -r * 0.5f}, at + Vec{r, 0}, at + Vec{r * 0.2f, r * 1.4f}});
+        const Shape rock =
+            Polygon({at + Vec{-r, 0}, at + Vec{0, -r * 0.5f}, at + Vec{r, 0}, at + Vec{r * 0.2f, r * 1.4f}});
         c.Fill(rock, Rgba(0x24182eff));
         c.Fill(Intersect(rock, Box(at.x - r, at.y - r, at.x + r, at.y + 1)), Rgba(0x3a2a48ff));
     }
@@ -188,7 +207,8 @@ void PaintAbyss(Canvas& c) {
     for (int i = 0; i < 5; ++i) {
         const auto s = static_cast<std::uint32_t>(i);
         std::vector<Vec> path{{540 * Unit(83, s), 300 + 20 * Unit(84, s)}};
-        for (int k = 0; k < 5; ++k) path.push_back(path.back() + Vec{(Unit(85, s, static_cast<std::uint32_t>(k)) - 0.5f) * 60, 24});
+        for (int k = 0; k < 5; ++k)
+            path.push_back(path.back() + Vec{(Unit(85, s, static_cast<std::uint32_t>(k)) - 0.5f) * 60, 24});
         const Shape crack = Stroke(path, 2.5f, 0.8f);
         c.Glow(crack, Rgba(0xc040ffa0), 12);
         c.Fill(crack, Rgba(0xe8a0ffff));
@@ -209,7 +229,8 @@ void PaintVoid(Canvas& c) {
     // A ringed world far away.
     c.Fill(Circle({110, 110}, 40), Rgba(0x6a4ac0ff));
     c.Fill(Intersect(Circle({110, 110}, 40), Circle({96, 96}, 42)), Rgba(0x8a6ae0ff));
-    c.Fill(Turned(Subtract(Ellipse({110, 112}, 70, 12), Ellipse({110, 110}, 56, 8)), {110, 110}, -0.25f), Rgba(0xd0b0ffd0));
+    c.Fill(Turned(Subtract(Ellipse({110, 112}, 70, 12), Ellipse({110, 110}, 56, 8)), {110, 110}, -0.25f),
+           Rgba(0xd0b0ffd0));
     // The battle stands on a floating platform lit from below.
     const Shape platform = Polygon({{90, 296}, {450, 296}, {400, 340}, {300, 380}, {240, 380}, {140, 340}});
     c.Glow(platform, Rgba(0x6a40ff60), 30);

@@ -15,7 +15,9 @@ void Tufts(Canvas& c, int count, float y0, float y1, float height, Color color, 
         const float y = y0 + (y1 - y0) * Unit(seed, s, 2);
         const float h = height * (0.6f + 0.6f * Unit(seed, s, 3)) * (0.6f + 0.4f * (y - y0) / std::max(1.0f, y1 - y0));
         for (int k = -1; k <= 1; ++k) {
-            c.Fill(Spike({x + static_cast<float>(k) * h * 0.12f, y}, h * 0.12f, h * (k == 0 ? 1.0f : 0.7f), static_cast<float>(k) * 0.35f), color);
+            c.Fill(Spike({x + static_cast<float>(k) * h * 0.12f, y}, h * 0.12f, h * (k == 0 ? 1.0f : 0.7f),
+                         static_cast<float>(k) * 0.35f),
+                   color);
         }
     }
 }
@@ -36,9 +38,8 @@ void PaintMeadow(Canvas& c) {
     for (float x : {60.0f, 110.0f, 440.0f, 500.0f}) LeafyTree(c, {x, 236}, 46, Rgba(0x5a9a5aff), Rgba(0x4a3a2aff));
     Land(c, Ridge(262, 34, 160, 2), Rgba(0x6aaa4aff), Rgba(0x8ac85aff));
     Land(c, Ridge(300, 14, 200, 3), Rgba(0x5a9a3aff), Rgba(0x7aba4aff));
-    c.Paint(Ridge(300, 14, 200, 3), [](Vec p) {
-        return Faded(Rgba(0x4a8a2aff), 0.5f * Noise(p.x / 14.0f, p.y / 6.0f, 9));
-    });
+    c.Paint(Ridge(300, 14, 200, 3),
+            [](Vec p) { return Faded(Rgba(0x4a8a2aff), 0.5f * Noise(p.x / 14.0f, p.y / 6.0f, 9)); });
     Tufts(c, 80, 300, 450, 16, Rgba(0x4a8a2aff), 4);
     for (int i = 0; i < 40; ++i) {
         const auto s = static_cast<std::uint32_t>(i);
@@ -68,7 +69,8 @@ void PaintForest(Canvas& c) {
         }
     }
     Land(c, Ridge(290, 10, 150, 8), Rgba(0x2e4a2aff), Rgba(0x4a6a3aff));
-    c.Paint(Ridge(290, 10, 150, 8), [](Vec p) { return Faded(Rgba(0x1a2a18ff), 0.6f * Noise(p.x / 20.0f, p.y / 8.0f, 10)); });
+    c.Paint(Ridge(290, 10, 150, 8),
+            [](Vec p) { return Faded(Rgba(0x1a2a18ff), 0.6f * Noise(p.x / 20.0f, p.y / 8.0f, 10)); });
     // Great trunks frame the clearing.
     for (float x : {22.0f, 512.0f}) {
         c.Fill(Box(x - 30, 0, x + 30, 456), Rgba(0x2a1e16ff));
@@ -138,27 +140,37 @@ void PaintTundra(Canvas& c) {
         float x, top, half;
         Color rock;
     };
-    const Peak peaks[] = {{40, 120, 120, Rgba(0xa8bcd4ff)}, {300, 100, 150, Rgba(0xa8bcd4ff)}, {520, 130, 110, Rgba(0xa8bcd4ff)},
-                          {160, 150, 110, Rgba(0x8aa2c0ff)}, {420, 160, 120, Rgba(0x8aa2c0ff)}};
+    const Peak peaks[] = {{40, 120, 120, Rgba(0xa8bcd4ff)},
+                          {300, 100, 150, Rgba(0xa8bcd4ff)},
+                          {520, 130, 110, Rgba(0xa8bcd4ff)},
+                          {160, 150, 110, Rgba(0x8aa2c0ff)},
+                          {420, 160, 120, Rgba(0x8aa2c0ff)}};
     for (const Peak& k : peaks) {
         const Shape hill = Polygon({{k.x - k.half, 262}, {k.x, k.top}, {k.x + k.half, 262}});
         c.Fill(hill, k.rock);
         c.Fill(Intersect(hill, Box(k.x, 0, k.x + k.half, 262)), Darker(k.rock, 0.88f));
         const float cap = k.top + (262 - k.top) * 0.35f;
-        c.Fill(Intersect(hill, Polygon({{k.x - k.half, cap}, {k.x - k.half * 0.4f, cap - 8}, {k.x - k.half * 0.15f, cap + 6},
-                                        {k.x + k.half * 0.2f, cap - 6}, {k.x + k.half * 0.5f, cap + 4}, {k.x + k.half, cap - 4}, {k.x + k.half, 0},
+        c.Fill(Intersect(hill, Polygon({{k.x - k.half, cap},
+                                        {k.x - k.half * 0.4f, cap - 8},
+                                        {k.x - k.half * 0.15f, cap + 6},
+                                        {k.x + k.half * 0.2f, cap - 6},
+                                        {k.x + k.half * 0.5f, cap + 4},
+                                        {k.x + k.half, cap - 4},
+                                        {k.x + k.half, 0},
                                         {k.x - k.half, 0}})),
                Rgba(0xf4f8ffff));
     }
     Haze(c, 200, 270, Rgba(0xe8f0ff90));
     Land(c, Ridge(262, 24, 140, 24), Rgba(0xd8e4f0ff), Rgba(0xf4f8ffff));
     for (float x : {40.0f, 90.0f, 130.0f, 420.0f, 470.0f, 515.0f}) {
-        Pine(c, {x, 270 + 10 * Unit(25, static_cast<std::uint32_t>(x))}, 90 + 30 * Unit(26, static_cast<std::uint32_t>(x)), Rgba(0x2a4a4aff),
-             Rgba(0xf0f6ffff));
+        Pine(c, {x, 270 + 10 * Unit(25, static_cast<std::uint32_t>(x))},
+             90 + 30 * Unit(26, static_cast<std::uint32_t>(x)), Rgba(0x2a4a4aff), Rgba(0xf0f6ffff));
     }
     Land(c, Ridge(296, 10, 160, 27), Rgba(0xe8f0f8ff), Rgba(0xffffffff));
-    c.Paint(Ridge(296, 10, 160, 27), [](Vec p) { return Faded(Rgba(0xa8bcd8ff), 0.45f * Noise(p.x / 30.0f, p.y / 10.0f, 28)); });
-    for (Vec at : {Vec{60, 360}, Vec{470, 340}, Vec{300, 430}, Vec{140, 420}}) c.Fill(Ellipse(at, 70, 10), Rgba(0xc8d8ecc0));
+    c.Paint(Ridge(296, 10, 160, 27),
+            [](Vec p) { return Faded(Rgba(0xa8bcd8ff), 0.45f * Noise(p.x / 30.0f, p.y / 10.0f, 28)); });
+    for (Vec at : {Vec{60, 360}, Vec{470, 340}, Vec{300, 430}, Vec{140, 420}})
+        c.Fill(Ellipse(at, 70, 10), Rgba(0xc8d8ecc0));
     Specks(c, 90, 0, 456, 1.8f, Rgba(0xffffffd0), 29);
 }
 
@@ -169,7 +181,8 @@ void PaintSkyCitadel(Canvas& c) {
     const Color stone = Rgba(0xc8c0e0ff);
     c.Fill(Polygon({{360, 170}, {470, 170}, {440, 215}, {415, 245}, {390, 215}}), Rgba(0x8a7aa8ff));
     for (int i = 0; i < 4; ++i) {
-        const float x = 372.0f + 26.0f * static_cast<float>(i), h = 50.0f + 26.0f * static_cast<float>(i % 2 == 0 ? 1 : 0);
+        const float x = 372.0f + 26.0f * static_cast<float>(i),
+                    h = 50.0f + 26.0f * static_cast<float>(i % 2 == 0 ? 1 : 0);
         c.Fill(Box(x, 170 - h, x + 18, 172), stone);
         c.Fill(Polygon({{x - 3, 170 - h}, {x + 21, 170 - h}, {x + 9, 170 - h - 24}}), Rgba(0x6a5ac8ff));
     }

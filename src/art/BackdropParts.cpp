@@ -41,15 +41,20 @@ void Pine(Canvas& c, Vec foot, float h, Color color, Color snow) {
         const float w = h * (0.34f - f * 0.08f);
         const Shape tier = Polygon({{foot.x - w, y}, {foot.x + w, y}, {foot.x, y - h * 0.45f}});
         c.Fill(tier, color);
-        if (snow.a > 0.0f) c.Fill(Intersect(tier, Polygon({{foot.x - w, y - h * 0.3f}, {foot.x + w, y - h * 0.22f}, {foot.x, y - h * 0.5f}})), snow);
+        if (snow.a > 0.0f)
+            c.Fill(
+                Intersect(tier,
+                          Polygon({{foot.x - w, y - h * 0.3f}, {foot.x + w, y - h * 0.22f}, {foot.x, y - h * 0.5f}})),
+                snow);
     }
 }
 
 void LeafyTree(Canvas& c, Vec foot, float h, Color leaves, Color trunk) {
     c.Fill(Capsule(foot, foot + Vec{0, -h * 0.55f}, h * 0.06f, h * 0.035f), trunk);
     const Vec crown = foot + Vec{0, -h * 0.68f};
-    const Shape blob = Union({Circle(crown, h * 0.28f), Circle(crown + Vec{-h * 0.2f, h * 0.08f}, h * 0.2f),
-                              Circle(crown + Vec{h * 0.2f, h * 0.1f}, h * 0.22f), Circle(crown + Vec{0, -h * 0.18f}, h * 0.2f)});
+    const Shape blob =
+        Union({Circle(crown, h * 0.28f), Circle(crown + Vec{-h * 0.2f, h * 0.08f}, h * 0.2f),
+               Circle(crown + Vec{h * 0.2f, h * 0.1f}, h * 0.22f), Circle(crown + Vec{0, -h * 0.18f}, h * 0.2f)});
     c.Fill(blob, leaves);
     c.Fill(Intersect(blob, Circle(crown + Vec{-h * 0.1f, -h * 0.12f}, h * 0.22f)), Lighter(leaves, 0.12f));
 }

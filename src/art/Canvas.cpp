@@ -27,9 +27,12 @@ Color Turned(Color c, float turns, float saturation, float value) {
     const float delta = mx - mn;
     float h = 0.0f;
     if (delta > 1e-6f) {
-        if (mx == c.r) h = std::fmod((c.g - c.b) / delta + 6.0f, 6.0f);
-        else if (mx == c.g) h = (c.b - c.r) / delta + 2.0f;
-        else h = (c.r - c.g) / delta + 4.0f;
+        if (mx == c.r)
+            h = std::fmod((c.g - c.b) / delta + 6.0f, 6.0f);
+        else if (mx == c.g)
+            h = (c.b - c.r) / delta + 2.0f;
+        else
+            h = (c.r - c.g) / delta + 4.0f;
     }
     h = std::fmod(h / 6.0f + turns + 10.0f, 1.0f) * 6.0f;
     const float s = std::clamp((mx > 0.0f ? delta / mx : 0.0f) * saturation, 0.0f, 1.0f);
@@ -38,7 +41,8 @@ Color Turned(Color c, float turns, float saturation, float value) {
     const float x = chroma * (1.0f - std::fabs(std::fmod(h, 2.0f) - 1.0f));
     const float m = v - chroma;
     const int sector = std::clamp(static_cast<int>(h), 0, 5);
-    const float rgb[6][3] = {{chroma, x, 0}, {x, chroma, 0}, {0, chroma, x}, {0, x, chroma}, {x, 0, chroma}, {chroma, 0, x}};
+    const float rgb[6][3] = {{chroma, x, 0}, {x, chroma, 0}, {0, chroma, x},
+                             {0, x, chroma}, {x, 0, chroma}, {chroma, 0, x}};
     return {rgb[sector][0] + m, rgb[sector][1] + m, rgb[sector][2] + m, c.a};
 }
 
@@ -134,7 +138,8 @@ void Canvas::FillShaded(const Shape& shape, Color base, float depth, float gloss
         }
         const float diffuse = nx * kLightX + ny * kLightY + nz * kLightZ;
         const float lit = diffuse - kLightZ;  // 0 where the surface faces the viewer
-        Color c = lit >= 0.0f ? Mix(base, light, std::min(1.0f, lit * 1.6f)) : Mix(base, shadow, std::min(1.0f, -lit * 0.75f));
+        Color c = lit >= 0.0f ? Mix(base, light, std::min(1.0f, lit * 1.6f))
+                              : Mix(base, shadow, std::min(1.0f, -lit * 0.75f));
         const float facing = std::max(0.0f, nx * kHalfX + ny * kHalfY + nz * kHalfZ);
         const float shine = gloss * std::pow(facing, 28.0f);
         c = Mix(c, {1.0f, 1.0f, 1.0f, c.a}, std::min(1.0f, shine));
@@ -158,7 +163,8 @@ void Canvas::Glow(const Shape& shape, Color color, float radius) {
     // Far from a stretched shape its distance is only estimated, a little short; fading out
     // towards the edge of the lit area keeps that edge from showing, and so does fading out
     // towards the picture's own edge where the light reaches it.
-    const Bounds fadeTo{std::max(area.x0, 0.0f), std::max(area.y0, 0.0f), std::min(area.x1, wide()), std::min(area.y1, high())};
+    const Bounds fadeTo{std::max(area.x0, 0.0f), std::max(area.y0, 0.0f), std::min(area.x1, wide()),
+                        std::min(area.y1, high())};
     Each(area, [&](int i, Vec p) {
         const float t = 1.0f - std::clamp(shape(p) / radius, 0.0f, 1.0f);
         if (t <= 0.0f) return;
@@ -179,7 +185,8 @@ Pixels Canvas::Finish() const {
             // fades the edge to that colour and not to black.
             const std::size_t w = static_cast<std::size_t>(width_);
             const std::size_t x = i % w;
-            for (std::size_t j : {x > 0 ? i - 1 : i, x + 1 < w ? i + 1 : i, i >= w ? i - w : i, i + w < count ? i + w : i}) {
+            for (std::size_t j :
+                 {x > 0 ? i - 1 : i, x + 1 < w ? i + 1 : i, i >= w ? i - w : i, i + w < count ? i + w : i}) {
                 if (px_[j * 4 + 3] > 0.0f) {
                     from = j;
                     break;

@@ -18,9 +18,9 @@ namespace tf::art {
 using Pixels = Picture;
 
 Color Mix(Color a, Color b, float t);
-Color Darker(Color c, float k);    // k of the brightness kept
-Color Lighter(Color c, float t);   // t of the way to white
-Color Faded(Color c, float alpha); // the alpha multiplied
+Color Darker(Color c, float k);     // k of the brightness kept
+Color Lighter(Color c, float t);    // t of the way to white
+Color Faded(Color c, float alpha);  // the alpha multiplied
 // The colour turned round the hue circle by `turns` (0 to 1), its saturation and value scaled.
 Color Turned(Color c, float turns, float saturation = 1.0f, float value = 1.0f);
 
@@ -88,8 +88,8 @@ private:
 
     int width_;
     int height_;
-    float unit_;                // units per pixel
-    std::vector<float> px_;     // premultiplied red, green, blue, alpha
+    float unit_;             // units per pixel
+    std::vector<float> px_;  // premultiplied red, green, blue, alpha
     bool measuring_ = false;
     Bounds painted_{1.0f, 1.0f, 0.0f, 0.0f};  // empty until something is painted
 };

@@ -41,7 +41,8 @@ Color Opaque(std::uint32_t rgb) { return Rgba(rgb << 8 | 0xffu); }
 
 Material MaterialOf(int tier) {
     const Row& r = kTierRows[static_cast<std::size_t>(std::clamp(tier, 0, kTiers - 1))];
-    return {Opaque(r.metal), Opaque(r.trim), Opaque(r.gem), Faded(Opaque(r.glow), r.glowStrength), r.ornament, Opaque(r.leather)};
+    return {Opaque(r.metal), Opaque(r.trim),   Opaque(r.gem), Faded(Opaque(r.glow), r.glowStrength),
+            r.ornament,      Opaque(r.leather)};
 }
 
 void Metal(Canvas& c, const Shape& shape, Color color, float depth) { c.Part(shape, color, kGearLine, depth, 0.65f); }
@@ -50,10 +51,11 @@ void Soft(Canvas& c, const Shape& shape, Color color, float depth) { c.Part(shap
 
 void Gem(Canvas& c, const Material& m, Vec at, float r) {
     if (m.ornament >= 2) c.Glow(Circle(at, r * 0.6f), Faded(m.gem, 0.6f), r * 1.6f);
-    c.Part(Polygon({at + Vec{0, -r}, at + Vec{r * 0.87f, -r * 0.3f}, at + Vec{r * 0.6f, r * 0.8f}, at + Vec{-r * 0.6f, r * 0.8f},
-                    at + Vec{-r * 0.87f, -r * 0.3f}}),
+    c.Part(Polygon({at + Vec{0, -r}, at + Vec{r * 0.87f, -r * 0.3f}, at + Vec{r * 0.6f, r * 0.8f},
+                    at + Vec{-r * 0.6f, r * 0.8f}, at + Vec{-r * 0.87f, -r * 0.3f}}),
            m.gem, kGearLine * 0.8f, r * 0.7f, 0.9f);
-    c.Fill(Polygon({at + Vec{-r * 0.45f, -r * 0.25f}, at + Vec{0, -r * 0.6f}, at + Vec{r * 0.1f, -r * 0.1f}}), Faded(Lighter(m.gem, 0.8f), 0.85f));
+    c.Fill(Polygon({at + Vec{-r * 0.45f, -r * 0.25f}, at + Vec{0, -r * 0.6f}, at + Vec{r * 0.1f, -r * 0.1f}}),
+           Faded(Lighter(m.gem, 0.8f), 0.85f));
 }
 
 void Sparkle(Canvas& c, Vec at, float r, Color color) {

@@ -9,8 +9,8 @@ namespace tf::art {
 inline constexpr int kTiers = 17;  // the plain first picture, then sixteen materials
 
 struct Material {
-    Color metal;    // blades, plates, rings
-    Color trim;     // guards, rims, rivets
+    Color metal;  // blades, plates, rings
+    Color trim;   // guards, rims, rivets
     Color gem;
     Color glow;     // the light around the item; its alpha says how strong
     int ornament;   // 0 plain, 1 trimmed, 2 jewelled, 3 runed and winged

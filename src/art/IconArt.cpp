@@ -16,7 +16,9 @@ constexpr Color kSteel = Rgba(0xc8d2e0ff);
 constexpr Color kWhite = Rgba(0xfaf6eeff);
 constexpr Color kBone = Rgba(0xede2c8ff);
 
-void Bold(Canvas& c, const Shape& s, Color color, float depth = 10.0f, float gloss = 0.35f) { c.Part(s, color, kLine, depth, gloss); }
+void Bold(Canvas& c, const Shape& s, Color color, float depth = 10.0f, float gloss = 0.35f) {
+    c.Part(s, color, kLine, depth, gloss);
+}
 
 void Coin(Canvas& c, Vec at, float r) {
     Bold(c, Circle(at, r), kGoldDeep, r * 0.3f, 0.3f);
@@ -39,7 +41,10 @@ void Sword(Canvas& c, Vec hilt, float length, float angle) {
     const Vec tip = Polar(hilt, length, angle);
     Bold(c, Capsule(hilt, tip, length * 0.12f, length * 0.03f), kSteel, 5, 0.8f);
     const Vec guard = Polar(hilt, length * 0.05f, angle);
-    Bold(c, Capsule(Polar(guard, length * 0.2f, angle - kPi / 2), Polar(guard, length * 0.2f, angle + kPi / 2), length * 0.05f), kGold, 3);
+    Bold(c,
+         Capsule(Polar(guard, length * 0.2f, angle - kPi / 2), Polar(guard, length * 0.2f, angle + kPi / 2),
+                 length * 0.05f),
+         kGold, 3);
     Bold(c, Capsule(hilt, Polar(hilt, length * 0.2f, angle + kPi), length * 0.05f), Rgba(0x7a4a2aff), 3);
 }
 
@@ -52,8 +57,12 @@ void Speaker(Canvas& c) {
 Pixels PaintIcon(Icon icon, int size) {
     Canvas c(size, size, 100.0f);
     switch (icon) {
-        case Icon::Gold: Coin(c, {50, 50}, 42); break;
-        case Icon::Diamond: DiamondAt(c, {50, 52}, 42); break;
+        case Icon::Gold:
+            Coin(c, {50, 50}, 42);
+            break;
+        case Icon::Diamond:
+            DiamondAt(c, {50, 52}, 42);
+            break;
         case Icon::Attack:
             c.Glow(Circle({66, 34}, 6), Faded(Rgba(0xffd060ff), 0.8f), 18);
             Sword(c, {24, 76}, 76, kPi / 4);
@@ -74,13 +83,15 @@ Pixels PaintIcon(Icon icon, int size) {
             break;
         case Icon::Settings: {
             std::vector<Shape> teeth{Circle({50, 50}, 30)};
-            for (int i = 0; i < 8; ++i) teeth.push_back(Turned(Box(43, 8, 57, 30, 3), {50, 50}, static_cast<float>(i) * kPi / 4));
+            for (int i = 0; i < 8; ++i)
+                teeth.push_back(Turned(Box(43, 8, 57, 30, 3), {50, 50}, static_cast<float>(i) * kPi / 4));
             Bold(c, Subtract(Union(teeth), Circle({50, 50}, 12)), kSteel, 10, 0.5f);
             break;
         }
         case Icon::SoundOn:
             Speaker(c);
-            for (float r : {18.0f, 32.0f}) c.Part(Intersect(Ring({54, 50}, r, 7), Box(62, 0, 100, 100)), kWhite, kLine, 3, 0.2f);
+            for (float r : {18.0f, 32.0f})
+                c.Part(Intersect(Ring({54, 50}, r, 7), Box(62, 0, 100, 100)), kWhite, kLine, 3, 0.2f);
             break;
         case Icon::SoundOff:
             Speaker(c);
@@ -96,7 +107,8 @@ Pixels PaintIcon(Icon icon, int size) {
         case Icon::Rebirth: {
             for (float start : {0.2f, kPi + 0.2f}) {
                 std::vector<Vec> arc;
-                for (int i = 0; i <= 12; ++i) arc.push_back(Polar({50, 52}, 36, start + 2.4f * static_cast<float>(i) / 12.0f));
+                for (int i = 0; i <= 12; ++i)
+                    arc.push_back(Polar({50, 52}, 36, start + 2.4f * static_cast<float>(i) / 12.0f));
                 Bold(c, Stroke(arc, 5, 5), kCyan, 4);
                 const Vec end = arc.back();
                 Bold(c, Spike(end, 18, 14, start + 2.4f + kPi / 2), kCyan, 4);
@@ -117,12 +129,18 @@ Pixels PaintIcon(Icon icon, int size) {
             Bold(c, Box(16, 42, 84, 92, 8), kGold, 12, 0.5f);
             c.Fill(Union(Circle({50, 62}, 7), Box(47, 62, 53, 78, 2)), Rgba(0x4a3214ff));
             break;
-        case Icon::Star: Bold(c, Grow(Star({50, 54}, 44, 19, 5), -2), kGold, 10, 0.5f); break;
-        case Icon::Close: Bold(c, Union(Capsule({24, 24}, {76, 76}, 9), Capsule({76, 24}, {24, 76}, 9)), kWhite, 5, 0.2f); break;
+        case Icon::Star:
+            Bold(c, Grow(Star({50, 54}, 44, 19, 5), -2), kGold, 10, 0.5f);
+            break;
+        case Icon::Close:
+            Bold(c, Union(Capsule({24, 24}, {76, 76}, 9), Capsule({76, 24}, {24, 76}, 9)), kWhite, 5, 0.2f);
+            break;
         case Icon::Back:
             Bold(c, Union(Polygon({{8, 50}, {44, 16}, {44, 84}}), Box(36, 38, 90, 62, 6)), kWhite, 6, 0.2f);
             break;
-        case Icon::Check: Bold(c, Stroke({{16, 52}, {40, 76}, {86, 24}}, 9, 9), kGreen, 5); break;
+        case Icon::Check:
+            Bold(c, Stroke({{16, 52}, {40, 76}, {86, 24}}, 9, 9), kGreen, 5);
+            break;
         case Icon::Shop:
             Bold(c, Blend(Ellipse({50, 66}, 34, 28), Box(36, 24, 64, 44, 6), 8), Rgba(0x8a5a3aff), 12, 0.15f);
             c.Fill(Box(34, 38, 66, 44, 2), Rgba(0x5a3a22ff));
@@ -146,7 +164,8 @@ Pixels PaintIcon(Icon icon, int size) {
         case Icon::FireGodPill:
             c.Glow(Circle({50, 50}, 22), Faded(Rgba(0xff6a20ff), 0.6f), 20);
             Bold(c, Turned(Capsule({50, 22}, {50, 78}, 18), {50, 50}, kPi / 4), Rgba(0xff5a2aff), 10, 0.6f);
-            c.Fill(Turned(Intersect(Capsule({50, 22}, {50, 78}, 18), Box(0, 50, 100, 100)), {50, 50}, kPi / 4), Rgba(0xffd070ff));
+            c.Fill(Turned(Intersect(Capsule({50, 22}, {50, 78}, 18), Box(0, 50, 100, 100)), {50, 50}, kPi / 4),
+                   Rgba(0xffd070ff));
             break;
         case Icon::ScrollOfSins:
             Bold(c, Box(22, 20, 78, 80, 3), Rgba(0xe8d8b0ff), 8, 0.1f);
@@ -158,7 +177,8 @@ Pixels PaintIcon(Icon icon, int size) {
             for (float side : {-1.0f, 1.0f}) {
                 for (int i = 0; i < 3; ++i) {
                     const float f = static_cast<float>(i);
-                    Bold(c, Capsule({50 + side * 22, 40 + f * 10}, {50 + side * (46 - f * 4), 22 + f * 14}, 5, 3), kWhite, 4, 0.2f);
+                    Bold(c, Capsule({50 + side * 22, 40 + f * 10}, {50 + side * (46 - f * 4), 22 + f * 14}, 5, 3),
+                         kWhite, 4, 0.2f);
                 }
             }
             Bold(c, Box(30, 18, 70, 86, 16), kGold, 12, 0.6f);
@@ -182,10 +202,13 @@ Pixels PaintIcon(Icon icon, int size) {
             Bold(c, Polygon({{10, 78}, {10, 28}, {30, 50}, {50, 18}, {70, 50}, {90, 28}, {90, 78}}), kGold, 14, 0.6f);
             for (float x : {30.0f, 50.0f, 70.0f}) c.Fill(Circle({x, 66}, 6), x == 50.0f ? kRed : kCyan);
             break;
-        case Icon::Pip: Bold(c, Circle({50, 50}, 36), kWhite, 14, 0.4f); break;
+        case Icon::Pip:
+            Bold(c, Circle({50, 50}, 36), kWhite, 14, 0.4f);
+            break;
         case Icon::Hand:
-            Bold(c, Union({Capsule({40, 58}, {40, 10}, 10), Box(24, 48, 82, 94, 16), Capsule({66, 54}, {66, 40}, 9), Capsule({52, 54}, {52, 36}, 9),
-                           Capsule({28, 70}, {14, 54}, 8)}),
+            Bold(c,
+                 Union({Capsule({40, 58}, {40, 10}, 10), Box(24, 48, 82, 94, 16), Capsule({66, 54}, {66, 40}, 9),
+                        Capsule({52, 54}, {52, 36}, 9), Capsule({28, 70}, {14, 54}, 8)}),
                  kWhite, 10, 0.2f);
             break;
         case Icon::Objective:
@@ -194,7 +217,8 @@ Pixels PaintIcon(Icon icon, int size) {
             Bold(c, Star({50, 32}, 9, 4, 5), kGold, 3);
             break;
         case Icon::Offline:
-            Bold(c, Union(Polygon({{22, 14}, {78, 14}, {54, 50}, {78, 86}, {22, 86}, {46, 50}}), Box(16, 8, 84, 18, 3)), Rgba(0xb8e0f0c0), 6, 0.5f);
+            Bold(c, Union(Polygon({{22, 14}, {78, 14}, {54, 50}, {78, 86}, {22, 86}, {46, 50}}), Box(16, 8, 84, 18, 3)),
+                 Rgba(0xb8e0f0c0), 6, 0.5f);
             Bold(c, Box(16, 82, 84, 92, 3), Rgba(0x8a5a34ff), 3);
             Bold(c, Box(16, 8, 84, 18, 3), Rgba(0x8a5a34ff), 3);
             c.Fill(Polygon({{34, 26}, {66, 26}, {50, 46}}), kGold);
@@ -209,7 +233,8 @@ Pixels PaintIcon(Icon icon, int size) {
             }
             c.Fill(Star({50, 50}, 14, 4, 4), Faded(kWhite, 0.9f));
             break;
-        case Icon::Count: break;
+        case Icon::Count:
+            break;
     }
     return c.Finish();
 }

@@ -9,36 +9,36 @@
 namespace tf::art {
 
 enum class Icon : std::uint8_t {
-    Gold,        // a coin
+    Gold,  // a coin
     Diamond,
-    Attack,      // a sword and its spark
-    Tap,         // a pointing hand over a coin: gold per tap
-    Income,      // a stack of coins with an arrow up: gold per second
-    Settings,    // a gear
+    Attack,    // a sword and its spark
+    Tap,       // a pointing hand over a coin: gold per tap
+    Income,    // a stack of coins with an arrow up: gold per second
+    Settings,  // a gear
     SoundOn,
     SoundOff,
-    Rewards,     // a gift box
-    Rebirth,     // a phoenix flame in a ring of arrows
-    Advert,      // a play button on a screen
+    Rewards,  // a gift box
+    Rebirth,  // a phoenix flame in a ring of arrows
+    Advert,   // a play button on a screen
     Lock,
     Star,
     Close,
     Back,
     Check,
-    Shop,        // a pouch of diamonds
-    Stats,       // bars of a chart
+    Shop,   // a pouch of diamonds
+    Stats,  // bars of a chart
     BookOfLife,
     FireGodPill,
     ScrollOfSins,
     HavensWrit,
-    GoldMine,    // a pickaxe over a gold nugget
-    Boss,        // a crowned skull
-    Crown,       // the fifth pip of the monster row
-    Pip,         // the other four
-    Hand,        // the tutorial's pointer
-    Objective,   // a banner on a pole
-    Offline,     // an hourglass
-    CoinBurst,   // the coins of a kill, flying out
+    GoldMine,   // a pickaxe over a gold nugget
+    Boss,       // a crowned skull
+    Crown,      // the fifth pip of the monster row
+    Pip,        // the other four
+    Hand,       // the tutorial's pointer
+    Objective,  // a banner on a pole
+    Offline,    // an hourglass
+    CoinBurst,  // the coins of a kill, flying out
     Count,
 };
 

@@ -1,6 +1,7 @@
 #include "art/ItemArt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "art/ArmourArt.h"
@@ -9,15 +10,22 @@
 
 namespace tf::art {
 
+namespace {
+
+// The bands of each variant's window, in the order of Gear.
+constexpr std::array<int, kGearCount> kBands = {14, 14, 14, 3,  9,  9,  9,  10, 10, 10, 14, 14, 14,
+                                                13, 13, 13, 16, 16, 16, 14, 14, 14, 14, 14, 14};
+
+using Painter = void (*)(Canvas&, const Material&, int tier, int variant);
+// After the four weapons, the kinds of three variants each, in the order of Gear.
+constexpr std::array<Painter, 7> kThreeVariantKinds = {PaintHelmet, PaintArmour, PaintShield,  PaintGloves,
+                                                       PaintBoots,  PaintRing,   PaintNecklace};
+constexpr int kWeapons = 4;
+
+}  // namespace
+
 int BandsOf(Gear gear) {
-    switch (gear) {
-        case Gear::Mace: return 3;
-        case Gear::LightHelmet: case Gear::MediumHelmet: case Gear::HeavyHelmet: return 9;
-        case Gear::LightArmour: case Gear::MediumArmour: case Gear::HeavyArmour: return 10;
-        case Gear::LightGloves: case Gear::MediumGloves: case Gear::HeavyGloves: return 13;
-        case Gear::LightBoots: case Gear::MediumBoots: case Gear::HeavyBoots: return 16;
-        default: return 14;
-    }
+    return kBands[static_cast<std::size_t>(std::clamp(static_cast<int>(gear), 0, kGearCount - 1))];
 }
 
 int TierOf(Gear gear, int band) {
@@ -33,33 +41,25 @@ Pixels PaintGear(Gear gear, int band, int size) {
     const int tier = TierOf(gear, band);
     const Material m = MaterialOf(tier);
     Canvas c(size, size, 100.0f);
-    const int index = static_cast<int>(gear);
-    switch (gear) {
-        case Gear::Sword: PaintSword(c, m, tier); break;
-        case Gear::Bow: PaintBow(c, m, tier); break;
-        case Gear::Staff: PaintStaff(c, m, tier); break;
-        case Gear::Mace: PaintMace(c, m, tier); break;
-        case Gear::LightHelmet: case Gear::MediumHelmet: case Gear::HeavyHelmet:
-            PaintHelmet(c, m, tier, index - static_cast<int>(Gear::LightHelmet));
+    const int index = std::clamp(static_cast<int>(gear), 0, kGearCount - 1);
+    switch (index) {
+        case 0:
+            PaintSword(c, m, tier);
             break;
-        case Gear::LightArmour: case Gear::MediumArmour: case Gear::HeavyArmour:
-            PaintArmour(c, m, tier, index - static_cast<int>(Gear::LightArmour));
+        case 1:
+            PaintBow(c, m, tier);
             break;
-        case Gear::LightShield: case Gear::MediumShield: case Gear::HeavyShield:
-            PaintShield(c, m, tier, index - static_cast<int>(Gear::LightShield));
+        case 2:
+            PaintStaff(c, m, tier);
             break;
-        case Gear::LightGloves: case Gear::MediumGloves: case Gear::HeavyGloves:
-            PaintGloves(c, m, tier, index - static_cast<int>(Gear::LightGloves));
+        case 3:
+            PaintMace(c, m, tier);
             break;
-        case Gear::LightBoots: case Gear::MediumBoots: case Gear::HeavyBoots:
-            PaintBoots(c, m, tier, index - static_cast<int>(Gear::LightBoots));
+        default: {
+            const auto kind = static_cast<std::size_t>((index - kWeapons) / 3);
+            kThreeVariantKinds[kind](c, m, tier, (index - kWeapons) % 3);
             break;
-        case Gear::GoldRing: case Gear::BloodRing: case Gear::EarthRing:
-            PaintRing(c, m, tier, index - static_cast<int>(Gear::GoldRing));
-            break;
-        case Gear::MortalNecklace: case Gear::DeathNecklace: case Gear::SeaNecklace:
-            PaintNecklace(c, m, tier, index - static_cast<int>(Gear::MortalNecklace));
-            break;
+        }
     }
     return c.Finish();
 }

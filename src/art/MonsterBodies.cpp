@@ -29,14 +29,16 @@ void PaintBlob(Canvas& c, const Look& L) {
         for (int i = 0; i < 4; ++i) {
             const float side = i % 2 == 0 ? -1.0f : 1.0f;
             const float lift = static_cast<float>(i / 2) * 14.0f;
-            Part(c, L, Curve(L.P(50 + side * 20, 70 - lift), L.P(50 + side * 40, 66 - lift), L.P(50 + side * 42, 84 - lift * 1.6f),
-                             L.S(5.0f), L.S(1.5f)),
+            Part(c, L,
+                 Curve(L.P(50 + side * 20, 70 - lift), L.P(50 + side * 40, 66 - lift),
+                       L.P(50 + side * 42, 84 - lift * 1.6f), L.S(5.0f), L.S(1.5f)),
                  Darker(L.skin, 0.85f), L.S(3));
         }
     }
     if (L.Has(kCap)) {
         // A mushroom: a stalk with the face, under a spotted cap.
-        const Shape stalk = Blend(Ellipse(L.P(50, 78), L.S(17), L.S(13)), Box(L.P(36, 60).x, L.P(36, 60).y, L.P(64, 84).x, L.P(64, 84).y, L.S(6)), L.S(4));
+        const Shape stalk = Blend(Ellipse(L.P(50, 78), L.S(17), L.S(13)),
+                                  Box(L.P(36, 60).x, L.P(36, 60).y, L.P(64, 84).x, L.P(64, 84).y, L.S(6)), L.S(4));
         Part(c, L, stalk, L.belly, L.S(7));
         const Shape cap = Blend(Ellipse(L.P(50, 52), L.S(34), L.S(18)), Ellipse(L.P(50, 60), L.S(30), L.S(6)), L.S(3));
         Part(c, L, cap, L.skin, L.S(8), 0.3f);
@@ -49,7 +51,8 @@ void PaintBlob(Canvas& c, const Look& L) {
         return;
     }
     const float w = wide ? 36.0f : 29.0f, h = wide ? 19.0f : 25.0f;
-    const Shape body = Blend(Ellipse(L.P(50, 88 - h), L.S(w), L.S(h)), Ellipse(L.P(50, 85), L.S(w + 4), L.S(6)), L.S(6));
+    const Shape body =
+        Blend(Ellipse(L.P(50, 88 - h), L.S(w), L.S(h)), Ellipse(L.P(50, 85), L.S(w + 4), L.S(6)), L.S(6));
     if (wide) {
         // Eye bumps on top, as a toad has.
         for (float side : {-1.0f, 1.0f}) Part(c, L, Circle(L.P(50 + side * 15, 64), L.S(9)), L.skin, L.S(5));
@@ -61,7 +64,8 @@ void PaintBlob(Canvas& c, const Look& L) {
         c.Fill(Ellipse(L.P(x, 87.5f), L.S(2.2f), L.S(3.2f)), Faded(Lighter(L.skin, 0.2f), 0.9f));
     }
     if (L.Has(kVoid)) Speckles(c, L, body, L.P(50, 72), L.S(26), 14, Faded(Lighter(L.glow, 0.6f), 0.9f));
-    if (L.Has(kSpikes)) Spikes(c, L, L.P(50, 80), {L.P(30, 62), L.P(40, 55), L.P(50, 52), L.P(60, 55), L.P(70, 62)}, L.S(8));
+    if (L.Has(kSpikes))
+        Spikes(c, L, L.P(50, 80), {L.P(30, 62), L.P(40, 55), L.P(50, 52), L.P(60, 55), L.P(70, 62)}, L.S(8));
     if (L.Has(kHorns)) Horns(c, L, L.P(40, 60), L.P(60, 60), L.S(13));
     if (wide) {
         Face(c, L, L.P(50, 64), L.S(5.5f), L.S(15), L.P(50, 78), L.S(26));
@@ -99,7 +103,8 @@ void PaintBeast(Canvas& c, const Look& L) {
         if (L.Has(kPointedEars)) {
             const Shape ear = Spike(L.P(50 + side * 11, 34), L.S(12), L.S(17), side * 0.55f);
             Part(c, L, ear, L.skin, L.S(4));
-            c.Fill(Grow(Spike(L.P(50 + side * 11, 34), L.S(6), L.S(11), side * 0.55f), -L.S(0.5f)), Mix(L.belly, Rgba(0xd08090ff), 0.4f));
+            c.Fill(Grow(Spike(L.P(50 + side * 11, 34), L.S(6), L.S(11), side * 0.55f), -L.S(0.5f)),
+                   Mix(L.belly, Rgba(0xd08090ff), 0.4f));
         } else if (L.Has(kRoundEars)) {
             Part(c, L, Circle(L.P(50 + side * 15, 30), L.S(9)), L.skin, L.S(5));
             c.Fill(Circle(L.P(50 + side * 15, 30.5f), L.S(5.5f)), Mix(L.belly, Rgba(0xe090a0ff), 0.5f));
@@ -110,8 +115,11 @@ void PaintBeast(Canvas& c, const Look& L) {
     if (L.Has(kHorns)) Horns(c, L, L.P(40, 34), L.P(60, 34), L.S(15));
     if (L.Has(kAntlers)) {
         for (float side : {-1.0f, 1.0f}) {
-            Part(c, L, Curve(L.P(50 + side * 8, 32), L.P(50 + side * 22, 26), L.P(50 + side * 24, 8), L.S(2.4f), L.S(1.2f)), L.accent, L.S(2));
-            Part(c, L, Capsule(L.P(50 + side * 19, 24), L.P(50 + side * 30, 16), L.S(1.6f), L.S(0.8f)), L.accent, L.S(1.5f));
+            Part(c, L,
+                 Curve(L.P(50 + side * 8, 32), L.P(50 + side * 22, 26), L.P(50 + side * 24, 8), L.S(2.4f), L.S(1.2f)),
+                 L.accent, L.S(2));
+            Part(c, L, Capsule(L.P(50 + side * 19, 24), L.P(50 + side * 30, 16), L.S(1.6f), L.S(0.8f)), L.accent,
+                 L.S(1.5f));
         }
     }
     const Shape snout = Ellipse(L.P(50, 55), L.S(L.Has(kTusks) ? 11.0f : 9.5f), L.S(7));
@@ -120,7 +128,9 @@ void PaintBeast(Canvas& c, const Look& L) {
         c.Fill(Ellipse(L.P(50, 53), L.S(6), L.S(4)), Mix(L.belly, Rgba(0xd08090ff), 0.5f));
         for (float side : {-1.0f, 1.0f}) {
             c.Fill(Ellipse(L.P(50 + side * 2.4f, 53), L.S(1.1f), L.S(1.6f)), kNose);
-            Part(c, L, Curve(L.P(50 + side * 8, 59), L.P(50 + side * 14, 58), L.P(50 + side * 13, 48), L.S(2.2f), L.S(0.6f)), kBone, L.S(1.5f), 0.4f);
+            Part(c, L,
+                 Curve(L.P(50 + side * 8, 59), L.P(50 + side * 14, 58), L.P(50 + side * 13, 48), L.S(2.2f), L.S(0.6f)),
+                 kBone, L.S(1.5f), 0.4f);
         }
     } else {
         Part(c, L, Ellipse(L.P(50, 50.5f), L.S(4), L.S(2.8f)), kNose, L.S(2), 0.6f);
@@ -129,7 +139,9 @@ void PaintBeast(Canvas& c, const Look& L) {
         for (float side : {-1.0f, 1.0f}) {
             for (int i = 0; i < 2; ++i) {
                 const float y = 55.0f + 2.5f * static_cast<float>(i);
-                c.Fill(Capsule(L.P(50 + side * 8, y), L.P(50 + side * 20, y - 2 + 4.0f * static_cast<float>(i)), L.S(0.35f)), Canvas::kInk);
+                c.Fill(Capsule(L.P(50 + side * 8, y), L.P(50 + side * 20, y - 2 + 4.0f * static_cast<float>(i)),
+                               L.S(0.35f)),
+                       Canvas::kInk);
             }
         }
     }
@@ -176,7 +188,8 @@ void PaintGolem(Canvas& c, const Look& L) {
         Part(c, L, Capsule(L.P(50 + side * 26, 48), L.P(50 + side * 30, 66), L.S(6.5f), L.S(7.5f)), stone, L.S(5));
         Part(c, L, box(50 + side * 30 - 8, 64, 50 + side * 30 + 8, 78, 4), deep, L.S(5));
         if (L.Has(kFrost) || L.Has(kSpikes)) {
-            Part(c, L, Spike(L.P(50 + side * 25, 38), L.S(7), L.S(12), side * 0.4f), L.Has(kFrost) ? Rgba(0xa8e8ffff) : L.accent, L.S(3), 0.7f);
+            Part(c, L, Spike(L.P(50 + side * 25, 38), L.S(7), L.S(12), side * 0.4f),
+                 L.Has(kFrost) ? Rgba(0xa8e8ffff) : L.accent, L.S(3), 0.7f);
         }
     }
     Part(c, L, box(40, 22, 60, 42, 4), stone, L.S(6), 0.05f);
@@ -202,22 +215,28 @@ void PaintBug(Canvas& c, const Look& L) {
     const Shape abdomen = Ellipse(L.P(50, 66), L.S(spider ? 22.0f : 24.0f), L.S(spider ? 20.0f : 21.0f));
     Part(c, L, abdomen, L.skin, L.S(12), 0.5f);
     if (spider) {
-        c.Fill(Intersect(Polygon({L.P(44, 62), L.P(56, 62), L.P(50, 70), L.P(56, 78), L.P(44, 78), L.P(50, 70)}), abdomen), L.glow);
+        c.Fill(
+            Intersect(Polygon({L.P(44, 62), L.P(56, 62), L.P(50, 70), L.P(56, 78), L.P(44, 78), L.P(50, 70)}), abdomen),
+            L.glow);
     } else {
         c.Fill(Intersect(Capsule(L.P(50, 48), L.P(50, 88), L.S(0.8f)), abdomen), Darker(L.skin, 0.45f));
         for (int i = 0; i < 4; ++i) {
-            const float x = 36.0f + 28.0f * static_cast<float>(i % 2) + (L.Pick(500 + static_cast<std::uint32_t>(i)) - 0.5f) * 6.0f;
+            const float x =
+                36.0f + 28.0f * static_cast<float>(i % 2) + (L.Pick(500 + static_cast<std::uint32_t>(i)) - 0.5f) * 6.0f;
             const float y = 60.0f + 12.0f * static_cast<float>(i / 2);
             c.Fill(Intersect(Circle(L.P(x, y), L.S(3.5f)), abdomen), Faded(L.belly, 0.85f));
         }
     }
     if (L.Has(kSpikes)) Spikes(c, L, L.P(50, 66), {L.P(32, 52), L.P(68, 52), L.P(28, 64), L.P(72, 64)}, L.S(7));
     for (float side : {-1.0f, 1.0f}) {
-        Part(c, L, Curve(L.P(50 + side * 6, 55), L.P(50 + side * 11, 62), L.P(50 + side * 2.5f, 65), L.S(2.2f), L.S(0.6f)), L.accent, L.S(1.5f), 0.4f);
+        Part(c, L,
+             Curve(L.P(50 + side * 6, 55), L.P(50 + side * 11, 62), L.P(50 + side * 2.5f, 65), L.S(2.2f), L.S(0.6f)),
+             L.accent, L.S(1.5f), 0.4f);
     }
     const Shape head = Ellipse(L.P(50, 46), L.S(14), L.S(11));
     Part(c, L, head, Darker(L.skin, 0.85f), L.S(7), 0.5f);
-    if (L.Has(kHorns)) Part(c, L, Curve(L.P(50, 38), L.P(50, 26), L.P(58, 18), L.S(3.5f), L.S(0.8f)), L.accent, L.S(2), 0.4f);
+    if (L.Has(kHorns))
+        Part(c, L, Curve(L.P(50, 38), L.P(50, 26), L.P(58, 18), L.S(3.5f), L.S(0.8f)), L.accent, L.S(2), 0.4f);
     if (spider) {
         Eyes(c, L, L.P(50, 46), L.S(3.6f), L.S(5.5f), 2);
     } else {
@@ -237,23 +256,29 @@ void PaintSerpent(Canvas& c, const Look& L) {
         const float x = heads == 1 ? 50.0f : 26.0f + 24.0f * static_cast<float>(h);
         const float top = heads == 1 ? 36.0f : (h == 1 ? 30.0f : 40.0f);
         const float k = heads == 1 ? 1.0f : 0.78f;
-        const Shape neck = Curve(L.P(62 - (50 - x) * 0.3f, 80), L.P(x - 26 * k, 62), L.P(x, top + 6), L.S(9.5f * k), L.S(7 * k));
+        const Shape neck =
+            Curve(L.P(62 - (50 - x) * 0.3f, 80), L.P(x - 26 * k, 62), L.P(x, top + 6), L.S(9.5f * k), L.S(7 * k));
         Part(c, L, neck, L.skin, L.S(7));
-        c.Fill(Intersect(Curve(L.P(64 - (50 - x) * 0.3f, 80), L.P(x - 22 * k, 62), L.P(x + 2, top + 8), L.S(4.5f * k), L.S(3.5f * k)), neck),
+        c.Fill(Intersect(Curve(L.P(64 - (50 - x) * 0.3f, 80), L.P(x - 22 * k, 62), L.P(x + 2, top + 8), L.S(4.5f * k),
+                               L.S(3.5f * k)),
+                         neck),
                Faded(L.belly, 0.9f));
         if (L.Has(kMane)) Part(c, L, Ellipse(L.P(x, top + 2), L.S(17 * k), L.S(15 * k)), Darker(L.skin, 0.8f), L.S(8));
-        const Shape head = Blend(Ellipse(L.P(x, top), L.S(12 * k), L.S(9 * k)), Ellipse(L.P(x, top + 7 * k), L.S(8.5f * k), L.S(6 * k)), L.S(4));
+        const Shape head = Blend(Ellipse(L.P(x, top), L.S(12 * k), L.S(9 * k)),
+                                 Ellipse(L.P(x, top + 7 * k), L.S(8.5f * k), L.S(6 * k)), L.S(4));
         if (L.Has(kHair)) {
             for (int i = 0; i < 7; ++i) {
                 const float a = -1.3f + 2.6f * static_cast<float>(i) / 6.0f;
                 const Vec root = Polar(L.P(x, top), L.S(9 * k), a);
-                Part(c, L, Curve(root, Polar(root, L.S(8), a - 0.6f), Polar(root, L.S(13), a + 0.2f), L.S(2.2f), L.S(1.2f)),
+                Part(c, L,
+                     Curve(root, Polar(root, L.S(8), a - 0.6f), Polar(root, L.S(13), a + 0.2f), L.S(2.2f), L.S(1.2f)),
                      Turned(L.skin, 0.08f), L.S(2));
             }
         }
         Part(c, L, head, L.skin, L.S(7), 0.3f);
         if (L.Has(kHorns)) Horns(c, L, L.P(x - 6 * k, top - 6 * k), L.P(x + 6 * k, top - 6 * k), L.S(11 * k));
-        c.Fill(Stroke({L.P(x, top + 12 * k), L.P(x, top + 17 * k), L.P(x - 2, top + 20 * k)}, L.S(0.7f), L.S(0.5f)), Rgba(0xd0304aff));
+        c.Fill(Stroke({L.P(x, top + 12 * k), L.P(x, top + 17 * k), L.P(x - 2, top + 20 * k)}, L.S(0.7f), L.S(0.5f)),
+               Rgba(0xd0304aff));
         c.Fill(Capsule(L.P(x, top + 17 * k), L.P(x + 2, top + 20 * k), L.S(0.5f)), Rgba(0xd0304aff));
         Eyes(c, L, L.P(x, top - 1), L.S(3.4f * k), L.S(6 * k), L.Has(kOneEye) ? 1 : 2);
         c.Fill(Capsule(L.P(x - 5 * k, top + 9 * k), L.P(x + 5 * k, top + 9 * k), L.S(0.45f)), Canvas::kInk);
@@ -270,20 +295,24 @@ void PaintHorror(Canvas& c, const Look& L) {
         const float x = 26.0f + 48.0f * t;
         const float side = t < 0.5f ? -1.0f : 1.0f;
         const float reach = 10.0f + 18.0f * std::fabs(t - 0.5f) * 2.0f;
-        const Shape tentacle = Curve(L.P(x, 60), L.P(x + side * reach, 78), L.P(x + side * reach * 0.4f, 90 - 6 * L.Pick(600 + static_cast<std::uint32_t>(i))),
+        const Shape tentacle = Curve(L.P(x, 60), L.P(x + side * reach, 78),
+                                     L.P(x + side * reach * 0.4f, 90 - 6 * L.Pick(600 + static_cast<std::uint32_t>(i))),
                                      L.S(5.0f), L.S(1.4f));
         Part(c, L, tentacle, arm, L.S(3));
         for (int k = 0; k < 3; ++k) {
             const float s = 0.35f + 0.2f * static_cast<float>(k);
-            const Vec at = Lerp(Lerp(L.P(x, 60), L.P(x + side * reach, 78), s), Lerp(L.P(x + side * reach, 78), L.P(x + side * reach * 0.4f, 88), s), s);
+            const Vec at = Lerp(Lerp(L.P(x, 60), L.P(x + side * reach, 78), s),
+                                Lerp(L.P(x + side * reach, 78), L.P(x + side * reach * 0.4f, 88), s), s);
             c.Fill(Circle(at, L.S(1.2f)), Faded(L.belly, 0.9f));
         }
     }
-    const Shape body = kraken ? Blend(Ellipse(L.P(50, 38), L.S(20), L.S(26)), Ellipse(L.P(50, 60), L.S(22), L.S(10)), L.S(6))
-                              : Circle(L.P(50, 48), L.S(26));
+    const Shape body =
+        kraken ? Blend(Ellipse(L.P(50, 38), L.S(20), L.S(26)), Ellipse(L.P(50, 60), L.S(22), L.S(10)), L.S(6))
+               : Circle(L.P(50, 48), L.S(26));
     if (L.Has(kSpikes)) {
         std::vector<Vec> ring;
-        for (int i = 0; i < 7; ++i) ring.push_back(Polar(L.P(50, 48), L.S(24), -1.2f + 2.4f * static_cast<float>(i) / 6.0f));
+        for (int i = 0; i < 7; ++i)
+            ring.push_back(Polar(L.P(50, 48), L.S(24), -1.2f + 2.4f * static_cast<float>(i) / 6.0f));
         Spikes(c, L, L.P(50, 48), ring, L.S(11));
     }
     if (L.Has(kHorns)) Horns(c, L, L.P(36, 32), L.P(64, 32), L.S(16));

@@ -83,8 +83,9 @@ void Eyes(Canvas& c, const Look& look, Vec centre, float r, float spread, int co
 void GlowingEyes(Canvas& c, const Look& look, Vec centre, float r, float spread) {
     for (float side : {-1.0f, 1.0f}) {
         const Vec at = centre + Vec{side * spread, 0.0f};
-        c.Fill(Polygon({at + Vec{-r * 1.2f, -r * (side < 0 ? 0.9f : 0.3f)}, at + Vec{r * 1.2f, -r * (side < 0 ? 0.3f : 0.9f)},
-                        at + Vec{r * 0.9f, r * 0.8f}, at + Vec{-r * 0.9f, r * 0.8f}}),
+        c.Fill(Polygon({at + Vec{-r * 1.2f, -r * (side < 0 ? 0.9f : 0.3f)},
+                        at + Vec{r * 1.2f, -r * (side < 0 ? 0.3f : 0.9f)}, at + Vec{r * 0.9f, r * 0.8f},
+                        at + Vec{-r * 0.9f, r * 0.8f}}),
                Rgba(0x0a060cff));
         c.Glow(Circle(at, r * 0.35f), Faded(look.eye, 0.9f), r * 1.6f);
         c.Fill(Circle(at, r * 0.45f), Lighter(look.eye, 0.5f));
@@ -96,20 +97,22 @@ void Mouth(Canvas& c, const Look& look, Vec centre, float width) {
     const float w = width * 0.5f;
     if (look.menace < 0.2f && !look.boss) {
         // A small smile with a tooth showing.
-        const Shape smile = Curve(centre + Vec{-w, -w * 0.15f}, centre + Vec{0.0f, w * 0.55f}, centre + Vec{w, -w * 0.15f},
-                                  w * 0.12f, w * 0.12f);
+        const Shape smile = Curve(centre + Vec{-w, -w * 0.15f}, centre + Vec{0.0f, w * 0.55f},
+                                  centre + Vec{w, -w * 0.15f}, w * 0.12f, w * 0.12f);
         c.Fill(Grow(smile, look.line * 0.3f), Canvas::kInk);
         if (look.Pick(41) < 0.5f) c.Fill(Spike(centre + Vec{w * 0.3f, w * 0.2f}, w * 0.3f, w * 0.3f, kPi), kWhite);
         return;
     }
     const float open = w * (0.35f + look.menace * 0.45f);
-    const Shape maw = Intersect(Ellipse(centre + Vec{0.0f, -open * 0.1f}, w, open), Box(centre.x - w, centre.y - open * 0.15f, centre.x + w, centre.y + open));
+    const Shape maw = Intersect(Ellipse(centre + Vec{0.0f, -open * 0.1f}, w, open),
+                                Box(centre.x - w, centre.y - open * 0.15f, centre.x + w, centre.y + open));
     Part(c, look, maw, kMaw, open * 0.6f, 0.0f);
     c.Fill(Ellipse(centre + Vec{0.0f, open * 0.55f}, w * 0.5f, open * 0.3f), Rgba(0xb0304aff));  // the tongue
     const int teeth = look.menace > 0.6f ? 6 : 2;
     const float top = centre.y - open * 0.15f;
     for (int i = 0; i < teeth; ++i) {
-        const float t = teeth == 2 ? (i == 0 ? 0.22f : 0.78f) : (static_cast<float>(i) + 0.5f) / static_cast<float>(teeth);
+        const float t =
+            teeth == 2 ? (i == 0 ? 0.22f : 0.78f) : (static_cast<float>(i) + 0.5f) / static_cast<float>(teeth);
         const float x = centre.x - w + 2.0f * w * t;
         const float len = open * (teeth == 2 ? 0.9f : 0.55f + 0.25f * static_cast<float>(i % 2));
         c.Fill(Spike({x, top - 0.2f}, w * (teeth == 2 ? 0.28f : 0.22f), len, kPi), kWhite);
@@ -202,7 +205,8 @@ void Wings(Canvas& c, const Look& look, Vec shoulders, float gap, float span, bo
                                     at(0.4f, 0.18f), at(0.15f, 0.45f)});
         Part(c, look, skin, Mix(Darker(look.skin, 0.7f), look.glow, 0.15f), span * 0.12f, 0.05f);
         const Color bone = Darker(look.skin, 0.55f);
-        for (Vec tip : {top, outer, low, inner}) c.Fill(Capsule(at(0.1f, -0.45f), tip, span * 0.035f, span * 0.015f), bone);
+        for (Vec tip : {top, outer, low, inner})
+            c.Fill(Capsule(at(0.1f, -0.45f), tip, span * 0.035f, span * 0.015f), bone);
         c.Fill(Capsule(s, at(0.1f, -0.45f), span * 0.06f, span * 0.04f), bone);
         Claws(c, look, at(0.1f, -0.45f), span * 0.12f, side * -0.3f);
     }
@@ -211,13 +215,16 @@ void Wings(Canvas& c, const Look& look, Vec shoulders, float gap, float span, bo
 void Flames(Canvas& c, const Look& look, Vec centre, float width, float height) {
     const Color outer = look.glow;
     const Color inner = Lighter(Turned(look.glow, 0.06f), 0.5f);
-    c.Glow(Ellipse(centre + Vec{0.0f, -height * 0.3f}, width * 0.45f, height * 0.4f), Faded(outer, 0.35f), height * 0.5f);
+    c.Glow(Ellipse(centre + Vec{0.0f, -height * 0.3f}, width * 0.45f, height * 0.4f), Faded(outer, 0.35f),
+           height * 0.5f);
     for (int i = 0; i < 5; ++i) {
         const float t = (static_cast<float>(i) + 0.5f) / 5.0f;
         const float x = centre.x - width * 0.5f + width * t;
-        const float tall = height * (0.55f + 0.45f * std::sin(t * kPi)) * (0.8f + 0.3f * look.Pick(60 + static_cast<std::uint32_t>(i)));
-        const Shape flame = Blend(Circle({x, centre.y - width * 0.08f}, width * 0.12f),
-                                  Spike({x, centre.y - width * 0.08f}, width * 0.2f, tall, (t - 0.5f) * 0.5f), width * 0.05f);
+        const float tall = height * (0.55f + 0.45f * std::sin(t * kPi)) *
+                           (0.8f + 0.3f * look.Pick(60 + static_cast<std::uint32_t>(i)));
+        const Shape flame =
+            Blend(Circle({x, centre.y - width * 0.08f}, width * 0.12f),
+                  Spike({x, centre.y - width * 0.08f}, width * 0.2f, tall, (t - 0.5f) * 0.5f), width * 0.05f);
         c.Fill(flame, Faded(outer, 0.9f));
         c.Fill(Grow(flame, -width * 0.05f), Faded(inner, 0.9f));
     }

@@ -30,12 +30,12 @@ enum Trait : std::uint32_t {
     kAntlers = 1u << 14,
     kBeak = 1u << 15,
     kTentacles = 1u << 16,
-    kHeads = 1u << 17,   // more than one head
-    kCap = 1u << 18,     // a mushroom's cap
+    kHeads = 1u << 17,  // more than one head
+    kCap = 1u << 18,    // a mushroom's cap
     kWeapon = 1u << 19,
-    kCrown = 1u << 20,   // a lord's crown, bosses or not
+    kCrown = 1u << 20,  // a lord's crown, bosses or not
     kFrost = 1u << 21,
-    kVoid = 1u << 22,    // stars in the skin
+    kVoid = 1u << 22,  // stars in the skin
     kHair = 1u << 23,
 };
 
@@ -49,9 +49,9 @@ struct Look {
     std::uint32_t traits = 0;
     Color skin;
     Color belly;
-    Color accent;   // horns, claws, bone
-    Color eye;      // iris, or the glow of empty eye holes
-    Color glow;     // aura, fire, cracks
+    Color accent;         // horns, claws, bone
+    Color eye;            // iris, or the glow of empty eye holes
+    Color glow;           // aura, fire, cracks
     float menace = 0.0f;  // 0 for the first rank, 1 for the last
     float scale = 1.0f;   // of the body about the ground point
     bool boss = false;

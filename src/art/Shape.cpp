@@ -12,7 +12,8 @@ float Length(Vec a) { return std::sqrt(Dot(a, a)); }
 
 Bounds Around(const std::vector<Vec>& points, float margin) {
     Bounds b{points.front().x, points.front().y, points.front().x, points.front().y};
-    for (const Vec& p : points) b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+    for (const Vec& p : points)
+        b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
     return b.Grown(margin);
 }
 
@@ -89,7 +90,7 @@ Shape Polygon(std::vector<Vec> v) {
                     const float t = std::clamp(Dot(w, e) / std::max(Dot(e, e), 1e-12f), 0.0f, 1.0f);
                     const Vec b = w - e * t;
                     d = std::min(d, Dot(b, b));
-                    const bool c0 = p.y >= v[i].y, c1 = p.y < v[j].y, c2 = e.x * w.y > e.y * w.x;
+                    const bool c0 = p.y >= v[i].y, c1 = p.y<v[j].y, c2 = e.x * w.y> e.y * w.x;
                     if ((c0 && c1 && c2) || (!c0 && !c1 && !c2)) sign = -sign;
                 }
                 return sign * std::sqrt(d);
@@ -139,7 +140,8 @@ Shape Curve(Vec a, Vec bend, Vec b, float r0, float r1, int steps) {
 Shape Star(Vec c, float outer, float inner, int n, float angle) {
     std::vector<Vec> points;
     const float step = kPi / static_cast<float>(n);
-    for (int i = 0; i < 2 * n; ++i) points.push_back(Polar(c, i % 2 == 0 ? outer : inner, angle + step * static_cast<float>(i)));
+    for (int i = 0; i < 2 * n; ++i)
+        points.push_back(Polar(c, i % 2 == 0 ? outer : inner, angle + step * static_cast<float>(i)));
     return Polygon(std::move(points));
 }
 
@@ -221,7 +223,8 @@ Shape Turned(Shape s, Vec c, float angle) {
     Bounds bounds{1e9f, 1e9f, -1e9f, -1e9f};
     for (Vec corner : {Vec{b.x0, b.y0}, Vec{b.x1, b.y0}, Vec{b.x0, b.y1}, Vec{b.x1, b.y1}}) {
         const Vec t = turn(corner, 1.0f);
-        bounds = {std::min(bounds.x0, t.x), std::min(bounds.y0, t.y), std::max(bounds.x1, t.x), std::max(bounds.y1, t.y)};
+        bounds = {std::min(bounds.x0, t.x), std::min(bounds.y0, t.y), std::max(bounds.x1, t.x),
+                  std::max(bounds.y1, t.y)};
     }
     return {[s = std::move(s), turn](Vec p) { return s(turn(p, -1.0f)); }, bounds};
 }

@@ -19,11 +19,16 @@ struct Size {
 Size OwnSize(const SpriteLook& look) {
     if (look.width > 0 && look.height > 0) return {look.width, look.height};
     switch (look.shape) {
-        case SpriteShape::Monster: return {256, 256};
-        case SpriteShape::Item: return {128, 128};
-        case SpriteShape::Backdrop: return {540, 456};
-        case SpriteShape::Icon: return {48, 48};  // the layout shows icons at 22 to 48 units
-        default: return {64, 64};
+        case SpriteShape::Monster:
+            return {256, 256};
+        case SpriteShape::Item:
+            return {128, 128};
+        case SpriteShape::Backdrop:
+            return {540, 456};
+        case SpriteShape::Icon:
+            return {48, 48};  // the layout shows icons at 22 to 48 units
+        default:
+            return {64, 64};
     }
 }
 
@@ -55,13 +60,22 @@ Picture PaintSprite(const SpriteLook& look, int width, int height) {
         case SpriteShape::Monster:
             return Centred(art::PaintMonster(pattern, (look.pattern & kBossPicture) != 0, square), w, h);
         case SpriteShape::Item:
-            return Centred(art::PaintGear(static_cast<art::Gear>(std::clamp(pattern / 32, 0, art::kGearCount - 1)), pattern % 32 - 1, square), w, h);
+            return Centred(art::PaintGear(static_cast<art::Gear>(std::clamp(pattern / 32, 0, art::kGearCount - 1)),
+                                          pattern % 32 - 1, square),
+                           w, h);
         case SpriteShape::Icon:
-            return Centred(art::PaintIcon(static_cast<art::Icon>(std::min(pattern, static_cast<int>(art::Icon::Count) - 1)), square), w, h);
-        case SpriteShape::Backdrop: return art::PaintBackdrop(pattern, w, h);
-        case SpriteShape::Panel: return art::PaintPanel(look.primary, w, h, std::min(corner, static_cast<float>(square) * 0.5f));
-        case SpriteShape::Round: return Centred(art::PaintButton(look.primary, square, square, static_cast<float>(square) * 0.5f), w, h);
-        case SpriteShape::Box: break;
+            return Centred(
+                art::PaintIcon(static_cast<art::Icon>(std::min(pattern, static_cast<int>(art::Icon::Count) - 1)),
+                               square),
+                w, h);
+        case SpriteShape::Backdrop:
+            return art::PaintBackdrop(pattern, w, h);
+        case SpriteShape::Panel:
+            return art::PaintPanel(look.primary, w, h, std::min(corner, static_cast<float>(square) * 0.5f));
+        case SpriteShape::Round:
+            return Centred(art::PaintButton(look.primary, square, square, static_cast<float>(square) * 0.5f), w, h);
+        case SpriteShape::Box:
+            break;
     }
     return art::PaintButton(look.primary, w, h, std::min(corner, static_cast<float>(square) * 0.45f));
 }

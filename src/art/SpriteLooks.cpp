@@ -41,8 +41,12 @@ constexpr std::array<Entry, kBackdropCount> kBackdrops = {{
 
 // The interface's pictures: the currencies and statistics, the buttons and panels, the shop rows'
 // icons, the marks of the battle.
-constexpr SpriteLook Icon(art::Icon icon) { return {SpriteShape::Icon, kWhite, kWhite, static_cast<std::uint32_t>(icon), 0, 0}; }
-constexpr SpriteLook Face(SpriteShape shape, Color color, std::uint16_t w, std::uint16_t h) { return {shape, color, color, 0, w, h}; }
+constexpr SpriteLook Icon(art::Icon icon) {
+    return {SpriteShape::Icon, kWhite, kWhite, static_cast<std::uint32_t>(icon), 0, 0};
+}
+constexpr SpriteLook Face(SpriteShape shape, Color color, std::uint16_t w, std::uint16_t h) {
+    return {shape, color, color, 0, w, h};
+}
 using art::Icon;
 constexpr Entry kInterface[] = {
     {"Diamond", Icon(Icon::Diamond)},
@@ -69,7 +73,9 @@ constexpr Entry kInterface[] = {
     {"TutorialPointer", Icon(Icon::Hand)},
     {"ObjectiveIcon", Icon(Icon::Objective)},
     {"OfflineIcon", Icon(Icon::Offline)},
-    {"Coins", {SpriteShape::Icon, kWhite, kWhite, static_cast<std::uint32_t>(Icon::CoinBurst), 200, 200}},  // a burst over the monster
+    {"Coins",
+     {SpriteShape::Icon, kWhite, kWhite, static_cast<std::uint32_t>(Icon::CoinBurst), 200,
+      200}},  // a burst over the monster
     {"GoldMineIcon", Icon(Icon::GoldMine)},
     {"BookOfLifeIcon", Icon(Icon::BookOfLife)},
     {"FireGodPillIcon", Icon(Icon::FireGodPill)},
@@ -94,8 +100,9 @@ struct ShopItem {
     art::Gear gear;
 };
 constexpr ShopItem kShopItems[] = {
-    {"WeponsIcon", art::Gear::Sword},       {"HelmateIcon", art::Gear::HeavyHelmet},  {"ArmorsIcon", art::Gear::HeavyArmour},
-    {"ShieldsIcon", art::Gear::MediumShield}, {"GlovesIcon", art::Gear::MediumGloves}, {"BootsIcon", art::Gear::MediumBoots},
+    {"WeponsIcon", art::Gear::Sword},        {"HelmateIcon", art::Gear::HeavyHelmet},
+    {"ArmorsIcon", art::Gear::HeavyArmour},  {"ShieldsIcon", art::Gear::MediumShield},
+    {"GlovesIcon", art::Gear::MediumGloves}, {"BootsIcon", art::Gear::MediumBoots},
     {"RingsIcon", art::Gear::BloodRing},     {"NecklaceIcon", art::Gear::MortalNecklace},
 };
 constexpr int kShopTier = 3;

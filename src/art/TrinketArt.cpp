@@ -26,11 +26,14 @@ void PaintGloves(Canvas& c, const Material& m, int tier, int weight) {
         fingers.push_back(Capsule({x, 44}, {x, top}, 5.2f + bulk * 0.3f));
     }
     const Shape thumb = Capsule({32 - bulk, 58}, {18 - bulk, 40}, 5.5f + bulk * 0.3f);
-    const Shape cuff = weight == 0 ? Box(30, 70, 70, 88, 3) : Polygon({{32 - bulk, 68}, {68 + bulk, 68}, {78 + bulk, 92}, {22 - bulk, 92}});
+    const Shape cuff = weight == 0 ? Box(30, 70, 70, 88, 3)
+                                   : Polygon({{32 - bulk, 68}, {68 + bulk, 68}, {78 + bulk, 92}, {22 - bulk, 92}});
     const Shape hand = Union(Union(palm, Union(fingers)), thumb);
     Aura(c, m, Union(hand, cuff), tier);
     const Color main = weight == 0 ? Mix(m.leather, m.metal, 0.4f) : m.metal;
-    auto part = [&](const Shape& s, Color col, float depth) { weight == 0 ? Soft(c, s, col, depth) : Metal(c, s, col, depth); };
+    auto part = [&](const Shape& s, Color col, float depth) {
+        weight == 0 ? Soft(c, s, col, depth) : Metal(c, s, col, depth);
+    };
     part(cuff, weight == 0 ? Darker(main, 0.8f) : m.trim, 6);
     part(thumb, main, 5);
     for (const Shape& f : fingers) part(f, main, 5);
@@ -42,7 +45,8 @@ void PaintGloves(Canvas& c, const Material& m, int tier, int weight) {
     if (weight == 2) {
         Metal(c, Box(28 - bulk, 40, 72 + bulk, 50, 4), m.trim, 4);
         if (m.ornament >= 2) {
-            for (int i = 0; i < 4; ++i) Metal(c, Spike({36.0f + 9.5f * static_cast<float>(i), 41}, 5, 7, 0.0f), Lighter(m.metal, 0.2f), 2);
+            for (int i = 0; i < 4; ++i)
+                Metal(c, Spike({36.0f + 9.5f * static_cast<float>(i), 41}, 5, 7, 0.0f), Lighter(m.metal, 0.2f), 2);
         }
     }
     if (m.ornament >= 1) Metal(c, Box(26 - bulk, 72, 74 + bulk, 77, 2), m.trim, 2);
@@ -56,7 +60,10 @@ void PaintBoots(Canvas& c, const Material& m, int tier, int weight) {
     const Shape sole = Box(24, 84, 92, 93, 3);
     Aura(c, m, Union(boot, sole), tier);
     const Color main = weight == 2 ? m.metal : Mix(m.leather, m.metal, weight == 0 ? 0.3f : 0.45f);
-    if (weight == 2) Metal(c, boot, main, 12); else Soft(c, boot, main, 12);
+    if (weight == 2)
+        Metal(c, boot, main, 12);
+    else
+        Soft(c, boot, main, 12);
     Soft(c, sole, Darker(m.leather, 0.6f), 3);
     if (weight == 0) {
         Soft(c, Box(28, top - 4, 64, top + 6, 3), m.ornament >= 1 ? m.trim : Darker(main, 0.75f), 3);
@@ -89,15 +96,18 @@ void PaintRing(Canvas& c, const Material& base, int tier, int variant) {
     const float stone = 9.0f + static_cast<float>(tier) * 0.3f;
     Aura(c, m, Union(band, Circle({50, 34}, stone + 4)), tier);
     Metal(c, band, m.metal, 6);
-    if (m.ornament >= 1) c.Fill(Intersect(Subtract(Ellipse({50, 64}, 27, 21), Ellipse({50, 64}, 24, 18.5f)), band), Faded(m.trim, 0.8f));
+    if (m.ornament >= 1)
+        c.Fill(Intersect(Subtract(Ellipse({50, 64}, 27, 21), Ellipse({50, 64}, 24, 18.5f)), band), Faded(m.trim, 0.8f));
     if (m.ornament >= 3) {
         for (float side : {-1.0f, 1.0f}) {
             Metal(c, Curve({50 + side * 8, 42}, {50 + side * 26, 36}, {50 + side * 30, 16}, 3.0f, 0.8f), m.trim, 2);
         }
     }
     // The setting: claws round the stone.
-    Metal(c, Polygon({{50 - stone - 3, 42}, {50 + stone + 3, 42}, {50 + stone * 0.6f, 50}, {50 - stone * 0.6f, 50}}), m.trim, 3);
-    for (float side : {-1.0f, 1.0f}) Metal(c, Capsule({50 + side * stone * 0.9f, 44}, {50 + side * stone * 0.8f, 30}, 1.8f), m.trim, 1.5f);
+    Metal(c, Polygon({{50 - stone - 3, 42}, {50 + stone + 3, 42}, {50 + stone * 0.6f, 50}, {50 - stone * 0.6f, 50}}),
+          m.trim, 3);
+    for (float side : {-1.0f, 1.0f})
+        Metal(c, Capsule({50 + side * stone * 0.9f, 44}, {50 + side * stone * 0.8f, 30}, 1.8f), m.trim, 1.5f);
     Gem(c, m, {50, 34}, stone);
     if (m.ornament >= 2) {
         for (float side : {-1.0f, 1.0f}) Gem(c, m, {50 + side * (stone + 7), 45}, 3.5f);
@@ -120,7 +130,8 @@ void PaintNecklace(Canvas& c, const Material& base, int tier, int variant) {
     Metal(c, Circle({50, 50}, 3.5f), m.trim, 2);
     // From iron on, the pendant hangs on a medallion of the tier's metal.
     if (tier >= 1) Metal(c, Circle(pendant, 18.0f + static_cast<float>(m.ornament) * 1.5f), m.metal, 6);
-    if (m.ornament >= 1) c.Fill(Ring(pendant, 15.5f + static_cast<float>(m.ornament) * 1.5f, 1.5f), Faded(m.trim, 0.9f));
+    if (m.ornament >= 1)
+        c.Fill(Ring(pendant, 15.5f + static_cast<float>(m.ornament) * 1.5f, 1.5f), Faded(m.trim, 0.9f));
     if (variant % 3 == 0) {
         // A heart-shaped stone in a frame.
         const Shape heart = Union(Union(Circle(pendant + Vec{-7, -4}, 8.5f), Circle(pendant + Vec{7, -4}, 8.5f)),
@@ -130,14 +141,16 @@ void PaintNecklace(Canvas& c, const Material& base, int tier, int variant) {
         c.Part(heart, m.gem, kGearLine * 0.6f, 8, 0.9f);
     } else if (variant % 3 == 1) {
         // A skull with a light in its eyes.
-        const Shape skull = Union(Circle(pendant + Vec{0, -3}, 13), Box(pendant.x - 7, pendant.y + 4, pendant.x + 7, pendant.y + 16, 3));
+        const Shape skull = Union(Circle(pendant + Vec{0, -3}, 13),
+                                  Box(pendant.x - 7, pendant.y + 4, pendant.x + 7, pendant.y + 16, 3));
         Metal(c, skull, Mix(Rgba(0xede2c8ff), m.metal, 0.35f), 10);
         for (float side : {-1.0f, 1.0f}) {
             c.Fill(Circle(pendant + Vec{side * 5, -3}, 4), Rgba(0x120c14ff));
             c.Glow(Circle(pendant + Vec{side * 5, -3}, 1.5f), m.gem, 4);
             c.Fill(Circle(pendant + Vec{side * 5, -3}, 1.8f), Lighter(m.gem, 0.4f));
         }
-        for (float x = -4.5f; x <= 4.6f; x += 3.0f) c.Fill(Box(pendant.x + x - 0.6f, pendant.y + 9, pendant.x + x + 0.6f, pendant.y + 15), Rgba(0x120c14ff));
+        for (float x = -4.5f; x <= 4.6f; x += 3.0f)
+            c.Fill(Box(pendant.x + x - 0.6f, pendant.y + 9, pendant.x + x + 0.6f, pendant.y + 15), Rgba(0x120c14ff));
     } else {
         // A scallop shell holding a pearl.
         std::vector<Shape> ribs;

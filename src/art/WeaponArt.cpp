@@ -28,11 +28,13 @@ void PaintSword(Canvas& c, const Material& m, int tier) {
     const Shape blade = Lean(Polygon({{50, 5}, {50 + w, 17}, {50 + w * 0.9f, 66}, {50 - w * 0.9f, 66}, {50 - w, 17}}));
     Aura(c, m, Union(blade, Lean(Box(50 - guard, 64, 50 + guard, 92))), tier);
     Metal(c, blade, m.metal, w * 0.8f);
-    c.Fill(Lean(Polygon({{50, 7}, {50 + w * 0.8f, 18}, {50 + w * 0.7f, 65}, {50, 65}})), Faded(Lighter(m.metal, 0.5f), 0.45f));
+    c.Fill(Lean(Polygon({{50, 7}, {50 + w * 0.8f, 18}, {50 + w * 0.7f, 65}, {50, 65}})),
+           Faded(Lighter(m.metal, 0.5f), 0.45f));
     if (m.ornament >= 2) c.Fill(Lean(Capsule({50, 20}, {50, 60}, 1.1f)), Darker(m.metal, 0.65f));
     if (m.ornament >= 3) {
         for (int i = 0; i < 4; ++i) {
-            const Shape rune = Lean(Box(48.8f, 24.0f + 9.0f * static_cast<float>(i), 51.2f, 29.0f + 9.0f * static_cast<float>(i), 0.6f));
+            const Shape rune = Lean(
+                Box(48.8f, 24.0f + 9.0f * static_cast<float>(i), 51.2f, 29.0f + 9.0f * static_cast<float>(i), 0.6f));
             c.Glow(rune, m.glow, 3.0f);
             c.Fill(rune, Lighter(m.gem, 0.5f));
         }
@@ -41,7 +43,10 @@ void PaintSword(Canvas& c, const Material& m, int tier) {
     Wraps(c, 46.5f, 53.5f, 70, 86, m.leather);
     if (m.ornament >= 3) {
         for (float side : {-1.0f, 1.0f}) {
-            Metal(c, Lean(Curve({50 + side * 6, 68}, {50 + side * (guard + 2), 70}, {50 + side * (guard + 1), 56}, 2.8f, 0.8f)), m.trim);
+            Metal(c,
+                  Lean(Curve({50 + side * 6, 68}, {50 + side * (guard + 2), 70}, {50 + side * (guard + 1), 56}, 2.8f,
+                             0.8f)),
+                  m.trim);
         }
     }
     Metal(c, Lean(Box(50 - guard, 65, 50 + guard, 71, 2.5f)), m.trim);
@@ -59,7 +64,8 @@ void PaintSword(Canvas& c, const Material& m, int tier) {
 void PaintBow(Canvas& c, const Material& m, int tier) {
     const Vec top{36, 9}, bottom{36, 91};
     const float thick = 4.0f + static_cast<float>(tier) * 0.1f;
-    const Shape belly = Lean(Union(Curve(top, {86, 50}, {61, 50}, 1.6f, thick, 10), Curve({61, 50}, {86, 50}, bottom, thick, 1.6f, 10)));
+    const Shape belly = Lean(
+        Union(Curve(top, {86, 50}, {61, 50}, 1.6f, thick, 10), Curve({61, 50}, {86, 50}, bottom, thick, 1.6f, 10)));
     Aura(c, m, belly, tier);
     c.Fill(Lean(Capsule(top, bottom, 0.7f)), Rgba(0xf0ead8ff));
     if (m.ornament >= 2) {
@@ -67,7 +73,8 @@ void PaintBow(Canvas& c, const Material& m, int tier) {
         const Shape shaft = Lean(Capsule({30, 50}, {80, 50}, 1.1f));
         Soft(c, shaft, Rgba(0xb08a5aff), 1.0f);
         Metal(c, Lean(Polygon({{80, 45}, {92, 50}, {80, 55}})), m.metal, 2.0f);
-        for (float side : {-1.0f, 1.0f}) Soft(c, Lean(Polygon({{30, 50}, {24, 50 + side * 5.5f}, {34, 50 + side * 5.0f}, {38, 50}})), m.gem, 2.0f);
+        for (float side : {-1.0f, 1.0f})
+            Soft(c, Lean(Polygon({{30, 50}, {24, 50 + side * 5.5f}, {34, 50 + side * 5.0f}, {38, 50}})), m.gem, 2.0f);
     }
     Metal(c, belly, m.metal, thick);
     Soft(c, Lean(Box(58, 43, 66, 57, 2)), m.leather);
