@@ -15,15 +15,21 @@
 #include "equipment/RingManager.h"
 #include "equipment/ShieldManager.h"
 #include "equipment/WeponManager.h"
+#include "lifecycle/OfflineProgress.h"
+#include "lifecycle/WatchAds.h"
+#include "scenes/NewPlayer.h"
 #include "scenes/SceneKit.h"
 #include "state/CureencyConverter.h"
 #include "state/LoadManager.h"
 #include "state/Player.h"
+#include "ui/SceneManager.h"
+#include "ui/SoundManager.h"
+#include "ui/Tutorail.h"
 #include "ui/UIManager.h"
 
 namespace tf {
 
-void BuildMainScene(Engine& engine) {
+void BuildMainScene(Engine& engine, const AdvertIds& ids) {
     using namespace layout;
     MainScene s{engine};
     s.canvas = &engine.CreateObject("Canvas");
@@ -32,6 +38,8 @@ void BuildMainScene(Engine& engine) {
     s.backdrop = &kit::Object(engine, *s.battleArea, "Backdrop", Fill(*s.battleArea));
     s.stage = &kit::Object(engine, *s.battleArea, "Stage", Fill(*s.battleArea));
     s.monster = &kit::Object(engine, *s.stage, "TapButton", Across(*s.stage, kMonsterTop, kMonsterSize, kMonsterSize));
+    // The shell's buttons, card and notices lie over the monster's stage, apart from its effects.
+    s.battleShell = &kit::Object(engine, *s.battleArea, "BattleShell", Fill(*s.battleArea));
     const float besideX = s.monster->rect().x + s.monster->rect().w + kBesideGap;
     s.beside = {besideX, 0, s.stage->rect().w - besideX - kBesideMargin, s.stage->rect().h};
     s.topBar = &kit::MakePanel(engine, *s.canvas, "TopBar", Band(*s.canvas, 0, kTopBarHeight), palette::kSlate, 0.0f)
@@ -49,6 +57,7 @@ void BuildMainScene(Engine& engine) {
     GameObject& game = engine.CreateObject("GameManager");
     s.converter = &game.AddComponent<CureencyConverter>();
     s.player = &game.AddComponent<Player>();
+    SetNewPlayerValues(*s.player);  // the save, once there is one, replaces them
     s.loadManager = &game.AddComponent<LoadManager>();
     s.clicks = &s.monster->AddComponent<Clicks>();
     s.enemyStats = &game.AddComponent<EnemyStats>();
@@ -68,14 +77,23 @@ void BuildMainScene(Engine& engine) {
     s.necklaceManager = &game.AddComponent<NecklaceManager>();
     s.rewards = &game.AddComponent<Rewards>();
     s.uiManager = &game.AddComponent<UIManager>();
-    // SceneManager, Tutorail and SoundManager come here.
-    // OfflineProgress, AdManager and WatchAds come here.
+    s.sceneManager = &game.AddComponent<SceneManager>();
+    // The tutorial's component sits on its root, drawn over the windows: hiding the root hides
+    // every tutorial panel and stops its frame steps.
+    s.tutorial = &kit::Object(engine, *s.canvas, "Tutorial", Fill(*s.canvas)).AddComponent<Tutorail>();
+    s.soundManager = &game.AddComponent<SoundManager>();
+    s.offlineProgress = &game.AddComponent<OfflineProgress>();
+    // A root object of its own, which can survive the scene.
+    s.adManager = &engine.CreateObject("AdManager").AddComponent<AdManager>(ids);
+    s.watchAds = &game.AddComponent<WatchAds>();
 
     // Then each part lays out its elements and wires its components.
     TF_WIRE(*s.loadManager, player, s.player);
     BuildBattle(s);
     BuildShop(s);
     BuildEquipment(s);
+    BuildShell(s);
+    BuildOffline(s);
 }
 
 }  // namespace tf

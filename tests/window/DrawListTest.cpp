@@ -294,8 +294,9 @@ TEST(DrawList, RecordingAndComparingTheMainSceneAllocatesNothingOnceSettled) {
     std::filesystem::create_directories(dir);
     Engine engine;
     engine.SetDataDirectory(dir.string());
+    engine.log().SetKeepRecent(false);  // as in the window, where no script reads the log
     RegisterScenes(engine);
-    engine.LoadScene(FirstScene());
+    engine.LoadScene(kMainGameScene);
     engine.ApplySceneLoad();
     auto* player = dynamic_cast<Player*>(engine.FindComponent("Player"));
     ASSERT_NE(player, nullptr);
