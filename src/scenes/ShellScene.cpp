@@ -151,12 +151,13 @@ void BuildColumn(MainScene& s, GameObject& layer) {
     TF_WIRE(ui, reincarnatioIcon, &reincarnation.gameObject());
 }
 
-// An offer of the free-diamond video: its button is bound by the adverts' part.
+// An offer of the free-diamond video: the adverts' part binds its button and gives it its caption,
+// which says whether a video is ready.
 Button& FreeDiamondsOffer(Engine& e, GameObject& box, const std::string& stem, float y) {
     kit::MakeImage(e, box, stem + "DiamondIcon", Across(box, y, kTouch, kTouch), &e.sprites().Add("Diamond"));
     BoxText(e, box, stem + "OfferText", y + kTouch + 8, 48, "Watch a short video and get 20 diamonds for free.");
     return kit::MakeButton(e, box, stem + "FreeDiamondsButton", Across(box, y + kTouch + 64, kWideButton, kTallButton),
-                           "WATCH VIDEO", palette::kGreen, kTitleSize);
+                           "", palette::kGreen, kTitleSize);
 }
 
 void BuildWindows(MainScene& s) {
