@@ -21,8 +21,7 @@ void BuildNameEntryScene(Engine& engine) {
     using namespace layout;
     GameObject& game = engine.CreateObject("GameManager");
     Player& player = game.AddComponent<Player>();
-    // The first save is written from this record: a new player's, as the main scene makes it.
-    SetNewPlayerValues(player);
+    SetNewPlayerValues(player);  // the first save is written from this Player
     // A save without a counter (the preferences lost, the save kept) is restored before the name
     // is added, so a name entry never wipes an earlier game. A new player has no save: nothing
     // is restored and nothing is said.
