@@ -290,6 +290,49 @@ TEST(Engine, ATriggerFiredTwiceIsConsumedOnceAndAResetCancelsIt) {
     EXPECT_EQ(animator.playing(), nullptr);
 }
 
+TEST(Engine, AnimatorsStepInCreationOrderOnlyWhileShownAndBusy) {
+    Engine engine;
+    std::vector<std::string> calls;
+    // Seventy animators, so their step spans more than one word of its bookkeeping.
+    std::vector<Animator*> animators;
+    for (int i = 0; i < 70; ++i) {
+        Animator& a = engine.CreateObject("a" + std::to_string(i)).AddElement<Animator>();
+        a.AddClip({"go", 0.3f, Motion::None, {{0.0f, [&calls, i] { calls.push_back("go" + std::to_string(i)); }}}});
+        animators.push_back(&a);
+    }
+    // An event that wakes one animator further on (it starts this frame) and one before (next frame).
+    animators[65]->AddClip({"wake", 0.1f, Motion::None, {{0.0f, [&] {
+                                                           animators[69]->SetTrigger("go");
+                                                           animators[2]->SetTrigger("go");
+                                                       }}}});
+    animators[65]->SetTrigger("wake");
+    engine.RunFrame(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"go69"}));
+    engine.RunFrame(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"go69", "go2"}));
+
+    // A trigger set while hidden waits for the object to show; a clip hidden while it plays stands
+    // still until then.
+    calls.clear();
+    GameObject& hidden = animators[40]->gameObject();
+    hidden.SetActive(false);
+    animators[40]->SetTrigger("go");
+    engine.RunFrame(0.1f);
+    EXPECT_TRUE(calls.empty());
+    hidden.SetActive(true);
+    engine.RunFrame(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"go40"}));
+    hidden.SetActive(false);
+    for (int i = 0; i < 5; ++i) engine.RunFrame(0.1f);
+    EXPECT_NE(animators[40]->playing(), nullptr);
+    hidden.SetActive(true);
+    engine.RunFrame(0.1f);
+    engine.RunFrame(0.1f);
+    EXPECT_NE(animators[40]->playing(), nullptr);  // 0.3 s of play, of which 0.1 s before it was hidden
+    engine.RunFrame(0.1f);
+    EXPECT_EQ(animators[40]->playing(), nullptr);
+}
+
 TEST(Engine, ASceneOpenedDuringAFrameReplacesTheOldOneAtItsEndButSparesSurvivors) {
     Engine engine;
     std::vector<std::string> calls;

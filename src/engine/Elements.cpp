@@ -76,7 +76,10 @@ int Animator::IndexOf(std::string_view trigger) const {
 
 void Animator::SetTrigger(std::string_view name) {
     const int i = IndexOf(name);
-    if (i >= 0) pending_ |= Bit(i);
+    if (i < 0) return;
+    pending_ |= Bit(i);
+    // Set on a template, or before the animator is on an object, it is woken as it is listed.
+    if (slot_ != kUnlisted) gameObject().engine().Wake(*this);
 }
 
 void Animator::ResetTrigger(std::string_view name) {

@@ -43,6 +43,9 @@ constexpr Color Rgba(std::uint32_t rgba) {
             static_cast<float>((rgba >> 8) & 0xff) / 255.0f, static_cast<float>(rgba & 0xff) / 255.0f};
 }
 
+// The place in the engine's lists of a component or animator that is in none (one on a template).
+inline constexpr std::size_t kUnlisted = ~std::size_t{0};
+
 // What an element is, kept in it, so the engine and the front ends that look at every element of
 // every frame tell the kinds apart without a cast.
 enum class ElementKind : std::uint8_t { Panel, Label, Image, Button, Bar, TextInput, ScrollView, SoundSource, Animator };
@@ -317,9 +320,11 @@ public:
     // Advances the playing clip, then starts the clips of the set triggers; an idle animator with
     // no trigger set, as most are in most frames, returns at once.
     void Step(float dt) {
-        if (playing_ >= 0 || pending_ != 0) Advance(dt);
+        if (busy()) Advance(dt);
     }
 
+    // Playing a clip, or with a trigger set: what the animator step looks at.
+    bool busy() const { return playing_ >= 0 || pending_ != 0; }
     const AnimationClip* playing() const {
         return playing_ < 0 ? nullptr : &(*clips_)[static_cast<std::size_t>(playing_)];
     }
@@ -337,7 +342,7 @@ private:
     std::uint64_t pending_ = 0;  // bit i: the trigger of clip i is set
     int playing_ = -1;
     float time_ = 0.0f;
-    std::size_t slot_ = ~std::size_t{0};  // its place in the engine's list of animators; none on a template
+    std::size_t slot_ = kUnlisted;  // its place in the engine's list of animators
 };
 
 // The audio mixer with its named float parameters ("volume", in decibels).

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <limits>
 
@@ -10,8 +11,6 @@ namespace {
 // Frames are never this short, so a wait that the float frame times reach only up to rounding
 // still ends in the frame a player would expect (six frames of 0.1 s make 0.6 s).
 constexpr double kTimeTolerance = 1e-6;
-
-constexpr std::size_t kUnlisted = ~std::size_t{0};
 }  // namespace
 
 Engine::Engine() = default;
@@ -128,6 +127,35 @@ void Engine::Register(Component& component) {
 void Engine::Register(Animator& animator) {
     animator.slot_ = animators_.size();
     animators_.push_back(&animator);
+    if (awake_.size() * 64 < animators_.size()) awake_.push_back(0);
+    if (animator.busy()) Wake(animator);
+}
+
+void Engine::Wake(const Animator& animator) {
+    if (animator.slot_ == kUnlisted) return;
+    awake_[animator.slot_ / 64] |= std::uint64_t{1} << (animator.slot_ % 64);
+}
+
+// Every shown animator that is playing or triggered, in creation order; one woken meanwhile is
+// stepped this frame if it comes later in the order (as it would in a walk of them all), and
+// those made meanwhile begin next frame. Idle and hidden animators cost nothing: a hidden one is
+// woken again as it is shown.
+void Engine::StepAnimators(float dt) {
+    const std::size_t n = animators_.size();
+    for (std::size_t word = 0; word * 64 < n; ++word) {
+        const std::size_t inWord = std::min<std::size_t>(64, n - word * 64);
+        const std::uint64_t listed = inWord == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << inWord) - 1;
+        std::uint64_t done = 0;  // the bits of this word up to the last animator stepped
+        // The word is read again after each step: a step may wake an animator further on.
+        while (const std::uint64_t bits = awake_[word] & listed & ~done) {
+            const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
+            done = bit == 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << bit) - 1;
+            Animator* a = animators_[word * 64 + bit];
+            const bool shown = a != nullptr && a->gameObject().activeInHierarchy();
+            if (shown) a->Step(dt);
+            if (!shown || !a->busy() || !a->gameObject().activeInHierarchy()) awake_[word] &= ~(std::uint64_t{1} << bit);
+        }
+    }
 }
 
 void Engine::Forget(GameObject& object) {
@@ -196,6 +224,10 @@ void Engine::Compact() {
     };
     closeGaps(components_);
     closeGaps(animators_);
+    awake_.assign((animators_.size() + 63) / 64, 0);
+    for (const Animator* a : animators_) {
+        if (a->busy()) Wake(*a);
+    }
     auto closeObjectGaps = [](ObjectList& list) {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -284,10 +316,7 @@ void Engine::RunFrame(float dt) {
     }
     std::erase_if(routines_, [](const Routine& r) { return r.owner == nullptr; });
 
-    for (std::size_t i = 0, n = animators_.size(); i < n; ++i) {
-        Animator* a = animators_[i];
-        if (a != nullptr && a->gameObject().activeInHierarchy()) a->Step(dt);
-    }
+    StepAnimators(dt);
 
     RunRemovals();  // those whose delay is over
     Compact();

@@ -109,6 +109,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class Animator;
     struct Routine {
         Component* owner;
         double due;
@@ -123,6 +124,9 @@ private:
 
     void Register(Component& component);
     void Register(Animator& animator);
+    // The animator has a clip playing or a trigger set, so the animator step looks at it.
+    void Wake(const Animator& animator);
+    void StepAnimators(float dt);
     // Takes the object and its subtree out of the scene. Each list that refers to one of them
     // gets a gap (or is swept, for lists that keep no places) in Compact, which then deletes them.
     void RemoveNow(GameObject& object);
@@ -155,6 +159,7 @@ private:
     std::vector<Component*> unstarted_;
     std::vector<Component*> ready_;     // scratch of the first-frame step
     std::vector<Animator*> animators_;  // null once removed, until Compact
+    std::vector<std::uint64_t> awake_;  // bit i of word i / 64: animators_[i] may be playing or triggered
     std::vector<Routine> routines_;
     std::vector<Removal> removals_;
     double nextRemoval_ = 0.0;  // no entry of removals_ is due before this

@@ -35,6 +35,12 @@ void GameObject::UpdateShown(bool containerShown) {
     // What it holds follows from its flag alone: unchanged here, unchanged below.
     if (shown == shown_) return;
     shown_ = shown;
+    // A hidden animator drops out of the animator step; shown again, it is looked at again.
+    if (shown) {
+        for (const auto& e : elements_) {
+            if (auto* animator = As<Animator>(e.get()); animator != nullptr && animator->busy()) engine_->Wake(*animator);
+        }
+    }
     for (const auto& child : children_) {
         if (child != nullptr) child->UpdateShown(shown);
     }
