@@ -1,5 +1,6 @@
 #include "render/SceneRenderer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <numbers>
@@ -255,6 +256,25 @@ private:
     std::string_view key_;
 };
 
+// Every shown button with the middle of its drawn area, where that area lies inside the bounds.
+class ButtonVisitor final : public Visitor {
+public:
+    ButtonVisitor(const Rect& bounds, std::vector<SceneRenderer::Reachable>& out) : bounds_(bounds), out_(out) {}
+
+    void Enter(const GameObject& object, const Place& place) override {
+        Button* button = object.GetElement<Button>();
+        if (button == nullptr) return;
+        Rect area = Intersect(place.drawn, bounds_);
+        if (place.clip != nullptr) area = Intersect(area, *place.clip);
+        if (!(area.w > 0.0f && area.h > 0.0f)) return;
+        out_.push_back({button, &object, area.x + area.w * 0.5f, area.y + area.h * 0.5f});
+    }
+
+private:
+    Rect bounds_;
+    std::vector<SceneRenderer::Reachable>& out_;
+};
+
 class ShownVisitor final : public Visitor {
 public:
     explicit ShownVisitor(std::initializer_list<const Element*> wanted) : wanted_(wanted) {}
@@ -324,6 +344,15 @@ SceneRenderer::Hit SceneRenderer::HitTest(const Engine& engine, float x, float y
         if (hit.scroll == nullptr) hit.scroll = o->GetElement<ScrollView>();
     }
     return hit;
+}
+
+void SceneRenderer::ReachableButtons(const Engine& engine, const Rect& bounds, std::vector<Reachable>& out) const {
+    out.clear();
+    ButtonVisitor visitor(bounds, out);
+    WalkScene(engine, visitor);
+    // Drawn last is topmost; a button that something else covers at its middle is not reached.
+    std::reverse(out.begin(), out.end());
+    std::erase_if(out, [&](const Reachable& r) { return HitTest(engine, r.x, r.y).button != r.button; });
 }
 
 Button* SceneRenderer::ButtonForKey(const Engine& engine, std::string_view key) const {

@@ -71,14 +71,14 @@ void WindowInput::PointerMove(float x, float y) {
     Hover(hit.button != nullptr && hit.button->interactable() ? hit.button : nullptr);
 }
 
-void WindowInput::PointerUp(float x, float y) {
+bool WindowInput::PointerUp(float x, float y) {
     const SceneRenderer::Hit hit = look_.HitTest(engine_, x, y);
     const Button* pressed = look_.pressed;
     look_.pressed = nullptr;
     dragging_ = nullptr;
     if (pressed != nullptr) lookChanged_ = true;
     // A press counts when the pointer is let go over the same button, as with any button.
-    if (pressed != nullptr && hit.button == pressed) hit.button->Press();
+    return pressed != nullptr && hit.button == pressed && hit.button->Press();
 }
 
 void WindowInput::Wheel(float x, float y, float notches) {
