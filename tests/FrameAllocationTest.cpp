@@ -2,27 +2,9 @@
 // allocates nothing, whether the game runs on its own or the hero keeps killing monsters.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "CountAllocations.h"
 #include "TestSupport.h"
 #include "state/Player.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counting every allocation of the test binary; the sanitizers still see them through malloc.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace tf {
 namespace {
@@ -30,9 +12,9 @@ namespace {
 class FrameAllocationTest : public test::GameTest {
 protected:
     long AllocationsOver(int frames, float dt) {
-        const long before = allocations.load();
+        const long before = test::Allocations();
         for (int i = 0; i < frames; ++i) Frame(dt);
-        return allocations.load() - before;
+        return test::Allocations() - before;
     }
 };
 

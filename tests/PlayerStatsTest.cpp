@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "state/Player.h"
 
 namespace tf {
+
+// Parameterised tests print a variant by its name.
+inline void PrintTo(const EquipmentVariant& v, std::ostream* os) { *os << v.name; }
+
 namespace {
 
 // The main scene as the game builds it; each frame recomputes the statistics.

@@ -1,9 +1,11 @@
 #include "TestSupport.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace tf::test {
 
@@ -31,6 +33,21 @@ void GameTest::Open(int scene, std::uint64_t seed) {
     engine.random().Seed(seed);
     engine.LoadScene(scene);
     engine.ApplySceneLoad();
+}
+
+std::string PlayHeadless(const std::string& dataDir, const std::string& script) {
+    const std::string scriptPath = dataDir + "/run.script";
+    std::ofstream(scriptPath) << script;
+    const std::string command = std::string("'") + TAPFORGE_BINARY +
+                                "' --headless --seed 1 --clock 12:00 --data-dir '" + dataDir + "' --script '" +
+                                scriptPath + "' 2>/dev/null";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return "<cannot run the game>";
+    std::string out;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+    ::pclose(pipe);
+    return out;
 }
 
 std::vector<std::string> GameTest::Script(const std::vector<std::string>& lines) {

@@ -25,6 +25,10 @@ private:
     std::string path_;
 };
 
+// Runs the game binary headless on `dataDir` with the script and returns its standard output: a
+// run of its own, so two runs on one data directory are two starts of the game.
+std::string PlayHeadless(const std::string& dataDir, const std::string& script);
+
 // An engine with the game's scenes and a fresh data directory; opens a scene on request.
 class GameTest : public ::testing::Test {
 protected:

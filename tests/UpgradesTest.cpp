@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@
 #include "state/SaveSystem.h"
 
 namespace tf {
+
+// Parameterised tests print a variant by its name.
+inline void PrintTo(const EquipmentVariant& v, std::ostream* os) { *os << v.name; }
+
 namespace {
 
 constexpr Color kWhite{1, 1, 1, 1};

@@ -74,8 +74,6 @@ Target FromWired(const WiredField& field) {
             } else if constexpr (std::is_same_v<P, const Sprite* const*>) {
                 t.isSprite = true;
                 t.sprite = *ptr;
-            } else if constexpr (std::is_same_v<P, AudioMixer* const*>) {
-                t.mixer = *ptr;
             } else if constexpr (std::is_same_v<P, const std::vector<GameObject*>*>) {
                 t.objectList = ptr;
             } else if constexpr (std::is_same_v<P, const std::vector<const Sprite*>*>) {

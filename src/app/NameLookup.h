@@ -20,7 +20,6 @@ struct Target {
     const Sprite* sprite = nullptr;
     const std::vector<const Sprite*>* spriteList = nullptr;
     const std::vector<GameObject*>* objectList = nullptr;
-    AudioMixer* mixer = nullptr;
 
     // The element of that kind: the one referred to, or the one on the object.
     template <class T>

@@ -13,8 +13,8 @@ inline constexpr Color kCyan = Rgba(0x5ad1e8ff);
 inline constexpr Color kCyanDark = Rgba(0x2a8fa8ff);  // rims of diamond pictures
 inline constexpr Color kRed = Rgba(0xe5484dff);
 inline constexpr Color kGreen = Rgba(0x4cc38aff);
+inline constexpr Color kGreenDark = Rgba(0x2f8a5fff);  // rims of claim buttons
 inline constexpr Color kWhite = Rgba(0xffffffff);
 inline constexpr Color kDim = Rgba(0x00000099);     // behind windows, and under bars
-inline constexpr Color kCanvas = Rgba(0x161a24ff);  // behind everything
 
 }  // namespace tf::palette

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "art/EquipmentLooks.h"
 #include "art/MonsterNames.h"
 #include "art/Palette.h"
 
@@ -43,6 +44,7 @@ constexpr Entry kInterface[] = {
     {"Coins", {SpriteShape::Round, kGold, kGoldDark, 0}},
     {"GoldBuyButton", {SpriteShape::Box, kGold, kGoldDark, 0}},
     {"DiamondBuyButton", {SpriteShape::Box, kCyan, kCyanDark, 0}},
+    {"ClaimButton", {SpriteShape::Box, kGreen, kGreenDark, 0}},
     {"GoldMineIcon", Icon(icon::kCoin)},
     {"WeponsIcon", Item(item::kSword)},
     {"HelmateIcon", Item(item::kHelmet)},
@@ -79,6 +81,9 @@ Registry MakeRegistry() {
     Registry looks;
     for (const Entry& e : kInterface) looks.emplace(e.name, e.look);
     for (const Entry& e : kBackdrops) looks.emplace(e.name, e.look);
+    for (const EquipmentPictures& v : AllEquipmentPictures()) {
+        for (int n = 1; n <= v.pictures; ++n) looks.emplace(EquipmentPictureName(v.variant, n), EquipmentLook(v, n));
+    }
     // A monster named like another picture would lose its look here; a test sees that.
     for (int i = 0; i < kMonsterCount; ++i) looks.emplace(MonsterName(i), MonsterLook(i));
     return looks;

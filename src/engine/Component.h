@@ -24,15 +24,13 @@ class Bar;
 class Animator;
 class SoundSource;
 class TextInput;
-class AudioMixer;
 struct Sprite;
 
 // The address of a component field that the scene data wired, so scripted play can find what the
 // field refers to. Sprite fields may change while the scene runs, so the field itself is kept.
-using WiredField =
-    std::variant<GameObject* const*, Label* const*, Image* const*, Button* const*, Bar* const*, Animator* const*,
-                 SoundSource* const*, TextInput* const*, AudioMixer* const*, const Sprite* const*,
-                 const std::vector<GameObject*>*, const std::vector<const Sprite*>*>;
+using WiredField = std::variant<GameObject* const*, Label* const*, Image* const*, Button* const*, Bar* const*,
+                                Animator* const*, SoundSource* const*, TextInput* const*, const Sprite* const*,
+                                const std::vector<GameObject*>*, const std::vector<const Sprite*>*>;
 
 // A component's own number, flag and text fields, by name.
 using ValueField = std::variant<double*, float*, std::int32_t*, bool*, std::optional<std::string>*>;

@@ -151,8 +151,8 @@ void Engine::AwakePending() {
     unawakened_.clear();
 }
 
-void Engine::StartRoutine(Component& owner, std::string_view name, float seconds, std::function<void()> then) {
-    routines_.push_back({&owner, name, time_ + static_cast<double>(seconds), std::move(then)});
+void Engine::StartRoutine(Component& owner, std::string_view /*name*/, float seconds, std::function<void()> then) {
+    routines_.push_back({&owner, time_ + static_cast<double>(seconds), std::move(then)});
 }
 
 void Engine::RunFrame(float dt) {

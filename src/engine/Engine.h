@@ -83,7 +83,8 @@ public:
     void Quit();
     bool quitRequested() const { return quitRequested_; }
 
-    // Continues `then` after `seconds` of game time, in the routine step of a later frame.
+    // Continues `then` after `seconds` of game time, in the routine step of a later frame. The
+    // name says at the call which routine it is; nothing looks routines up by it.
     void StartRoutine(Component& owner, std::string_view name, float seconds, std::function<void()> then);
 
     // The live component of that class (the first in creation order), or null.
@@ -98,7 +99,6 @@ private:
     friend class GameObject;
     struct Routine {
         Component* owner;
-        std::string_view name;
         double due;
         std::function<void()> then;
     };

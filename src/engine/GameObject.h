@@ -66,13 +66,6 @@ public:
         AttachComponent(std::move(component));
         return ref;
     }
-    template <class T>
-    T* GetComponent() const {
-        for (const auto& c : components_) {
-            if (auto* found = dynamic_cast<T*>(c.get())) return found;
-        }
-        return nullptr;
-    }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
 private:

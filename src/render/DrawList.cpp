@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::size_t kMostRects = 6;  // more changed parts than this are drawn as one
 constexpr float kNear = 24.0f;         // changed parts this close are drawn together
+constexpr int kMostEdits = 256;        // more unpaired draws than this: the whole canvas is drawn
 
 bool Overlap(const Rect& a, const Rect& b, float margin = 0.0f) {
     return a.x < b.x + b.w + margin && b.x < a.x + a.w + margin && a.y < b.y + b.h + margin && b.y < a.y + a.h + margin;
@@ -138,24 +139,85 @@ void DrawList::PopClip() {
     if (clips_.size() > 1) clips_.pop_back();
 }
 
-void DrawList::Unmatched(const Frame& from, std::vector<std::uint64_t>& sortedOther, std::vector<Rect>& out) {
-    for (const Command& c : from.commands) {
-        auto it = std::lower_bound(sortedOther.begin(), sortedOther.end(), c.hash);
-        if (it != sortedOther.end() && *it == c.hash) continue;
-        Join(out, c.bounds);
+// The comparison is the shortest edit script of the two lists of draws (Myers' greedy walk): a
+// draw of the old frame is removed, one of the new frame inserted, or a draw equal in both is
+// kept, and each kept pair is in the same order relative to every other kept pair. The changed
+// parts are what the removed and inserted draws cover, so a pixel outside them meets the same
+// draws in the same order in both frames and keeps its colour.
+//
+// furthest_ holds, for e edits and diagonal k (old index minus new index, -e to e in steps of
+// 2), how far into the old frame the best path reaches; -1 where none does.
+namespace {
+std::size_t At(int edits, int diagonal) {
+    return static_cast<std::size_t>(edits * (edits + 1) / 2 + (diagonal + edits) / 2);
+}
+}  // namespace
+
+// Where the edit that brings a path to the diagonal after `edits` edits leaves it: an insertion
+// comes down from the diagonal above, a removal across from the one below, whichever reaches
+// further (and is possible at all); -1 when neither is.
+int DrawList::Start(int edits, int diagonal, int before, int now, bool& inserted) const {
+    const int above = diagonal + 1 <= edits - 1 ? furthest_[At(edits - 1, diagonal + 1)] : -1;
+    const int below = diagonal - 1 >= -(edits - 1) ? furthest_[At(edits - 1, diagonal - 1)] : -1;
+    const bool canInsert = above >= 0 && above - (diagonal + 1) < now;
+    const bool canRemove = below >= 0 && below < before;
+    inserted = canInsert && (!canRemove || below < above);
+    if (inserted) return above;
+    return canRemove ? below + 1 : -1;
+}
+
+bool DrawList::Pair(const std::vector<Command>& before, const std::vector<Command>& now) {
+    const int n = static_cast<int>(before.size());
+    const int m = static_cast<int>(now.size());
+    // Room for the longest comparison at once, so no frame grows it.
+    if (furthest_.capacity() == 0) furthest_.reserve(At(kMostEdits, kMostEdits) + 1);
+    furthest_.clear();
+    for (int edits = 0; edits <= kMostEdits; ++edits) {
+        furthest_.resize(At(edits, edits) + 1);
+        for (int k = -edits; k <= edits; k += 2) {
+            bool inserted = false;
+            int x = edits == 0 ? 0 : Start(edits, k, n, m, inserted);
+            if (x >= 0) {
+                int y = x - k;
+                while (x < n && y < m &&
+                       before[static_cast<std::size_t>(x)].hash == now[static_cast<std::size_t>(y)].hash) {
+                    ++x;
+                    ++y;
+                }
+                if (x == n && y == m) {
+                    furthest_[At(edits, k)] = x;
+                    Unpaired(before, now, edits, k);
+                    return true;
+                }
+            }
+            furthest_[At(edits, k)] = x;
+        }
+    }
+    return false;
+}
+
+// Walks the shortest script back from its end, joining what each removed or inserted draw covers.
+void DrawList::Unpaired(const std::vector<Command>& before, const std::vector<Command>& now, int edits, int diagonal) {
+    const int n = static_cast<int>(before.size());
+    const int m = static_cast<int>(now.size());
+    for (; edits > 0; --edits) {
+        bool inserted = false;
+        const int x = Start(edits, diagonal, n, m, inserted);
+        if (inserted) {  // from the diagonal above
+            Join(changed_, now[static_cast<std::size_t>(x - (diagonal + 1))].bounds);
+            ++diagonal;
+        } else {
+            Join(changed_, before[static_cast<std::size_t>(x - 1)].bounds);
+            --diagonal;
+        }
     }
 }
 
 const std::vector<Rect>& DrawList::Changed() {
     changed_.clear();
-    const Frame& now = frames_[current_];
-    const Frame& before = frames_[current_ ^ 1];
-    for (int pass = 0; pass < 2; ++pass) {
-        const Frame& other = pass == 0 ? before : now;
-        hashes_.clear();
-        for (const Command& c : other.commands) hashes_.push_back(c.hash);
-        std::sort(hashes_.begin(), hashes_.end());
-        Unmatched(pass == 0 ? now : before, hashes_, changed_);
+    if (!Pair(frames_[current_ ^ 1].commands, frames_[current_].commands)) {
+        changed_.assign(1, {0.0f, 0.0f, kCanvasWidth, kCanvasHeight});
+        return changed_;
     }
     if (changed_.size() > kMostRects) {
         Rect all = changed_.front();

@@ -1,12 +1,14 @@
 #pragma once
 // One frame's drawing, recorded so the next frame can be compared with it: only the parts of
 // the canvas where something drawn differs are drawn again, and only those reach the screen.
+// The frames are compared in drawing order, so a draw that moves before or after another it
+// overlaps, or an extra copy of a see-through draw, counts as a change.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "render/SceneRenderer.h"
 #include "render/Painter.h"
+#include "render/SceneRenderer.h"
 
 namespace tf {
 
@@ -51,13 +53,16 @@ private:
 
     static Command Make(Kind kind, const Rect& rect, const Color& color);
     void Add(Command command, const Rect& covers, std::string_view text = {});
-    static void Unmatched(const Frame& from, std::vector<std::uint64_t>& sortedOther, std::vector<Rect>& out);
+    // Pairs the draws the two frames have in common, in order; false past a bound of unpaired ones.
+    bool Pair(const std::vector<Command>& before, const std::vector<Command>& now);
+    int Start(int edits, int diagonal, int before, int now, bool& inserted) const;
+    void Unpaired(const std::vector<Command>& before, const std::vector<Command>& now, int edits, int diagonal);
     void Draw(Painter& painter, const Frame& frame, const Command& c) const;
 
     Frame frames_[2];
     int current_ = 0;
     std::vector<Rect> clips_;
-    std::vector<std::uint64_t> hashes_;
+    std::vector<int> furthest_;  // the comparison's furthest points, by edits and diagonal
     std::vector<Rect> changed_;
     Painter* measure_ = nullptr;
 };

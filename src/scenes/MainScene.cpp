@@ -6,6 +6,15 @@
 #include "economy/PlayerStats.h"
 #include "economy/ReincarnationManagement.h"
 #include "economy/Upgrades.h"
+#include "equipment/ArmourManager.h"
+#include "equipment/BootsManager.h"
+#include "equipment/GlovesManager.h"
+#include "equipment/HelmetManager.h"
+#include "equipment/NecklaceManager.h"
+#include "equipment/Rewards.h"
+#include "equipment/RingManager.h"
+#include "equipment/ShieldManager.h"
+#include "equipment/WeponManager.h"
 #include "scenes/SceneKit.h"
 #include "state/CureencyConverter.h"
 #include "state/LoadManager.h"
@@ -48,7 +57,16 @@ void BuildMainScene(Engine& engine) {
     s.upgrades = &game.AddComponent<Upgrades>();
     s.playerStats = &game.AddComponent<PlayerStats>();
     s.reincarnation = &game.AddComponent<ReincarnationManagement>();
-    // The eight equipment windows and Rewards come here.
+    // The equipment windows and the rewards run every frame, shown or not: on the game object.
+    s.weponManager = &game.AddComponent<WeponManager>();
+    s.helmetManager = &game.AddComponent<HelmetManager>();
+    s.armourManager = &game.AddComponent<ArmourManager>();
+    s.shieldManager = &game.AddComponent<ShieldManager>();
+    s.glovesManager = &game.AddComponent<GlovesManager>();
+    s.bootsManager = &game.AddComponent<BootsManager>();
+    s.ringManager = &game.AddComponent<RingManager>();
+    s.necklaceManager = &game.AddComponent<NecklaceManager>();
+    s.rewards = &game.AddComponent<Rewards>();
     s.uiManager = &game.AddComponent<UIManager>();
     // SceneManager, Tutorail and SoundManager come here.
     // OfflineProgress, AdManager and WatchAds come here.
@@ -57,6 +75,7 @@ void BuildMainScene(Engine& engine) {
     TF_WIRE(*s.loadManager, player, s.player);
     BuildBattle(s);
     BuildShop(s);
+    BuildEquipment(s);
 }
 
 }  // namespace tf

@@ -14,6 +14,15 @@ class EnemyManager;
 class Upgrades;
 class PlayerStats;
 class ReincarnationManagement;
+class WeponManager;
+class HelmetManager;
+class ArmourManager;
+class ShieldManager;
+class GlovesManager;
+class BootsManager;
+class RingManager;
+class NecklaceManager;
+class Rewards;
 class UIManager;
 
 inline constexpr int kMainScene = 2;
@@ -44,6 +53,15 @@ struct MainScene {
     Upgrades* upgrades = nullptr;
     PlayerStats* playerStats = nullptr;
     ReincarnationManagement* reincarnation = nullptr;
+    WeponManager* weponManager = nullptr;
+    HelmetManager* helmetManager = nullptr;
+    ArmourManager* armourManager = nullptr;
+    ShieldManager* shieldManager = nullptr;
+    GlovesManager* glovesManager = nullptr;
+    BootsManager* bootsManager = nullptr;
+    RingManager* ringManager = nullptr;
+    NecklaceManager* necklaceManager = nullptr;
+    Rewards* rewards = nullptr;
     UIManager* uiManager = nullptr;
 };
 
@@ -52,5 +70,7 @@ void BuildMainScene(Engine& engine);
 // The parts of the scene data, each in its own file.
 void BuildBattle(MainScene& scene);
 void BuildShop(MainScene& scene);
+// The eight equipment windows, the rewards window and its notification.
+void BuildEquipment(MainScene& scene);
 
 }  // namespace tf

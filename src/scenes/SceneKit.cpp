@@ -69,7 +69,7 @@ Window MakeWindow(Engine& engine, GameObject& parent, std::string_view stem, std
     // The close button stands on the title's line.
     const float closeY = layout::kPadding + (layout::kWindowTitleHeight - layout::kTouch) * 0.5f;
     Button& closeButton =
-        MakeButton(engine, box, name + "Close",
+        MakeButton(engine, box, "Close" + name + "Button",
                    layout::FromRight(box, layout::kPadding, closeY, layout::kTouch, layout::kTouch), "X");
     closeButton.onClick.push_back(std::move(close));
     return {window, box, closeButton};

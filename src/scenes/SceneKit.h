@@ -37,8 +37,8 @@ struct Window {
     GameObject& box;
     Button& close;
 };
-// Objects are named after the stem: "ReincarnationWindow", "ReincarnationBox", ... The close
-// button runs `close`.
+// Objects are named after the stem: "ReincarnationWindow", "ReincarnationBox", "ReincarnationTitle",
+// "CloseReincarnationButton". The close button runs `close`.
 Window MakeWindow(Engine& engine, GameObject& parent, std::string_view stem, std::string_view title, float height,
                   std::function<void()> close, float width = layout::kWindowWidth);
 

@@ -139,8 +139,10 @@ void GameWindow::Draw() {
     }
     updated_.clear();
     for (const Rect& region : list_.Changed()) {
+        // Everything that reaches into the cleared pixels is drawn again, the soft edges around
+        // the region included.
         const SDL_Rect pixels = painter_->BeginRegion(region);
-        list_.Replay(*painter_, region);
+        list_.Replay(*painter_, painter_->CanvasArea(pixels));
         if (pixels.w > 0 && pixels.h > 0) updated_.push_back(pixels);
     }
     painter_->EndFrame();

@@ -81,6 +81,11 @@ SDL_Rect SdlPainter::BeginRegion(const Rect& region) {
     return clip;
 }
 
+Rect SdlPainter::CanvasArea(const SDL_Rect& pixels) const {
+    return {(static_cast<float>(pixels.x) - left_) / scale_, (static_cast<float>(pixels.y) - top_) / scale_,
+            static_cast<float>(pixels.w) / scale_, static_cast<float>(pixels.h) / scale_};
+}
+
 void SdlPainter::ApplyClip() {
     // The library reads an empty clip as "no clip", so an empty one is kept here and drawing skipped.
     const SDL_Rect& top = clips_.back();

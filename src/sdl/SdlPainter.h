@@ -28,14 +28,13 @@ public:
     // Clears the output to the letterbox colour and clips drawing to the canvas.
     void BeginFrame();
     void EndFrame() { texts_.EndFrame(); }
-    // Begins drawing over only this part of the last frame: clears it and clips to it. Returns
-    // the output pixels it covers (empty outside the canvas).
+    // Begins drawing over only this part of the last frame: clears it (and a pixel around it, for
+    // soft edges) and clips to it. Returns the output pixels it cleared (empty outside the canvas).
     SDL_Rect BeginRegion(const Rect& region);
+    // The part of the canvas that output pixels show: what must be drawn again into them.
+    Rect CanvasArea(const SDL_Rect& pixels) const;
     // Where DrawText puts the text, in canvas units (the box's corner and no size for nothing).
     Rect TextBounds(std::string_view text, const Rect& box, const TextStyle& style) override;
-
-    TextCache& texts() { return texts_; }
-    std::size_t paintedSprites() const { return sprites_.size(); }
 
     void FillRect(const Rect& r, const Color& color) override;
     void FillRoundedRect(const Rect& r, float radius, const Color& color) override;

@@ -82,7 +82,6 @@ const TextCache::Text* TextCache::Get(std::string_view text, int pixelSize, bool
     } else {
         surface = TTF_RenderUTF8_Blended(font, scratch_.c_str(), white);
     }
-    ++rasterised_;
     Text made;
     if (surface != nullptr) {
         made.texture = SDL_CreateTextureFromSurface(renderer_, surface);

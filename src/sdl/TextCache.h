@@ -40,8 +40,6 @@ public:
     // Ends a drawn frame: once many texts are kept, those not drawn lately go.
     void EndFrame();
     void Clear();
-    // How many texts were rasterised so far.
-    std::uint64_t rasterised() const { return rasterised_; }
 
 private:
     struct KeyHash {
@@ -60,7 +58,6 @@ private:
     std::string key_;        // reused to look texts up without allocating
     std::string scratch_;    // the text with its terminating zero for the font library
     std::uint64_t frame_ = 1;
-    std::uint64_t rasterised_ = 0;
     bool reportedMissingFont_ = false;
 };
 

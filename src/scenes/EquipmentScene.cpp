@@ -1,0 +1,195 @@
+// The equipment part of the main scene: the eight equipment windows (the worn item's picture and
+// name, one button per variant with its present picture, the back button), every variant's level
+// pictures, the rewards window with its 25 rows in a scrolling list, and the rewards notification.
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "art/EquipmentLooks.h"
+#include "equipment/ArmourManager.h"
+#include "equipment/BootsManager.h"
+#include "equipment/GlovesManager.h"
+#include "equipment/HelmetManager.h"
+#include "equipment/NecklaceManager.h"
+#include "equipment/Rewards.h"
+#include "equipment/RingManager.h"
+#include "equipment/ShieldManager.h"
+#include "equipment/WeponManager.h"
+#include "scenes/Layout.h"
+#include "scenes/MainScene.h"
+#include "scenes/SceneKit.h"
+
+namespace tf {
+
+namespace {
+
+using namespace layout;
+
+// --- pictures
+
+// Picture 1 of a variant is its first, picture k + 2 that of band k (art/EquipmentLooks.h).
+const Sprite& ItemPicture(Engine& e, const EquipmentVariant& v, int number) {
+    return e.sprites().Add(EquipmentPictureName(v.name, number));
+}
+
+// "lightArmor" as "Light Armor".
+std::string Title(std::string_view name) {
+    std::string title;
+    for (char c : name) {
+        if (std::isupper(static_cast<unsigned char>(c)) != 0) title += ' ';
+        title += c;
+    }
+    title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
+    return title;
+}
+
+// "uiLightArmorImage" as "UiLightArmorImage": objects are named after the fields they fill.
+std::string ObjectName(std::string_view field) {
+    std::string name(field);
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+// --- the equipment windows
+
+constexpr float kEquipmentWindowHeight = 440.0f;
+constexpr float kWornSize = 150.0f;
+constexpr float kVariantHeight = 132.0f;
+constexpr float kVariantPicture = 88.0f;
+constexpr Color kNothingWorn{0.3f, 0.3f, 0.3f, 1.0f};
+
+// One window from its table: every variant's pictures made and wired, its button in the row
+// below the worn picture, the back button closing the window.
+template <class W>
+void BuildWindow(MainScene& s, W& w, std::string_view title) {
+    Engine& e = s.engine;
+    const WindowLayout<W>& layout = W::Layout();
+    std::string stem = ObjectName(layout.window.name);
+    stem.erase(stem.size() - std::string_view("Window").size());
+    const kit::Window window =
+        kit::MakeWindow(e, *s.windows, stem, title, kEquipmentWindowHeight, [&w] { w.GoBack(); });
+    GameObject& box = window.box;
+
+    // The worn item, large; until one is worn it shows the first variant, dimmed.
+    const float wornY = kPadding + kWindowTitleHeight + kPadding;
+    Image& current =
+        kit::MakeImage(e, box, ObjectName(layout.current.name), Across(box, wornY, kWornSize, kWornSize), nullptr);
+    current.SetTint(kNothingWorn);
+    Label& name = kit::MakeLabel(e, box, ObjectName(layout.equipedText.name),
+                                 Across(box, wornY + kWornSize + 6, box.rect().w - 2 * kPadding, 28), "NOTHING WORN",
+                                 kTitleSize, palette::kGold, TextAlign::Center, true);
+
+    const auto variants = layout.variants;
+    const float rowY = box.rect().h - kPadding - kVariantHeight;
+    const float width =
+        (box.rect().w - kPadding * static_cast<float>(variants.size() + 1)) / static_cast<float>(variants.size());
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        const WindowVariant<W>& v = variants[i];
+        const EquipmentVariant& item = Variant(v.item);
+        const Sprite& first = ItemPicture(e, item, 1);
+        if (i == 0) current.SetSprite(&first);
+        Wire(w, v.present, &first);
+        const int pictures = v.pictureList.member != nullptr ? v.bands : static_cast<int>(v.pictureFields.size());
+        std::vector<const Sprite*> list;
+        for (int band = 0; band < pictures; ++band) {
+            const Sprite& picture = ItemPicture(e, item, band + 2);
+            if (v.pictureList.member != nullptr) {
+                list.push_back(&picture);
+            } else {
+                Wire(w, v.pictureFields[static_cast<std::size_t>(band)], &picture);
+            }
+        }
+        if (v.pictureList.member != nullptr) Wire(w, v.pictureList, std::move(list));
+
+        // A card per variant: its picture is the button, so a script clicks it by its field.
+        const Rect place{kPadding + static_cast<float>(i) * (width + kPadding), rowY, width, kVariantHeight};
+        GameObject& card =
+            kit::MakePanel(e, box, ObjectName(item.name) + "Card", place, palette::kSlateLight).gameObject();
+        Image& picture = kit::MakeImage(e, card, ObjectName(v.listImage.name),
+                                        Across(card, kPadding / 2, kVariantPicture, kVariantPicture), &first);
+        Button& button = picture.gameObject().AddElement<Button>();
+        button.onClick.push_back([&w, press = v.press] { (w.*press)(); });
+        Wire(w, v.listImage, &picture);
+        kit::MakeLabel(e, card, card.name() + "Caption", Band(card, kVariantHeight - kPadding - 30, 30), v.label,
+                       kSmallSize, palette::kWhite, TextAlign::Center, true)
+            .wrap = true;
+    }
+
+    Wire(w, layout.current, &current);
+    Wire(w, layout.equipedText, &name);
+    Wire(w, layout.window, &window.window);
+    TF_WIRE(w, player, s.player);
+}
+
+// --- the rewards window
+
+constexpr float kRewardsWindowHeight = 760.0f;
+constexpr float kRewardRowHeight = 64.0f;
+constexpr float kClaimWidth = 110.0f;
+
+void BuildRewards(MainScene& s) {
+    Engine& e = s.engine;
+    Rewards& r = *s.rewards;
+    const kit::Window window =
+        kit::MakeWindow(e, *s.windows, "Reward", "Level rewards", kRewardsWindowHeight, [&r] { r.Back(); });
+    GameObject& box = window.box;
+    const float listY = kPadding + kWindowTitleHeight + kPadding;
+    GameObject& viewport = kit::Object(e, box, "RewardRows", {0, listY, box.rect().w, box.rect().h - listY - kPadding});
+    const float contentHeight = kRewardRowHeight * static_cast<float>(Rewards::Rows().size());
+    viewport.AddElement<ScrollView>().contentHeight = contentHeight;
+    GameObject& content = kit::Object(e, viewport, "Content", Band(viewport, 0, contentHeight));
+
+    const Sprite& claim = e.sprites().Add("ClaimButton");
+    const Sprite& diamond = e.sprites().Add("Diamond");
+    float y = 0.0f;
+    for (const Rewards::Row& row : Rewards::Rows()) {
+        const std::string name = ObjectName(row.item);
+        GameObject& object = kit::MakePanel(e, content, name + "Reward",
+                                            {kPadding, y + 4, content.rect().w - 2 * kPadding, kRewardRowHeight - 8},
+                                            palette::kSlateLight)
+                                 .gameObject();
+        kit::MakeLabel(e, object, name + "RewardTitle", Middle(object, kPadding, 150, 24), Title(row.item));
+        Label& requirement = kit::MakeLabel(e, object, ObjectName(row.text.name), Middle(object, 170, 80, 24), "Lv 50",
+                                            kRowSize, palette::kGold, TextAlign::Left, true);
+        kit::MakeImage(e, object, name + "RewardDiamond", Middle(object, 252, 20, 20), &diamond);
+        kit::MakeLabel(e, object, name + "RewardAmount", Middle(object, 276, 40, 24), "20", kRowSize, palette::kCyan,
+                       TextAlign::Left, true);
+        Image& image = kit::MakeImage(
+            e, object, ObjectName(row.buttonImage.name),
+            FromRight(object, kPadding / 2, (object.rect().h - kTouch) / 2, kClaimWidth, kTouch), &claim);
+        Button& button = image.gameObject().AddElement<Button>();
+        button.onClick.push_back([&r, op = row.claim] { (r.*op)(); });
+        kit::MakeLabel(e, image.gameObject(), name + "ClaimCaption", Fill(image.gameObject()), "CLAIM", kRowSize,
+                       palette::kSlate, TextAlign::Center, true);
+
+        Wire(r, row.text, &requirement);
+        Wire(r, row.buttonImage, &image);
+        Wire(r, row.button, &button);
+        y += kRewardRowHeight;
+    }
+
+    // A dot where the rewards button stands, at the top of the battle area's left column; shown
+    // while any reward can be claimed.
+    Panel& dot = kit::MakePanel(e, *s.battleArea, "RewardNotification", {kPadding + kTouch - 12, kPadding - 4, 16, 16},
+                                palette::kRed, 8.0f, false);
+    TF_WIRE(r, rewardWindow, &window.window);
+    TF_WIRE(r, rewardNotification, &dot.gameObject());
+    TF_WIRE(r, player, s.player);
+}
+
+}  // namespace
+
+void BuildEquipment(MainScene& s) {
+    BuildWindow(s, *s.weponManager, "Weapons");
+    BuildWindow(s, *s.helmetManager, "Helmets");
+    BuildWindow(s, *s.armourManager, "Armour");
+    BuildWindow(s, *s.shieldManager, "Shields");
+    BuildWindow(s, *s.glovesManager, "Gloves");
+    BuildWindow(s, *s.bootsManager, "Boots");
+    BuildWindow(s, *s.ringManager, "Rings");
+    BuildWindow(s, *s.necklaceManager, "Necklaces");
+    BuildRewards(s);
+}
+
+}  // namespace tf

@@ -1,0 +1,137 @@
+// The equipment windows and the rewards as the main scene builds them, seen through scripted
+// play's names.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "art/EquipmentLooks.h"
+#include "equipment/ArmourManager.h"
+#include "equipment/BootsManager.h"
+#include "equipment/GlovesManager.h"
+#include "equipment/HelmetManager.h"
+#include "equipment/NecklaceManager.h"
+#include "equipment/Rewards.h"
+#include "equipment/RingManager.h"
+#include "equipment/ShieldManager.h"
+#include "equipment/WeponManager.h"
+
+namespace tf {
+namespace {
+
+class EquipmentSceneTest : public test::GameTest {
+protected:
+    void SetUp() override { Open(); }
+
+    // Every field of the window resolves under its class's name, and each picture is named after
+    // the field it fills ("swordLevel7" for the field swordLevel7, "lightArmorLevel2" for entry 0
+    // of the list lightArmorLevel), so a table that lists the fields out of order shows up here.
+    template <class W>
+    void CheckWindow() {
+        const std::string cls(W{}.ClassName());
+        const WindowLayout<W>& layout = W::Layout();
+        std::vector<std::string> lines = {"shown " + cls + "." + std::string(layout.window.name),
+                                          "text " + cls + "." + std::string(layout.equipedText.name),
+                                          "sprite " + cls + "." + std::string(layout.current.name)};
+        std::vector<std::string> expected = {"0", "\"NOTHING WORN\""};
+        expected.push_back("\"" + std::string(Variant(layout.variants[0].item).name) + "Level1\"");
+        for (const WindowVariant<W>& v : layout.variants) {
+            const std::string name(Variant(v.item).name);
+            lines.push_back("sprite " + cls + "." + std::string(v.present.name));
+            lines.push_back("sprite " + cls + "." + std::string(v.listImage.name));
+            expected.insert(expected.end(), 2, "\"" + name + "Level1\"");
+            if (v.pictureList.member != nullptr) {
+                lines.push_back("sprites " + cls + "." + std::string(v.pictureList.name));
+                std::string list = "[";
+                for (int k = 0; k < v.bands; ++k) {
+                    list += (k > 0 ? ",\"" : "\"") + name + "Level" + std::to_string(k + 2) + "\"";
+                }
+                expected.push_back(list + "]");
+            }
+            for (const NamedField<W, const Sprite*>& field : v.pictureFields) {
+                lines.push_back("sprite " + cls + "." + std::string(field.name));
+                expected.push_back("\"" + std::string(field.name) + "\"");
+            }
+        }
+        EXPECT_EQ(Script(lines), expected) << cls;
+    }
+};
+
+TEST_F(EquipmentSceneTest, EveryWindowFieldIsWiredToItsNamedPicture) {
+    CheckWindow<WeponManager>();
+    CheckWindow<HelmetManager>();
+    CheckWindow<ArmourManager>();
+    CheckWindow<ShieldManager>();
+    CheckWindow<GlovesManager>();
+    CheckWindow<BootsManager>();
+    CheckWindow<RingManager>();
+    CheckWindow<NecklaceManager>();
+}
+
+// A variant's picture in the list is its button: a player's click wears it once the window is
+// open, and the back button closes it.
+TEST_F(EquipmentSceneTest, TheVariantsPicturesAreItsButtons) {
+    EXPECT_EQ(Script({"click NecklaceManager.uiDeathNecklaceImage"}), std::vector<std::string>{"ignored"});
+    auto& necklaces = Get<NecklaceManager>("NecklaceManager");
+    necklaces.necklaceWindow->SetActive(true);
+    EXPECT_EQ(Script({"click NecklaceManager.uiDeathNecklaceImage", "get Player.deathNecklaceEquiped", "frame",
+                      "text NecklaceManager.necklaceEquipedText", "call NecklaceManager.GoBack",
+                      "shown NecklaceManager.necklaceWindow"}),
+              (std::vector<std::string>{"ok", "true", "\"DEATH NECKLACE\"", "0"}));
+}
+
+// Placeholder pictures until drawn ones come, but each band's looks unlike every other band of
+// its variant, and a kind's variants unlike each other.
+TEST(EquipmentLooksTest, EveryPictureOfAVariantLooksUnlikeItsOthers) {
+    const auto same = [](const SpriteLook& a, const SpriteLook& b) {
+        return a.primary == b.primary && a.secondary == b.secondary && a.pattern == b.pattern;
+    };
+    for (const EquipmentPictures& v : AllEquipmentPictures()) {
+        for (int n = 1; n <= v.pictures; ++n) {
+            const SpriteLook* look = FindLook(EquipmentPictureName(v.variant, n));
+            ASSERT_NE(look, nullptr) << v.variant << n;
+            EXPECT_EQ(look->shape, SpriteShape::Item);
+            EXPECT_EQ(look->pattern % 8, v.item);
+            for (int m = 1; m < n; ++m) EXPECT_FALSE(same(*look, EquipmentLook(v, m))) << v.variant << n << " " << m;
+            for (const EquipmentPictures& sibling : AllEquipmentPictures()) {
+                if (sibling.item != v.item || sibling.place == v.place || n > sibling.pictures) continue;
+                EXPECT_FALSE(same(*look, EquipmentLook(sibling, n))) << v.variant << " " << sibling.variant;
+            }
+        }
+    }
+}
+
+TEST_F(EquipmentSceneTest, EveryRewardRowIsWiredAndItsRequirementNamed) {
+    std::vector<std::string> lines = {"shown Rewards.rewardWindow", "shown Rewards.rewardNotification"};
+    std::vector<std::string> expected = {"0", "0"};
+    for (const Rewards::Row& row : Rewards::Rows()) {
+        lines.push_back("get Rewards." + std::string(row.requirement.name));
+        lines.push_back("text Rewards." + std::string(row.text.name));
+        lines.push_back("interactable Rewards." + std::string(row.button.name));
+        lines.push_back("tint Rewards." + std::string(row.buttonImage.name));
+        expected.insert(expected.end(), {"50", "\"Lv 50\"", "0", "0.5 0.5 0.5 1"});
+    }
+    lines.insert(lines.begin(), "frame");
+    EXPECT_EQ(Script(lines), expected);
+}
+
+// Depends on the game binary and the data directory: a claimed reward's doubled requirement (in
+// the preferences) and its diamonds (in the save) are there on the next start.
+TEST(EquipmentRestartTest, AClaimedRewardAndItsDiamondsSurviveARestart) {
+    test::TempDir dir;
+    const std::string first =
+        "pref set oneTimeInt1 int 1\nwait 1.6\n"
+        "call WeponManager.SwordPressed\nset Player.swordLevel 49\nset Player.gold 1e9\n"
+        "click Upgrades.weponsButtonImage\nframe\nclick Rewards.swordRequiermentButton\n"
+        "call Rewards.SwordRewardClicked\nget Player.diamond\npref get swordLevelRequirment\n";
+    EXPECT_EQ(test::PlayHeadless(dir.path(), first), "ok\nignored\n20\n100\n");  // the window is closed
+    const std::string next =
+        "wait 1.6\nscene\nframe\nget Rewards.swordLevelRequirment\ntext Rewards.swordRequiermentText\n"
+        "interactable Rewards.swordRequiermentButton\nget Rewards.bowLevelRequirment\nget Player.diamond\n"
+        "get Player.swordLevel\ntext WeponManager.weaponEquipedText\n";
+    EXPECT_EQ(test::PlayHeadless(dir.path(), next), "2\n100\n\"Lv 100\"\n0\n50\n20\n50\n\"SWORD\"\n");
+}
+
+}  // namespace
+}  // namespace tf
