@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "base/Files.h"
 #include "base/NumberText.h"
@@ -128,9 +129,12 @@ std::string SimulatorReport::TimeText(double seconds) {
     const long long days = whole / kSecondsPerDay;
     const long long hours = whole % kSecondsPerDay / kSecondsPerHour;
     const long long minutes = whole % kSecondsPerHour / kSecondsPerMinute;
-    std::string text = days > 0 ? std::to_string(days) + "d " : "";
-    text += (days > 0 && hours < 10 ? "0" : "") + std::to_string(hours) + ":";
-    text += (minutes < 10 ? "0" : "") + std::to_string(minutes);
+    char text[48];
+    if (days > 0) {
+        std::snprintf(text, sizeof text, "%lldd %02lld:%02lld", days, hours, minutes);
+    } else {
+        std::snprintf(text, sizeof text, "%lld:%02lld", hours, minutes);
+    }
     return text;
 }
 

@@ -1,4 +1,5 @@
-// The game binary: the window, a screenshot, headless scripted play, or the save file tool.
+// The game binary: the window, a screenshot, headless scripted play, the save file tool, or the
+// play simulator.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -7,6 +8,7 @@
 #include "app/Game.h"
 #include "app/SaveTool.h"
 #include "app/ScriptRunner.h"
+#include "app/Simulator.h"
 #include "engine/Engine.h"
 
 #ifdef TAPFORGE_HAS_WINDOW
@@ -31,6 +33,9 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     if (argc > 1 && std::string_view(argv[1]) == "save") {
         return tf::RunSaveTool(std::span<char* const>(argv + 2, static_cast<std::size_t>(argc - 2)));
+    }
+    if (argc > 1 && std::string_view(argv[1]) == "simulate") {
+        return tf::RunSimulator(std::span<char* const>(argv + 2, static_cast<std::size_t>(argc - 2)));
     }
     std::string error;
     const auto options = tf::ParseCommandLine(argc, argv, error);
