@@ -78,23 +78,34 @@ Button* ButtonOf(const GameObject* object) {
     return nullptr;
 }
 
-// The first button in the subtree on an object whose name ends with `suffix`.
-Button* FindButton(const GameObject& root, std::string_view suffix) {
-    const std::string& name = root.name();
-    if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+// The first button in the subtree on an object of that name.
+Button* FindButton(const GameObject& root, std::string_view name) {
+    if (root.name() == name) {
         if (Button* b = root.GetElement<Button>()) return b;
     }
     for (const auto& child : root.children()) {
-        if (Button* b = FindButton(*child, suffix)) return b;
+        if (Button* b = FindButton(*child, name)) return b;
     }
     return nullptr;
 }
 
-Button* FindButton(const Engine& engine, std::string_view suffix) {
+Button* FindButton(const Engine& engine, std::string_view name) {
     for (const auto& root : engine.roots()) {
-        if (Button* b = FindButton(*root, suffix)) return b;
+        if (Button* b = FindButton(*root, name)) return b;
     }
     return nullptr;
+}
+
+// A window's close button, named after the window as the scene's window helper names it:
+// "ArmorWindow" has "CloseArmorButton".
+Button* CloseButtonOf(const GameObject* window) {
+    if (window == nullptr) return nullptr;
+    std::string_view stem = window->name();
+    constexpr std::string_view kWindow = "Window";
+    if (stem.size() > kWindow.size() && stem.substr(stem.size() - kWindow.size()) == kWindow) {
+        stem.remove_suffix(kWindow.size());
+    }
+    return FindButton(*window, "Close" + std::string(stem) + "Button");
 }
 
 std::size_t IndexInKind(Equipment id) {
@@ -112,7 +123,7 @@ void FindWindow(Engine& engine, std::string_view className, GameObject*& window,
     if (w == nullptr) return;
     const WindowLayout<W>& layout = W::Layout();
     window = w->*layout.window.member;
-    close = window != nullptr ? FindButton(*window, "Close") : nullptr;
+    close = CloseButtonOf(window);
     for (const WindowVariant<W>& v : layout.variants) {
         const Image* image = w->*v.listImage.member;
         wear[IndexInKind(v.item)] = image != nullptr ? ButtonOf(&image->gameObject()) : nullptr;
@@ -215,7 +226,7 @@ void SimulatorPlayer::FindControls() {
     if (auto* rewards = dynamic_cast<Rewards*>(e.FindComponent("Rewards"))) {
         for (const Rewards::Row& row : Rewards::Rows()) c_.claims.push_back(rewards->*row.button.member);
         c_.rewardsDot = rewards->rewardNotification;
-        if (rewards->rewardWindow != nullptr) c_.rewardsClose = FindButton(*rewards->rewardWindow, "Close");
+        c_.rewardsClose = CloseButtonOf(rewards->rewardWindow);
     }
     if (GameObject* popUp = named("OfflineProgress.OfflineProgressPopUpWindow")) {
         c_.offlinePopUp = popUp;
@@ -228,7 +239,8 @@ void SimulatorPlayer::FindControls() {
 std::string SimulatorPlayer::MissingControls() const {
     std::string missing;
     auto need = [&missing](bool found, std::string_view what) {
-        if (!found) missing += (missing.empty() ? "the game has no " : ", no ") + std::string(what);
+        if (found || missing.find(what) != std::string::npos) return;
+        missing += (missing.empty() ? "the game has no " : ", no ") + std::string(what);
     };
     need(c_.player != nullptr, "Player");
     need(!strategy_.taps || c_.tap != nullptr, "tap button on the monster");
@@ -248,7 +260,8 @@ std::string SimulatorPlayer::MissingControls() const {
     need(!strategy_.relics || (c_.rewardsOpen != nullptr && c_.rewardsClose != nullptr && c_.rewardsDot != nullptr &&
                                !c_.claims.empty()),
          "rewards button, window and notification");
-    need(c_.offlinePopUp != nullptr && c_.collect != nullptr, "offline pop-up with a collect button");
+    need(strategy_.awayHours <= 0.0 || (c_.offlinePopUp != nullptr && c_.collect != nullptr),
+         "offline pop-up with a collect button");
     return missing;
 }
 
