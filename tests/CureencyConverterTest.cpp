@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "engine/Engine.h"
 #include "state/CureencyConverter.h"
@@ -21,7 +23,7 @@ protected:
 };
 
 TEST_F(CureencyConverterTest, ShortFormAtEveryKindOfThreshold) {
-    const std::pair<double, const char*> cases[] = {
+    const std::pair<double, std::string> cases[] = {
         {0, "0"},
         {999, "999"},
         {999.5, "1000"},  // below the first threshold, so the whole number rounds up
@@ -41,8 +43,30 @@ TEST_F(CureencyConverterTest, ShortFormAtEveryKindOfThreshold) {
         {-2500, "-2500"},
         {-0.4, "0"},
         {0.5, "1"},
+        // Exact halfway at the 15th digit goes away from zero.
+        {-283703165260936.5, "-283703165260937"},
+        {1.234567890123125e99, "1234567890123.13Ocvg"},  // 1234567890123.125 × 10^87
+        {999995, "1000.00K"},
+        {999994.99, "999.99K"},
+        {1.7976931348623157e308, "179769313486232" + std::string(207, '0') + ".00Ocvg"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(Short(value), text) << value;
+}
+
+TEST_F(CureencyConverterTest, EveryThresholdStartsItsSuffixAndTheDoubleBelowKeepsTheOneBefore) {
+    const char* suffixes[] = {"K",   "M",   "B",   "T",   "Qa",  "Qi",  "Sx",   "Sp",   "Oc",   "No",
+                              "Dc",  "Ud",  "Dd",  "Td",  "Qad", "Qid", "Sxd",  "Spd",  "Ocd",  "Nod",
+                              "Vg",  "Uvg", "Dvg", "Tvg", "Qavg", "Qivg", "Sxvg", "Spvg", "Ocvg"};
+    std::string before = "";
+    for (int row = 0; row < 29; ++row) {
+        const double threshold = std::strtod(("1e" + std::to_string(3 * row + 3)).c_str(), nullptr);
+        EXPECT_EQ(Short(threshold), std::string("1.00") + suffixes[row]) << threshold;
+        EXPECT_EQ(Short(std::nextafter(threshold, 1e308)), std::string("1.00") + suffixes[row]) << threshold;
+        EXPECT_EQ(Short(threshold * 1.5), std::string("1.50") + suffixes[row]) << threshold;
+        EXPECT_EQ(Short(std::nextafter(threshold, 0.0)), "1000" + std::string(row == 0 ? "" : ".00") + before)
+            << threshold;
+        before = suffixes[row];
+    }
 }
 
 TEST_F(CureencyConverterTest, FlagsAddThePlusAndTheGpc) {

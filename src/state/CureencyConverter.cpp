@@ -1,7 +1,11 @@
 #include "state/CureencyConverter.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "base/NumberText.h"
@@ -12,18 +16,40 @@ CureencyConverter* CureencyConverter::instance = nullptr;
 
 namespace {
 
-struct Suffix {
-    double threshold;  // also the divisor
-    std::string_view text;
-};
+using Suffix = CureencyConverter::Suffix;
+constexpr auto& kSuffixes = CureencyConverter::kSuffixes;
 
-constexpr std::array<Suffix, 29> kSuffixes = {{
-    {1e3, "K"},     {1e6, "M"},     {1e9, "B"},     {1e12, "T"},    {1e15, "Qa"},   {1e18, "Qi"},
-    {1e21, "Sx"},   {1e24, "Sp"},   {1e27, "Oc"},   {1e30, "No"},   {1e33, "Dc"},   {1e36, "Ud"},
-    {1e39, "Dd"},   {1e42, "Td"},   {1e45, "Qad"},  {1e48, "Qid"},  {1e51, "Sxd"},  {1e54, "Spd"},
-    {1e57, "Ocd"},  {1e60, "Nod"},  {1e63, "Vg"},   {1e66, "Uvg"},  {1e69, "Dvg"},  {1e72, "Tvg"},
-    {1e75, "Qavg"}, {1e78, "Qivg"}, {1e81, "Sxvg"}, {1e84, "Spvg"}, {1e87, "Ocvg"},
-}};
+// The last row whose threshold is at or below each power of two from 2^9 (the first below 1000)
+// to 2^290 (the first above the last threshold). Thresholds are 1000 times apart, so a value's
+// binade [2^p, 2^(p+1)) holds at most one more of them.
+constexpr int kFirstBinade = 9;
+constexpr int kLastBinade = 290;
+
+constexpr std::array<std::int8_t, kLastBinade - kFirstBinade + 1> kRowOfBinade = [] {
+    std::array<std::int8_t, kLastBinade - kFirstBinade + 1> rows{};
+    double power = 512;  // 2^9
+    for (auto& row : rows) {
+        int found = -1;
+        while (found + 1 < static_cast<int>(kSuffixes.size()) &&
+               kSuffixes[static_cast<std::size_t>(found + 1)].threshold <= power) {
+            ++found;
+        }
+        row = static_cast<std::int8_t>(found);
+        power *= 2;
+    }
+    return rows;
+}();
+
+// The row of the largest threshold at or below the value; none below 1000, for not-a-number and
+// for infinity (which reads as itself rather than as an infinite number of Ocvg).
+const Suffix* SuffixOf(double value) {
+    if (!(value >= kSuffixes[0].threshold && value <= std::numeric_limits<double>::max())) return nullptr;
+    const int binade = static_cast<int>(std::bit_cast<std::uint64_t>(value) >> 52) - 1023;  // positive and normal
+    int row = kRowOfBinade[static_cast<std::size_t>(std::min(binade, kLastBinade) - kFirstBinade)];
+    const auto next = static_cast<std::size_t>(row + 1);
+    if (next < kSuffixes.size() && kSuffixes[next].threshold <= value) ++row;
+    return &kSuffixes[static_cast<std::size_t>(row)];
+}
 
 }  // namespace
 
@@ -38,17 +64,8 @@ void CureencyConverter::CreateInstance() {
 void CureencyConverter::AppendCurrency(std::string& out, double valueToConvert, bool cureencyPerSec,
                                        bool currencyPerClick) const {
     if (cureencyPerSec) out += '+';
-    const Suffix* found = nullptr;
-    // Infinity reads as itself rather than as an infinite number of Ocvg.
-    for (auto it = kSuffixes.rbegin(); it != kSuffixes.rend() && std::isfinite(valueToConvert); ++it) {
-        if (it->threshold <= valueToConvert) {
-            found = &*it;
-            break;
-        }
-    }
-    if (found != nullptr) {
-        AppendFixed(out, valueToConvert / found->threshold, 2);
-        out += found->text;
+    if (const Suffix* suffix = SuffixOf(valueToConvert)) {
+        AppendFixed(out, valueToConvert / suffix->threshold, 2, suffix->text);
     } else {
         AppendFixed(out, valueToConvert, 0);
     }

@@ -2,7 +2,9 @@
 // The one formatter of amounts: below 1000 the whole number, from 1000 two decimals and a
 // magnitude suffix from "K" to "Ocvg"; "+" in front for income per second, "gpc" behind for gold
 // per click.
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/Component.h"
 
@@ -16,6 +18,19 @@ public:
 
     // The converter every caller formats through; null until the first one is created.
     static CureencyConverter* Instance() { return instance; }
+
+    // The magnitudes, in increasing order; each threshold is also the divisor.
+    struct Suffix {
+        double threshold;
+        std::string_view text;
+    };
+    static constexpr std::array<Suffix, 29> kSuffixes = {{
+        {1e3, "K"},     {1e6, "M"},     {1e9, "B"},     {1e12, "T"},    {1e15, "Qa"},   {1e18, "Qi"},
+        {1e21, "Sx"},   {1e24, "Sp"},   {1e27, "Oc"},   {1e30, "No"},   {1e33, "Dc"},   {1e36, "Ud"},
+        {1e39, "Dd"},   {1e42, "Td"},   {1e45, "Qad"},  {1e48, "Qid"},  {1e51, "Sxd"},  {1e54, "Spd"},
+        {1e57, "Ocd"},  {1e60, "Nod"},  {1e63, "Vg"},   {1e66, "Uvg"},  {1e69, "Dvg"},  {1e72, "Tvg"},
+        {1e75, "Qavg"}, {1e78, "Qivg"}, {1e81, "Sxvg"}, {1e84, "Spvg"}, {1e87, "Ocvg"},
+    }};
 
     std::string GetCurrencyIntoString(double valueToConvert, bool cureencyPerSec, bool currencyPerClick) const;
     // The same text appended to `out`, so a label rebuilt every frame reuses its buffer.
