@@ -114,10 +114,10 @@ std::optional<SimulatorOptions> ParseSimulatorOptions(std::span<char* const> arg
         error = "--strategy and --hours are needed; the strategies are:\n" + StrategyList();
         return std::nullopt;
     }
-    // Every tap on a frame of its own with a frame between, in which the monster it killed is
-    // replaced; a tap closer behind would find it dead and strike nothing.
-    if (o.tapsPerSecond * 2 > o.framesPerSecond) {
-        error = "--rate is at most half of --fps (" + FormatDefault(o.framesPerSecond / 2.0) + ")";
+    // Three frames or more between taps: a boss that a tap kills is replaced two frames later
+    // (its kill is counted twice), and a tap before that would find it dead and strike nothing.
+    if (o.tapsPerSecond * 3 > o.framesPerSecond) {
+        error = "--rate is at most a third of --fps (" + FormatFixed(o.framesPerSecond / 3.0, 2) + ")";
         return std::nullopt;
     }
     return o;
@@ -148,11 +148,12 @@ int RunSimulator(std::span<char* const> args) {
         const SimulatorPlayer& player = simulator.player();
         const double compute = simulator.computeSeconds();
         std::printf("%s: %s of play in %lld frames of %s s, computed in %s s (%s frames a second); %lld taps, "
-                    "%lld purchases, %d reincarnations\n",
+                    "%lld purchases, %d reincarnations, %s offline gold collected\n",
                     std::string(options->strategy->name).c_str(), SimulatorReport::TimeText(options->hours * 3600).c_str(),
                     simulator.frames(), FormatDefault(1.0 / options->framesPerSecond).c_str(), FormatFixed(compute, 2).c_str(),
                     FormatFixed(compute > 0 ? static_cast<double>(simulator.frames()) / compute : 0.0, 0).c_str(),
-                    player.taps(), player.purchases(), player.reincarnations());
+                    player.taps(), player.purchases(), player.reincarnations(),
+                    FormatDefault(std::round(player.offlineGold())).c_str());
         if (!played) {
             std::fprintf(stderr, "tapforge simulate: %s\n", error.c_str());
             status = 1;
@@ -232,6 +233,10 @@ bool Simulator::Play(std::string& error) {
     if (engine_ != nullptr) {
         Sample();
         EndRun();
+    } else if (!report_.samples().empty() && report_.samples().back().seconds < Seconds(end)) {
+        SimulatorSample same = report_.samples().back();  // the end, away from the game
+        same.seconds = Seconds(end);
+        report_.Add(std::move(same));
     }
     computeSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
     ShowProgress(true);

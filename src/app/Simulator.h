@@ -21,7 +21,7 @@ struct SimulatorOptions {
     std::uint64_t seed = 1;
     std::string outDir = ".";
     double tapsPerSecond = 5.0;
-    int framesPerSecond = 10;
+    int framesPerSecond = 20;
     ClockTime clock{12, 0};
     std::optional<std::string> dataDir;  // a fresh temporary one when not given
 };
@@ -37,7 +37,8 @@ class Simulator {
 public:
     // The frame rates offered: at each the hero's strike every 0.6 s and the income every 1 s
     // fall on whole frames of the 32-bit float step (at 60 the income comes every 61st frame,
-    // as in the window).
+    // as in the window). 20 is the default: the lowest at which five taps a second play as they
+    // do at 60 (at 10, a tap two frames after a boss's death finds it dead).
     static constexpr int kFrameRates[] = {10, 20, 30, 60};
 
     Simulator(SimulatorOptions options, std::string dataDir);

@@ -176,7 +176,10 @@ void SimulatorPlayer::Think() {
     }
     if (c_.player == nullptr || engine_->FindComponent("Player") != c_.player) FindControls();
     if (c_.player == nullptr) return;
-    if (Shown(c_.offlinePopUp)) Press(c_.collect, "collect button on the offline pop-up");
+    if (Shown(c_.offlinePopUp)) {
+        const double before = c_.player->gold;
+        if (Press(c_.collect, "collect button on the offline pop-up")) offlineGold_ += c_.player->gold - before;
+    }
     if (Shown(c_.tutorialCircle != nullptr ? &c_.tutorialCircle->gameObject() : nullptr)) c_.tutorialCircle->Press();
     Wear();
     if (strategy_.reincarnateAt > 0.0 && c_.player->level >= strategy_.reincarnateAt && Reincarnate()) return;
@@ -358,8 +361,10 @@ void SimulatorPlayer::BuyGold() {
 void SimulatorPlayer::BuyRelics() {
     Player& p = *c_.player;
     auto affordable = [&](std::size_t r) {
-        // The book of life multiplies the offline gold, which is worth nothing while that shows 0.
-        return p.*kRelics[r].price <= p.diamond && (r != kBookOfLife || p.offlineGold > 0.0);
+        // The book of life multiplies the offline gold: worth nothing to a player who never
+        // leaves, or while the rate shows 0.
+        const bool useful = r != kBookOfLife || (strategy_.awayHours > 0.0 && p.offlineGold > 0.0);
+        return useful && p.*kRelics[r].price <= p.diamond;
     };
     bool any = false;
     for (std::size_t r = 0; r < std::size(kRelics); ++r) any = any || affordable(r);

@@ -47,6 +47,8 @@ public:
     int reincarnations() const { return reincarnations_; }
     long long taps() const { return taps_; }
     long long purchases() const { return purchases_; }
+    // The gold the offline pop-ups paid when collected.
+    double offlineGold() const { return offlineGold_; }
     // A button the player needed and the game does not have (a scene that changed), or empty.
     const std::string& problem() const { return problem_; }
 
@@ -102,6 +104,7 @@ private:
     int reincarnations_ = 0;
     long long taps_ = 0;
     long long purchases_ = 0;
+    double offlineGold_ = 0.0;
     std::string problem_;
 };
 
