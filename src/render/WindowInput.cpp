@@ -77,8 +77,13 @@ bool WindowInput::PointerUp(float x, float y) {
     look_.pressed = nullptr;
     dragging_ = nullptr;
     if (pressed != nullptr) lookChanged_ = true;
-    // A press counts when the pointer is let go over the same button, as with any button.
-    return pressed != nullptr && hit.button == pressed && hit.button->Press();
+    // A press counts when the pointer is let go over the same button, as with any button; what
+    // it sets off (a floating text) may start where it landed.
+    if (pressed == nullptr || hit.button != pressed) return false;
+    engine_.SetPressPoint(Point{x, y});
+    const bool ran = hit.button->Press();
+    engine_.SetPressPoint(std::nullopt);
+    return ran;
 }
 
 void WindowInput::Wheel(float x, float y, float notches) {

@@ -41,11 +41,18 @@ Button& MakeButton(Engine& engine, GameObject& parent, std::string name, Rect re
     p.color = color;
     p.radius = layout::kRadius;
     Button& b = o.AddElement<Button>();
+    b.clickSound = kClickSound;
     if (!caption.empty()) {
         MakeLabel(engine, o, o.name() + "Caption", layout::Fill(o), caption, textSize, palette::kWhite,
                   TextAlign::Center, true);
     }
     return b;
+}
+
+void AddAppear(GameObject& object, Motion motion, std::string_view sound) {
+    Animator* animator = object.GetElement<Animator>();
+    if (animator == nullptr) animator = &object.AddElement<Animator>();
+    animator->AddClip({std::string(kAppearTrigger), kAppearTime, motion, {}, 0.0f, 0.0f, std::string(sound)});
 }
 
 Bar& MakeBar(Engine& engine, GameObject& parent, std::string name, Rect rect, Color fill) {
@@ -62,6 +69,9 @@ Window MakeWindow(Engine& engine, GameObject& parent, std::string_view stem, std
         MakePanel(engine, parent, name + "Window", layout::Fill(parent), palette::kDim, 0.0f, false).gameObject();
     GameObject& box =
         MakePanel(engine, window, name + "Box", layout::Centre(window, width, height), palette::kSlate).gameObject();
+    // As it opens, the backdrop fades in and the box grows into place.
+    AddAppear(window, Motion::FadeIn);
+    AddAppear(box, Motion::Appear);
     const float closeX = box.rect().w - layout::kPadding - layout::kTouch;
     MakeLabel(engine, box, name + "Title",
               {layout::kPadding, layout::kPadding, closeX - 2.0f * layout::kPadding, layout::kWindowTitleHeight}, title,

@@ -23,15 +23,26 @@ Label& MakeLabel(Engine& engine, GameObject& parent, std::string name, Rect rect
 
 Image& MakeImage(Engine& engine, GameObject& parent, std::string name, Rect rect, const Sprite* sprite);
 
-// A button with a rounded background and a caption (empty for none).
+// A button with a rounded background and a caption (empty for none); it clicks as it is pressed.
 Button& MakeButton(Engine& engine, GameObject& parent, std::string name, Rect rect, std::string_view caption,
                    Color color = palette::kSlateLight, float textSize = layout::kRowSize);
 
 Bar& MakeBar(Engine& engine, GameObject& parent, std::string name, Rect rect, Color fill);
 
+// The sounds of the interface: a button's press, and a claim or an unlock.
+inline constexpr std::string_view kClickSound = "click";
+inline constexpr std::string_view kChimeSound = "chime";
+
+// How long a window, pop-up or notice takes to appear.
+inline constexpr float kAppearTime = 0.18f;
+// Gives the object a transition each time it is shown (or comes into view as what holds it is):
+// the motion, and the sound (none when empty) as it starts.
+void AddAppear(GameObject& object, Motion motion, std::string_view sound = {});
+
 // A modal window, hidden until its component shows it: a dim backdrop over the whole parent that
 // keeps taps from what lies behind, and a box centred on it with the title and a close button in
-// its top right corner. The box's contents are placed in the box's coordinates.
+// its top right corner; it fades in as it opens. The box's contents are placed in the box's
+// coordinates.
 struct Window {
     GameObject& window;  // the backdrop with everything in it: what is shown and hidden
     GameObject& box;

@@ -99,6 +99,7 @@ GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRow& row, float
         kit::MakeImage(e, object, name + "BuyButton", FromRight(object, kPadding, 10, kBuyWidth, kTouch), &buy);
     GameObject& buyButton = image.gameObject();
     Button& button = buyButton.AddElement<Button>();
+    button.clickSound = kit::kClickSound;
     for (Op op : row.operations) {
         if (op != nullptr) button.onClick.push_back([&u, op] { (u.*op)(); });
     }
