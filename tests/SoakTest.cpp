@@ -1,6 +1,6 @@
 // A long session of a restless player: random presses on whatever buttons are shown, focus lost
-// and regained, sudden riches and levels, reincarnations and restarts on the same data directory,
-// all through scripted play's commands. Nothing may crash, no amount may turn into not-a-number,
+// and regained, adverts that load or fail and are watched or closed, sudden riches and levels,
+// reincarnations and restarts on the same data directory, all through scripted play's commands. Nothing may crash, no amount may turn into not-a-number,
 // the save file must always load, and the heap must not grow from one quiet moment to the next.
 #include <gtest/gtest.h>
 
@@ -143,6 +143,7 @@ TEST(SoakTest, ARestlessPlayerBreaksNothing) {
     long frames = 0;
     long taps = 0;
     long reincarnations = 0;
+    long videos = 0;
     int runs = 0;
     std::vector<std::size_t> heap;  // at every quiet moment
     while (frames < kFrames) {
@@ -155,15 +156,33 @@ TEST(SoakTest, ARestlessPlayerBreaksNothing) {
             const long batch = 1 + static_cast<long>(pick(6));
             session.Run("frames " + std::to_string(batch) + " " + std::to_string(kSteps[pick(std::size(kSteps))]));
             frames += batch;
-            if (points.empty() || chance(0.3)) points = InteractablePoints(session.Run("buttons"));
+            // What a tap opens or closes changes what can be tapped: a point from an older list
+            // may find something else there now, or nothing, as a hasty player's tap does.
+            if (points.empty() || chance(0.25)) points = InteractablePoints(session.Run("buttons"));
             if (!points.empty() && chance(0.8)) {
                 const TapPoint p = points[pick(points.size())];
                 taps += session.Run("tap " + std::to_string(p.x) + " " + std::to_string(p.y)) == "ok\n";
-                points.clear();  // what a tap opens or closes changes what can be tapped
             }
             if (chance(0.01)) {
                 session.Run(focused ? "focus lost" : "focus gained");
                 focused = !focused;
+            }
+            {
+                // The advert service answers whatever is pending, one way or the other.
+                const std::string state = session.Run("ad state");
+                if (state == "loading\n") session.Run(chance(0.8) ? "ad load-ok" : "ad load-fail no fill");
+                // Now and then the player asks for the free diamonds, as the advert buttons do.
+                if (state == "loaded\n" && session.engine().activeScene() == 2 && chance(0.01)) {
+                    session.Run("call WatchAds.FreeDiamond");
+                }
+                if (state == "showing\n") {
+                    // Watched to its end or not, the video is closed.
+                    if (chance(0.7)) {
+                        session.Run("ad finish");
+                        ++videos;
+                    }
+                    session.Run("ad close");
+                }
             }
             const bool inGame = session.engine().activeScene() == 2;
             if (inGame && chance(0.002)) {
@@ -179,8 +198,10 @@ TEST(SoakTest, ARestlessPlayerBreaksNothing) {
             const std::string nan = NanField(session.engine());
             ASSERT_EQ(nan, "") << "Player." << nan << " is not a number at frame " << frames;
             if (frames / kQuietEvery != (frames - batch) / kQuietEvery) {
-                // A quiet moment: no taps for long enough that every floating text is gone.
+                // A quiet moment: no taps for long enough that every floating text is gone, and
+                // the log lines kept for scripted play read.
                 session.Run("frames 120");
+                session.Run("log");
                 heap.push_back(LiveHeapBytes());
                 ExpectSaveLoads(dir.path(), frames);
             }
@@ -189,11 +210,13 @@ TEST(SoakTest, ARestlessPlayerBreaksNothing) {
         ExpectSaveLoads(dir.path(), frames);
     }
 
-    std::printf("%ld frames in %d runs: %ld taps that pressed a button, %ld reincarnations; heap %zu bytes at "
-                "the first quiet moment, %zu at the last\n",
-                frames, runs, taps, reincarnations, heap.empty() ? 0 : heap.front(), heap.empty() ? 0 : heap.back());
+    std::printf("%ld frames in %d runs: %ld taps that pressed a button, %ld reincarnations, %ld videos watched; "
+                "heap %zu bytes at the first quiet moment, %zu at the last\n",
+                frames, runs, taps, reincarnations, videos, heap.empty() ? 0 : heap.front(),
+                heap.empty() ? 0 : heap.back());
     EXPECT_GT(taps, kFrames / 20);
     EXPECT_GT(reincarnations, 2);
+    EXPECT_GT(videos, 2);
     EXPECT_GE(runs, 8);
     // The heap of the last quiet moments stays within what the first ones needed.
     ASSERT_GE(heap.size(), 8u);
