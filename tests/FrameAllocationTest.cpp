@@ -19,6 +19,8 @@ protected:
 };
 
 TEST_F(FrameAllocationTest, ASettledSceneAllocatesNothing) {
+    // As on a phone or in the window, where no script reads the log, no log lines are kept.
+    engine.log().SetKeepRecent(false);
     Open();
     AllocationsOver(120, 1.0f / 60.0f);
     EXPECT_EQ(AllocationsOver(600, 1.0f / 60.0f), 0) << "on its own";

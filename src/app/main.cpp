@@ -1,5 +1,5 @@
-// The game binary: the window, a screenshot, headless scripted play, the save file tool, or the
-// play simulator.
+// The game binary: the window, a screenshot, headless scripted play, the save file tool, the play
+// simulator, or the pictures written out.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -14,6 +14,9 @@
 
 #ifdef TAPFORGE_HAS_WINDOW
 #include "app/WindowMain.h"
+#endif
+#ifdef TAPFORGE_HAS_DUMP
+#include "app/AssetDump.h"
 #endif
 
 namespace {
@@ -38,6 +41,15 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "simulate") {
         return tf::RunSimulator(std::span<char* const>(argv + 2, static_cast<std::size_t>(argc - 2)));
     }
+#ifdef TAPFORGE_HAS_DUMP
+    if (argc > 1 && std::string_view(argv[1]) == "--dump-assets") {
+        if (argc < 3) {
+            std::fprintf(stderr, "usage: tapforge --dump-assets DIR [NAME...]\n");
+            return 2;
+        }
+        return tf::DumpAssets(argv[2], std::vector<std::string>(argv + 3, argv + argc));
+    }
+#endif
     std::string error;
     const auto options = tf::ParseCommandLine(argc, argv, error);
     if (!options) {

@@ -64,6 +64,10 @@ inline Rect Middle(const GameObject& parent, float x, float w, float h) {
 inline Rect FromRight(const GameObject& parent, float margin, float y, float w, float h) {
     return {parent.rect().w - margin - w, y, w, h};
 }
+// Inside the parent, `x` in from both sides and `y` from top and bottom.
+inline Rect Inset(const GameObject& parent, float x, float y) {
+    return {x, y, parent.rect().w - 2.0f * x, parent.rect().h - 2.0f * y};
+}
 // A rect of the parent moved by (dx, dy) and given a size: a place beside a sibling.
 inline Rect From(const Rect& r, float dx, float dy, float w, float h) { return {r.x + dx, r.y + dy, w, h}; }
 inline Rect CentredOn(const Rect& r, float w, float h) {

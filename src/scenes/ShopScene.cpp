@@ -65,6 +65,9 @@ const ShopRow kGoldRows[] = {
      {&Upgrades::MortalNecklaceClicked, &Upgrades::DeathNecklaceClicked, &Upgrades::SeaNecklaceClicked}},
 };
 
+// From the helmets on, each row's category is locked until the interface shell unlocks it.
+constexpr std::size_t kFirstLockedRow = 2;
+
 const ShopRow kRelicRows[] = {
     {"BookOfLife", "Book of Life", TF_FIELD(Upgrades, bookOfLifeLevelText), TF_FIELD(Upgrades, bookOfLifePriceText),
      TF_FIELD(Upgrades, bookOfLifeButtonImage), &Player::bookOfLifePrice, {&Upgrades::BooksOfLifeClicked}},
@@ -132,9 +135,15 @@ void BuildUpgrades(MainScene& s) {
     // The mine's row comes first; its title is a label of its own.
     float y = 0.0f;
     GameObject* mineRow = nullptr;
-    for (const ShopRow& row : kGoldRows) {
+    for (std::size_t i = 0; i < std::size(kGoldRows); ++i) {
+        const ShopRow& row = kGoldRows[i];
+        // A lockable category's row covers the line that says when it unlocks.
+        if (i >= kFirstLockedRow) {
+            BuildLockLine(s, content, Band(content, y, kRowHeight), row.title, Player::NewGame().*row.price);
+        }
         GameObject& built = BuildRow(s, content, row, y, goldBuy, palette::kSlate);
         if (mineRow == nullptr) mineRow = &built;
+        s.goldRows[i] = &built;
         y += kRowHeight;
     }
     Label& mineText = kit::MakeLabel(e, *mineRow, "GoldMineText", {64, 8, 200, 24}, "GOLD MINE: 1", kRowSize,
@@ -153,6 +162,8 @@ void BuildUpgrades(MainScene& s) {
         y += kRowHeight;
     }
     TF_WIRE(u, player, s.player);
+    s.mainUpgradesTab = &mainTab;
+    s.relicsTab = &relicsTab;
 }
 
 void BuildStats(MainScene& s) {
@@ -166,6 +177,7 @@ void BuildStats(MainScene& s) {
 
     // The stats tab, shown by its tab button; the other statistic lines join it there.
     GameObject& statsTab = kit::Object(e, *s.upgradePanel, "StatsTab", Band(*s.upgradePanel, kTabsHeight), false);
+    s.statsTab = &statsTab;
     kit::MakeLabel(e, statsTab, "InfoAttackCaption", {20, 8, 240, 24}, "Attack");
     Label& info = kit::MakeLabel(e, statsTab, "InfoAttackText", FromRight(statsTab, 20, 8, 240, 24), "0", kRowSize,
                                  palette::kRed, TextAlign::Right, true);
