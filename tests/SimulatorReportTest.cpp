@@ -125,8 +125,27 @@ TEST(SimulatorReportTest, WritesATableACsvFileAndAChart) {
     EXPECT_EQ(lines, 2u) << "the reincarnation, in each panel";
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
 
+    EXPECT_EQ(svg.find("class=\"band\""), std::string::npos);
+
     EXPECT_FALSE(report.WriteCsv(dir.path() + "/missing/play.csv", error));
     EXPECT_FALSE(SimulatorReport().WriteChart(dir.path() + "/empty.svg", "", error));
+}
+
+// A week of quick reincarnations: too many samples for a line through each, too many
+// reincarnations for a mark each.
+TEST(SimulatorReportTest, ACrowdedChartShowsTheRangeOfEachUnitOfTime) {
+    SimulatorReport report;
+    for (int minute = 0; minute <= 7 * 24 * 60; ++minute) {
+        report.Add(At(minute / 60.0, minute % 10 * 20, std::pow(10.0, minute % 10), minute / 10));
+    }
+    test::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(report.WriteChart(dir.path() + "/week.svg", "a week", error)) << error;
+    const std::string svg = ReadWholeFile(dir.path() + "/week.svg", 1 << 22).value_or("");
+    EXPECT_NE(svg.find(">1008 reincarnations, too many to mark each<"), std::string::npos);
+    EXPECT_EQ(svg.find("class=\"reborn\""), std::string::npos);
+    EXPECT_NE(svg.find("<polygon class=\"band\""), std::string::npos);
+    EXPECT_LT(svg.size(), 200000u) << "a unit of width holds a dozen samples, drawn as one";
 }
 
 }  // namespace

@@ -74,8 +74,15 @@ double TickHours(double hours) {
     return std::ceil(hours / 10.0 / 720.0) * 720.0;
 }
 
+// Whether the reincarnations are few enough to mark each with a line of its own.
+bool FewRebirths(const std::vector<SimulatorSample>& samples) {
+    return samples.back().reincarnations * 8 <= static_cast<int>(kWidth - kLeft - kRight);
+}
+
 // One panel: a log-scale line of `field` over time, decades as grid lines, reincarnations as
-// dashed upright lines.
+// dashed upright lines. Where the samples crowd more than two to a unit of width (a run of
+// reincarnations, each a climb and a fall), each unit shows the range its samples span, shaded,
+// under a line through their highest.
 void Panel(std::string& svg, const std::vector<SimulatorSample>& samples, double SimulatorSample::*field,
            std::string_view name, std::string_view colour, double top) {
     const double plotWidth = kWidth - kLeft - kRight;
@@ -109,15 +116,44 @@ void Panel(std::string& svg, const std::vector<SimulatorSample>& samples, double
         svg += "<text x=\"" + Number(x) + "\" y=\"" + Number(top + kPanelHeight + 18) + "\" class=\"time\">" +
                SimulatorReport::TimeText(h * kSecondsPerHour) + "</text>\n";
     }
-    for (std::size_t i = 1; i < samples.size(); ++i) {
-        if (samples[i].reincarnations == samples[i - 1].reincarnations) continue;
-        const double x = X(samples[i].seconds);
-        svg += "<line x1=\"" + Number(x) + "\" x2=\"" + Number(x) + "\" y1=\"" + Number(top) + "\" y2=\"" +
-               Number(top + kPanelHeight) + "\" class=\"reborn\"/>\n";
+    if (FewRebirths(samples)) {
+        for (std::size_t i = 1; i < samples.size(); ++i) {
+            if (samples[i].reincarnations == samples[i - 1].reincarnations) continue;
+            const double x = X(samples[i].seconds);
+            svg += "<line x1=\"" + Number(x) + "\" x2=\"" + Number(x) + "\" y1=\"" + Number(top) + "\" y2=\"" +
+                   Number(top + kPanelHeight) + "\" class=\"reborn\"/>\n";
+        }
     }
-    svg += "<polyline class=\"line\" stroke=\"" + std::string(colour) + "\" points=\"";
-    for (const SimulatorSample& s : samples) svg += Number(X(s.seconds)) + "," + Number(Y(s.*field)) + " ";
-    svg += "\"/>\n";
+    const std::string stroke = "stroke=\"" + std::string(colour) + "\"";
+    if (static_cast<double>(samples.size()) <= 2 * plotWidth) {
+        svg += "<polyline class=\"line\" " + stroke + " points=\"";
+        for (const SimulatorSample& s : samples) svg += Number(X(s.seconds)) + "," + Number(Y(s.*field)) + " ";
+        svg += "\"/>\n";
+    } else {
+        // Per unit of width: the highest and the lowest point of its samples.
+        const auto units = static_cast<std::size_t>(plotWidth);
+        std::vector<double> high(units, -1.0);
+        std::vector<double> low(units, -1.0);
+        for (const SimulatorSample& s : samples) {
+            const auto u = std::min(units - 1, static_cast<std::size_t>(std::max(0.0, X(s.seconds) - kLeft)));
+            const double y = Y(s.*field);
+            high[u] = high[u] < 0.0 ? y : std::min(high[u], y);
+            low[u] = std::max(low[u], y);
+        }
+        std::string topLine;
+        std::string band = "<polygon class=\"band\" fill=\"" + std::string(colour) + "\" points=\"";
+        for (std::size_t u = 0; u < units; ++u) {
+            if (high[u] < 0.0) continue;
+            const std::string point = Number(kLeft + static_cast<double>(u) + 0.5) + "," + Number(high[u]) + " ";
+            topLine += point;
+            band += point;
+        }
+        for (std::size_t u = units; u-- > 0;) {
+            if (low[u] >= 0.0) band += Number(kLeft + static_cast<double>(u) + 0.5) + "," + Number(low[u]) + " ";
+        }
+        svg += band + "\"/>\n";
+        svg += "<polyline class=\"line\" " + stroke + " points=\"" + topLine + "\"/>\n";
+    }
     svg += "<rect x=\"" + Number(kLeft) + "\" y=\"" + Number(top) + "\" width=\"" + Number(plotWidth) +
            "\" height=\"" + Number(kPanelHeight) + "\" class=\"frame\"/>\n";
 }
@@ -152,8 +188,13 @@ void SimulatorReport::PrintTable(std::FILE* out, double step) const {
         const bool last = i + 1 == samples_.size();
         if (s.seconds + 1e-6 < next && !last) continue;
         while (next <= s.seconds + 1e-6) next += step;
-        const std::string cells[] = {TimeText(s.seconds), FormatDefault(s.level),     s.goldText, s.attackText,
-                                     s.rank,              FormatFixed(s.diamonds, 0), std::to_string(s.reincarnations)};
+        const std::string cells[] = {TimeText(s.seconds),
+                                     FormatDefault(s.level),
+                                     s.goldText,
+                                     s.attackText,
+                                     s.rank.empty() ? "-" : s.rank,
+                                     FormatFixed(s.diamonds, 0),
+                                     std::to_string(s.reincarnations)};
         for (std::size_t c = 0; c < std::size(cells); ++c) {
             Pad(text, cells[c], kWidths[c], c != 4);
             text += c + 1 < std::size(cells) ? "  " : "\n";
@@ -184,10 +225,15 @@ bool SimulatorReport::WriteChart(const std::string& path, std::string_view title
            ".name{font-weight:bold}.tick{text-anchor:end}.time{text-anchor:middle}"
            ".grid{stroke:#ddd;stroke-width:1}.frame{fill:none;stroke:#888}"
            ".reborn{stroke:#9a6;stroke-width:1;stroke-dasharray:4 3}"
-           ".line{fill:none;stroke-width:2;stroke-linejoin:round}</style>\n";
+           ".line{fill:none;stroke-width:2;stroke-linejoin:round}.band{opacity:0.25;stroke:none}</style>\n";
     svg += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
     svg += "<text x=\"" + Number(kLeft) + "\" y=\"24\" class=\"title\">" + XmlText(title) + "</text>\n";
-    svg += "<text x=\"" + Number(kWidth - kRight) + "\" y=\"24\" class=\"tick\">dashed: a reincarnation</text>\n";
+    const int rebirths = samples_.back().reincarnations;
+    const std::string legend = rebirths == 0 ? ""
+                               : FewRebirths(samples_)
+                                   ? "dashed: a reincarnation"
+                                   : std::to_string(rebirths) + " reincarnations, too many to mark each";
+    svg += "<text x=\"" + Number(kWidth - kRight) + "\" y=\"24\" class=\"tick\">" + legend + "</text>\n";
     Panel(svg, samples_, &SimulatorSample::level, "level", "#2a6fb0", kTop);
     Panel(svg, samples_, &SimulatorSample::attack, "attack", "#c0392b", kTop + kPanelHeight + kGap);
     svg += "<text x=\"" + Number(kLeft + (kWidth - kLeft - kRight) / 2) + "\" y=\"" + Number(height - 8) +

@@ -15,9 +15,9 @@ struct SimulatorSample {
     double attack = 0.0;
     double diamonds = 0.0;
     int reincarnations = 0;
-    std::string rank;        // as the game shows it
-    std::string goldText;    // the game's short forms
-    std::string attackText;
+    std::string rank;              // as the game shows it; empty before the main scene
+    std::string goldText = "0";    // the game's short forms
+    std::string attackText = "0";
 };
 
 class SimulatorReport {
