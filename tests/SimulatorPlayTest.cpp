@@ -31,6 +31,20 @@ std::unique_ptr<Player> Saved(const std::string& dir) {
     return player;
 }
 
+// Every button a strategy presses is in the main scene; a scene without them is said to lack them.
+class SimulatorControlsTest : public test::GameTest {};
+
+TEST_F(SimulatorControlsTest, TheMainSceneHasEveryButtonTheStrategiesPress) {
+    EXPECT_EQ(SimulatorControls::Find(engine).Missing(*FindSimulatorStrategy("tapper")),
+              "the game has no Player, no tap button on the monster, no buy button of the gold mine, no buy button of "
+              "a shop row of equipment, no button on a shop row that opens its window, no window of equipment with "
+              "a close button, no button of an item in its window");
+    Open();
+    for (const SimulatorStrategy& s : SimulatorStrategies()) {
+        EXPECT_EQ(SimulatorControls::Find(engine).Missing(s), "") << s.name;
+    }
+}
+
 TEST(SimulatorPlayTest, ATapperPlaysANewPlayerThroughTheButtons) {
     test::TempDir dir;
     Simulator simulator(Options("tapper", 0.25), dir.path());
