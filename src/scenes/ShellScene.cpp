@@ -268,6 +268,7 @@ void BuildUnlocking(MainScene& s, GameObject& layer) {
         GameObject& notice = banner.gameObject();
         kit::MakeLabel(e, notice, std::string(words.stem) + "NoticeText", Fill(notice), words.notice, kTitleSize,
                        palette::kGold, TextAlign::Center, true);
+        kit::AddAppear(notice, Motion::Appear, "chime");
         Wire(ui, c.notice, &notice);
 
         const std::string gold = s.converter->GetCurrencyIntoString(UnlockGold(c), false, false);

@@ -75,7 +75,9 @@ void BuildTutorial(MainScene& s) {
     Hint(e, overlay.gameObject(), "WeaponsWindowTutorialText", Fill(overlay.gameObject()), "Tap the SWORD to wear it",
          palette::kSlate);
 
+    kit::AddAppear(overlay.gameObject(), Motion::Appear);
     GameObject& tapping = kit::Object(e, root, "TapTutorialWindow", Fill(root), false);
+    kit::AddAppear(tapping, Motion::FadeIn);
     const Rect hint = Across(tapping, kTapHintTop, kWindowWidth, 30);
     Label& tap = Hint(e, tapping, "TapIndicator", hint, "Tap the monster: every kill pays gold!", palette::kGold);
     Label& levelUp = Hint(e, tapping, "LevelUpIndicator", hint, "Now buy a sword level: tap BUY on the weapons row",
