@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include "engine/Engine.h"
+#include "lifecycle/SceneNumbers.h"
 #include "scenes/Scenes.h"
+#include "state/Player.h"
 
 namespace tf::bench {
 
@@ -19,6 +21,8 @@ public:
         engine_.emplace();
         engine_->SetDataDirectory(dir_.string());
         engine_->log().SetKeepRecent(false);
+        engine_->preferences().Open((dir_ / "preferences.txt").string(), engine_->log());
+        engine_->random().Seed(1);
     }
     ~BenchEngine() {
         engine_.reset();
@@ -28,12 +32,15 @@ public:
     BenchEngine& operator=(const BenchEngine&) = delete;
 
     Engine& engine() { return *engine_; }
+    Player& player() { return static_cast<Player&>(*engine_->FindComponent("Player")); }
 
-    // Opens the main game scene and runs it past every first-frame call.
-    Engine& OpenGame() {
+    // Opens the main game scene and runs it past every first-frame call; `prepare`, if given,
+    // sets up the player first, as a save file would.
+    Engine& OpenGame(void (*prepare)(Player&) = nullptr) {
         RegisterScenes(*engine_);
         engine_->LoadScene(kMainGameScene);
         engine_->ApplySceneLoad();
+        if (prepare != nullptr) prepare(player());
         for (int i = 0; i < 120; ++i) engine_->RunFrame(1.0f / 60.0f);
         return *engine_;
     }

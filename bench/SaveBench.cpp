@@ -1,8 +1,15 @@
 // The save file: the snapshot to bytes and back in memory, and a whole save to disk as a purchase
-// makes it (snapshot, encode, write beside the old file, flush to storage, rename over it).
+// makes it (snapshot, encode, write beside the old file, flush to storage, rename over it) beside
+// the plain save that rewrites the file in place.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string>
 
 #include "BenchEngine.h"
+#include "base/Files.h"
 #include "state/Player.h"
 #include "state/SaveSystem.h"
 
@@ -52,5 +59,35 @@ void BM_SaveToDisk(benchmark::State& state) {
     for (auto _ : state) tf::SaveSystem::SavePlayer(p);
 }
 BENCHMARK(BM_SaveToDisk)->Unit(benchmark::kMicrosecond);
+
+// The plain save the atomic one stands beside: the file read, decoded, changed to the live
+// player's values and written back over itself, with or without a flush to storage. Quicker, but
+// a crash in the middle leaves a cut file, and the save is lost.
+void SaveInPlace(benchmark::State& state, bool flush) {
+    tf::bench::BenchEngine bench("tapforge-savebench");
+    tf::Player& p = bench.engine().CreateObject("GameManager").AddComponent<tf::Player>();
+    Seasoned(p);
+    tf::SaveSystem::SavePlayer(p);
+    const std::string path = tf::SaveSystem::SavePath(bench.engine());
+    std::string error;
+    for (auto _ : state) {
+        const std::optional<std::string> old = tf::ReadWholeFile(path, tf::SaveSystem::kMaxFileBytes);
+        std::optional<tf::PlayerData> data = tf::SaveSystem::Decode(old.value_or(""), error);
+        if (!data) state.SkipWithError("the file did not read back");
+        *data = tf::PlayerData(p);
+        const std::string bytes = tf::SaveSystem::Encode(*data);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+            (flush && ::fsync(fd) != 0)) {
+            state.SkipWithError("cannot write the file");
+        }
+        if (fd >= 0) ::close(fd);
+    }
+}
+
+void BM_SaveInPlace(benchmark::State& state) { SaveInPlace(state, false); }
+void BM_SaveInPlaceFlushed(benchmark::State& state) { SaveInPlace(state, true); }
+BENCHMARK(BM_SaveInPlace)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveInPlaceFlushed)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -153,6 +153,7 @@ TEST_F(FloatingTextTest, ATapFloatsTheDamageOfAHitFromWhereItLanded) {
     clicks->Clicked();
     ASSERT_EQ(Texts().size(), 1u);
     const GameObject& first = *Texts()[0];
+    const Rect firstPlace = first.rect();
     EXPECT_EQ(first.GetElement<Label>()->text(), "-1.50K");
     EXPECT_NEAR(Centre(first.rect()).x, Centre(monster).x, 0.5f);
     EXPECT_LT(Centre(first.rect()).y, Centre(monster).y);
@@ -181,6 +182,11 @@ TEST_F(FloatingTextTest, ATapFloatsTheDamageOfAHitFromWhereItLanded) {
     // Each lives its 0.6 s.
     Script({"wait 0.6 0.01"});
     EXPECT_TRUE(Texts().empty());
+    // With none in flight, the next starts where the first did.
+    clicks->Clicked();
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_EQ(Texts()[0]->rect().x, firstPlace.x);
+    EXPECT_EQ(Texts()[0]->rect().y, firstPlace.y);
 }
 
 TEST_F(FloatingTextTest, ATapOnTheMonstersBoxCountsWhileItFallsOrRecoils) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,108 @@ TEST(Engine, HiddenObjectsSkipTheirFrameWorkAndShownInHierarchyNeedsEveryParent)
     EXPECT_EQ(calls, (std::vector<std::string>{"P:awake", "P:start", "P:update"}));
 }
 
+TEST(Engine, TheShownFlagFollowsEveryContainerThroughShowsHidesAndClones) {
+    Engine engine;
+    GameObject& root = engine.CreateObject("root");
+    GameObject& middle = engine.CreateObject("middle", &root);
+    GameObject& leaf = engine.CreateObject("leaf", &middle);
+    GameObject& hiddenLeaf = engine.CreateObject("hiddenLeaf", &middle);
+    hiddenLeaf.SetActive(false);
+    GameObject& templ = engine.CreateTemplate("templ");
+    engine.CreateObject("part", &templ).SetActive(false);
+    engine.CreateObject("shownPart", &templ);
+
+    root.SetActive(false);
+    GameObject& bornHidden = engine.CreateObject("bornHidden", &middle);
+    GameObject& clone = engine.Instantiate(templ, leaf);
+    for (const GameObject* o : {&middle, &leaf, &hiddenLeaf, &bornHidden, &clone, clone.children()[1].get()}) {
+        EXPECT_FALSE(o->activeInHierarchy()) << o->name();
+    }
+    middle.SetActive(false);
+    root.SetActive(true);  // the middle still hides what it holds
+    EXPECT_TRUE(root.activeInHierarchy());
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    middle.SetActive(true);
+    for (const GameObject* o : {&middle, &leaf, &bornHidden, &clone, clone.children()[1].get()}) {
+        EXPECT_TRUE(o->activeInHierarchy()) << o->name();
+    }
+    EXPECT_FALSE(hiddenLeaf.activeInHierarchy());
+    EXPECT_FALSE(clone.children()[0]->activeInHierarchy());
+    hiddenLeaf.SetActive(true);
+    EXPECT_TRUE(hiddenLeaf.activeInHierarchy());
+}
+
+TEST(Engine, RemovalsInAnyOrderKeepTheOthersInOrderAndForgetAllTheRemovedHeld) {
+    Engine engine;
+    std::vector<std::string> calls;
+    GameObject& parent = engine.CreateObject("parent");
+    std::vector<GameObject*> children;
+    for (int i = 0; i < 8; ++i) {
+        GameObject& child = engine.CreateObject("c" + std::to_string(i), &parent);
+        child.AddComponent<Probe>(calls, "P" + std::to_string(i));
+        child.AddElement<Animator>().AddClip({"go", 1.0f, Motion::None, {{0.5f, [&calls, i] {
+                                                                               calls.push_back("E" + std::to_string(i));
+                                                                           }}}});
+        children.push_back(&child);
+    }
+    GameObject& grandchild = engine.CreateObject("g", children[5]);
+    grandchild.AddComponent<Probe>(calls, "G");
+    engine.RunFrame(0.1f);  // everything has started
+    for (GameObject* child : children) child->GetElement<Animator>()->SetTrigger("go");
+    engine.StartRoutine(*children[6]->components()[0], "Never", 0.3f, [&] { calls.push_back("routine"); });
+    // Two delays, asked for out of order; the grandchild goes with its parent before its own
+    // removal is due, and one object is asked to go twice.
+    engine.Destroy(*children[6], 0.2f);
+    engine.Destroy(grandchild, 0.4f);
+    engine.Destroy(*children[1], 0.2f);
+    engine.Destroy(*children[5], 0.2f);
+    engine.Destroy(*children[1], 0.2f);
+    engine.Destroy(*children[3], 0.2f);
+    engine.Destroy(*children[7], 0.6f);
+    engine.RunFrame(0.1f);
+    calls.clear();
+    engine.RunFrame(0.1f);  // game time 0.3: four of them go, with the grandchild
+    std::vector<std::string> names;
+    for (const auto& child : parent.children()) names.push_back(child->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"c0", "c2", "c4", "c7"}));
+    EXPECT_EQ(engine.components().size(), 4u);
+    calls.clear();
+    for (int i = 0; i < 6; ++i) engine.RunFrame(0.1f);  // 0.9: the routine's time and the events
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "routine"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "G:update"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "E0"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "E1"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "E7"), 1);
+    names.clear();
+    for (const auto& child : parent.children()) names.push_back(child->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"c0", "c2", "c4"}));
+
+    // What is made after the removals finds its place at the end, and can go again.
+    GameObject& late = engine.CreateObject("late", &parent);
+    engine.Destroy(*parent.children()[0]);
+    engine.Destroy(late);
+    engine.RunFrame(0.1f);
+    ASSERT_EQ(parent.children().size(), 2u);
+    EXPECT_EQ(parent.children()[1]->name(), "c4");
+}
+
+TEST(Engine, AComponentRemovedBeforeItsFirstFrameNeverStarts) {
+    Engine engine;
+    std::vector<std::string> calls;
+    GameObject& hidden = engine.CreateObject("hidden");
+    hidden.SetActive(false);
+    engine.CreateObject("waiting", &hidden).AddComponent<Probe>(calls, "W");
+    GameObject& soon = engine.CreateObject("soon");
+    soon.AddComponent<Probe>(calls, "S");
+    engine.Destroy(soon);
+    engine.Destroy(hidden);
+    engine.RunFrame(0.1f);  // S starts and runs this frame, then both go
+    engine.RunFrame(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"W:awake", "S:awake", "S:start", "S:update"}));
+    EXPECT_TRUE(engine.roots().empty());
+    EXPECT_TRUE(engine.components().empty());
+}
+
 TEST(Engine, RoutinesAndRemovalsHappenInTheFirstFrameThatReachesTheirTime) {
     Engine engine;
     std::vector<std::string> calls;
@@ -107,6 +211,64 @@ TEST(Engine, AFloatingCloneRemovesItselfSixTenthsOfASecondAfterItBegins) {
     EXPECT_EQ(parent.children().size(), 0u);
 }
 
+// The forms count how often they are asked for a text.
+int formCalls = 0;
+void Whole(std::string& text, double number) {
+    ++formCalls;
+    text += std::to_string(static_cast<long long>(number));
+}
+void Hundreds(std::string& text, double number) {
+    ++formCalls;
+    text += std::to_string(static_cast<long long>(number) / 100) + "00s";
+}
+
+TEST(Engine, ALabelGivenTheSameNumberInTheSameFormDoesNothing) {
+    Engine engine;
+    Label& label = engine.CreateObject("o").AddElement<Label>();
+    formCalls = 0;
+    label.SetNumber(1234.0, Whole);
+    EXPECT_EQ(label.text(), "1234");
+    const auto revision = engine.visualRevision();
+    label.SetNumber(1234.0, Whole);
+    EXPECT_EQ(formCalls, 1);
+    EXPECT_EQ(engine.visualRevision(), revision);
+
+    label.SetNumber(1234.0, Hundreds);  // another form of the same number
+    EXPECT_EQ(label.text(), "1200s");
+    label.SetNumber(1250.0, Hundreds);  // another number, the same text: formatted, nothing to draw
+    EXPECT_EQ(formCalls, 3);
+    EXPECT_EQ(engine.visualRevision(), revision + 1);
+    label.SetNumber(-0.0, Whole);  // equal to 0 but not the same bits
+    label.SetNumber(0.0, Whole);
+    EXPECT_EQ(formCalls, 5);
+    const double nan = std::nan("");
+    label.SetNumber(nan, Whole);
+    label.SetNumber(nan, Whole);
+    EXPECT_EQ(formCalls, 6);
+
+    // A text set directly forgets the number, so the same number is written again.
+    label.SetNumber(1234.0, Whole);
+    label.SetText("words");
+    label.SetNumber(1234.0, Whole);
+    EXPECT_EQ(label.text(), "1234");
+    EXPECT_EQ(formCalls, 8);
+
+    // A lasting text is known by where it lives; any other write makes the label forget it.
+    static constexpr std::string_view kName = "SWORD";
+    label.SetLastingText(kName);
+    EXPECT_EQ(label.text(), "SWORD");
+    label.SetLastingText(kName.substr(0, 3));  // the same place, fewer letters
+    EXPECT_EQ(label.text(), "SWO");
+    label.SetText("words");
+    label.SetLastingText(kName.substr(0, 3));
+    EXPECT_EQ(label.text(), "SWO");
+    label.SetNumber(7.0, Whole);
+    label.SetLastingText(kName.substr(0, 3));
+    EXPECT_EQ(label.text(), "SWO");
+    label.SetLastingText({});
+    EXPECT_EQ(label.text(), "");
+}
+
 TEST(Engine, ATriggerFiredTwiceIsConsumedOnceAndAResetCancelsIt) {
     Engine engine;
     GameObject& o = engine.CreateObject("o");
@@ -126,6 +288,49 @@ TEST(Engine, ATriggerFiredTwiceIsConsumedOnceAndAResetCancelsIt) {
     engine.RunFrame(0.4f);  // the clip reaches its end
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(animator.playing(), nullptr);
+}
+
+TEST(Engine, AnimatorsStepInCreationOrderOnlyWhileShownAndBusy) {
+    Engine engine;
+    std::vector<std::string> calls;
+    // Seventy animators, so their step spans more than one word of its bookkeeping.
+    std::vector<Animator*> animators;
+    for (int i = 0; i < 70; ++i) {
+        Animator& a = engine.CreateObject("a" + std::to_string(i)).AddElement<Animator>();
+        a.AddClip({"go", 0.3f, Motion::None, {{0.0f, [&calls, i] { calls.push_back("go" + std::to_string(i)); }}}});
+        animators.push_back(&a);
+    }
+    // An event that wakes one animator further on (it starts this frame) and one before (next frame).
+    animators[65]->AddClip({"wake", 0.1f, Motion::None, {{0.0f, [&] {
+                                                           animators[69]->SetTrigger("go");
+                                                           animators[2]->SetTrigger("go");
+                                                       }}}});
+    animators[65]->SetTrigger("wake");
+    engine.RunFrame(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"go69"}));
+    engine.RunFrame(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"go69", "go2"}));
+
+    // A trigger set while hidden waits for the object to show; a clip hidden while it plays stands
+    // still until then.
+    calls.clear();
+    GameObject& hidden = animators[40]->gameObject();
+    hidden.SetActive(false);
+    animators[40]->SetTrigger("go");
+    engine.RunFrame(0.1f);
+    EXPECT_TRUE(calls.empty());
+    hidden.SetActive(true);
+    engine.RunFrame(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"go40"}));
+    hidden.SetActive(false);
+    for (int i = 0; i < 5; ++i) engine.RunFrame(0.1f);
+    EXPECT_NE(animators[40]->playing(), nullptr);
+    hidden.SetActive(true);
+    engine.RunFrame(0.1f);
+    engine.RunFrame(0.1f);
+    EXPECT_NE(animators[40]->playing(), nullptr);  // 0.3 s of play, of which 0.1 s before it was hidden
+    engine.RunFrame(0.1f);
+    EXPECT_EQ(animators[40]->playing(), nullptr);
 }
 
 TEST(Engine, ASceneOpenedDuringAFrameReplacesTheOldOneAtItsEndButSparesSurvivors) {

@@ -2,6 +2,7 @@
 
 #include "battle/EnemyStats.h"
 #include "engine/Engine.h"
+#include "engine/Elements.h"
 #include "state/CureencyConverter.h"
 #include "state/Player.h"
 
@@ -40,26 +41,21 @@ void Clicks::Update(float dt) {
 }
 
 void Clicks::SetLabels() {
-    const CureencyConverter& converter = *CureencyConverter::Instance();
-    text_.assign("Gold: ");
-    converter.AppendCurrency(text_, player->gold, false, false);
-    goldDisplay->SetText(text_);
-
-    text_.clear();
-    converter.AppendCurrency(text_, player->goldPerClick, false, true);
-    gpc->SetText(text_);
-
-    text_.assign(1, '+');
-    converter.AppendCurrency(text_, player->goldPerClick, false, false);
-    goldPerClickText->SetText(text_);
-
-    text_.clear();
-    converter.AppendCurrency(text_, player->goldPerSec, true, false);
-    goldPerSecText->SetText(text_);
-
-    text_.clear();
-    converter.AppendCurrency(text_, player->diamond, false, false);
-    diamondDisplay->SetText(text_);
+    goldDisplay->SetNumber(player->gold, [](std::string& text, double gold) {
+        text += "Gold: ";
+        CureencyConverter::AppendAmount(text, gold);
+    });
+    gpc->SetNumber(player->goldPerClick, [](std::string& text, double perClick) {
+        CureencyConverter::Instance()->AppendCurrency(text, perClick, false, true);
+    });
+    goldPerClickText->SetNumber(player->goldPerClick, [](std::string& text, double perClick) {
+        text += '+';
+        CureencyConverter::AppendAmount(text, perClick);
+    });
+    goldPerSecText->SetNumber(player->goldPerSec, [](std::string& text, double perSec) {
+        CureencyConverter::Instance()->AppendCurrency(text, perSec, true, false);
+    });
+    diamondDisplay->SetNumber(player->diamond, CureencyConverter::AppendAmount);
 }
 
 void Clicks::Describe(Inspector& in) {

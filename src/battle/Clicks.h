@@ -1,8 +1,6 @@
 #pragma once
 // The battle's heartbeat: a tap pays gold and plays a hit, the hero strikes on his own every
 // 0.6 s for half the attack, the gold mine pays once a second, and the currency labels follow.
-#include <string>
-
 #include "engine/Component.h"
 
 namespace tf {
@@ -51,9 +49,6 @@ public:
     const GameObject* damagePerSecondsText = nullptr;  // the template of the floating damage text
     GameObject* enemyWindow = nullptr;
     SoundSource* hurtAudio = nullptr;
-
-private:
-    std::string text_;  // reused for every label, so a frame allocates nothing
 };
 
 }  // namespace tf

@@ -148,13 +148,14 @@ void EnemyManager::Update(float) {
 
 void EnemyManager::CheckEnemyName() {
     const Sprite* shown = enemyImage->sprite();
-    enemyName->SetText(shown != nullptr ? std::string_view(shown->name) : std::string_view());
+    enemyName->SetLastingText(shown != nullptr ? std::string_view(shown->name) : std::string_view());
 }
 
 void EnemyManager::CheckEnemyImage() {
-    text_.assign(1, '+');
-    CureencyConverter::Instance()->AppendCurrency(text_, enemyDefetRewardCoins, false, false);
-    enemyDefetRewardCoinsText->SetText(text_);
+    enemyDefetRewardCoinsText->SetNumber(enemyDefetRewardCoins, [](std::string& text, double reward) {
+        text += '+';
+        CureencyConverter::AppendAmount(text, reward);
+    });
 
     const PictureRow* row = RowFor(kPictures, player->level);
     if (row == nullptr) return;
@@ -195,10 +196,11 @@ void EnemyManager::CheckEnemyLevel() {
 
 void EnemyManager::CheckEnemyHealth() {
     if (enemyLevel == kBoss) {
-        text_.assign("Lv ");
-        AppendDefault(text_, player->level);
-        text_.append(" BOSS");
-        enemyLevelText->SetText(text_);
+        enemyLevelText->SetNumber(player->level, [](std::string& text, double level) {
+            text += "Lv ";
+            AppendDefault(text, level);
+            text += " BOSS";
+        });
     }
     // Right after a boss, and below level 1, the dead monster's health stays: the next frame
     // counts it as killed again.
@@ -208,9 +210,10 @@ void EnemyManager::CheckEnemyHealth() {
         enemyStats->enemyHealth = player->level * row->boss;
         return;
     }
-    text_.assign("Lv ");
-    AppendDefault(text_, player->level);
-    enemyLevelText->SetText(text_);
+    enemyLevelText->SetNumber(player->level, [](std::string& text, double level) {
+        text += "Lv ";
+        AppendDefault(text, level);
+    });
     enemyStats->enemyHealth = player->level * row->ordinary;
 }
 
@@ -220,9 +223,10 @@ void EnemyManager::CheckReward() {
         const double multiplier = enemyLevel == kBoss ? row->boss : row->ordinary;
         enemyDefetRewardCoins = player->level * multiplier + player->addedRewardCoins;
     }
-    text_.assign(1, '-');
-    CureencyConverter::Instance()->AppendCurrency(text_, player->playerAttack, false, false);
-    damagePerSecondText->SetText(text_);
+    damagePerSecondText->SetNumber(player->playerAttack, [](std::string& text, double attack) {
+        text += '-';
+        CureencyConverter::AppendAmount(text, attack);
+    });
 }
 
 void EnemyManager::CheckEnemyBossHealth() {

@@ -3,7 +3,6 @@
 // health and reward from the level tables, names the monster after its picture, raises the level
 // after the boss and asks for a new background at every fifth level change.
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -61,8 +60,6 @@ public:
 
 private:
     void SetHealthBarMaximum();
-
-    std::string text_;  // reused for every label, so a frame allocates nothing
 };
 
 }  // namespace tf

@@ -7,9 +7,10 @@
 namespace tf {
 
 void EnemyStats::Update(float) {
-    text_.assign("HP: ");
-    CureencyConverter::Instance()->AppendCurrency(text_, enemyHealth, false, false);
-    enemyHealthText->SetText(text_);
+    enemyHealthText->SetNumber(enemyHealth, [](std::string& text, double health) {
+        text += "HP: ";
+        CureencyConverter::AppendAmount(text, health);
+    });
     enemyHealthBar->SetValue(ToFloat(enemyHealth));
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 // The current monster's health, shown as a label and a bar.
-#include <string>
-
 #include "engine/Component.h"
 
 namespace tf {
@@ -19,9 +17,6 @@ public:
     double enemyHealth = 0;
     Label* enemyHealthText = nullptr;
     Bar* enemyHealthBar = nullptr;
-
-private:
-    std::string text_;
 };
 
 }  // namespace tf

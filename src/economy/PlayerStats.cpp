@@ -80,11 +80,11 @@ constexpr Rank kRanks[] = {
 }  // namespace
 
 void PlayerStats::Update(float) {
-    constexpr std::string_view kPrefix = "ATK: ";
-    text_.assign(kPrefix);
-    CureencyConverter::Instance()->AppendCurrency(text_, player->playerAttack, false, false);
-    attackText->SetText(text_);
-    infoAttackText->SetText(std::string_view(text_).substr(kPrefix.size()));
+    attackText->SetNumber(player->playerAttack, [](std::string& text, double attack) {
+        text += "ATK: ";
+        CureencyConverter::AppendAmount(text, attack);
+    });
+    infoAttackText->SetNumber(player->playerAttack, CureencyConverter::AppendAmount);
     CheckAdventurerRank();
     CheckAttackValue();
     CheckMonsterGoldValue();
@@ -94,7 +94,7 @@ void PlayerStats::Update(float) {
 void PlayerStats::CheckAdventurerRank() {
     for (const Rank& rank : kRanks) {
         if (player->playerAttack >= rank.atLeast) {
-            playerAdeventurerRank->SetText(rank.text);
+            playerAdeventurerRank->SetLastingText(rank.text);
             return;
         }
     }

@@ -2,7 +2,6 @@
 // Turns the worn equipment into the three statistics the battle uses (the attack, the extra gold
 // per kill, the gold per tap), shows the attack, and names the adventurer rank after it.
 #include <cstdint>
-#include <string>
 
 #include "engine/Component.h"
 
@@ -32,8 +31,6 @@ private:
     void CheckGoldPerClickValue();
     // One statistic from the worn items; `weaponInstead`, when given, is its weapon term.
     void Compute(Statistic statistic, const double* weaponInstead);
-
-    std::string text_;  // reused for the labels, so a frame allocates nothing
 };
 
 }  // namespace tf

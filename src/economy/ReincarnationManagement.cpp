@@ -1,6 +1,7 @@
 #include "economy/ReincarnationManagement.h"
 
 #include "engine/Engine.h"
+#include "engine/Elements.h"
 #include "base/NumberText.h"
 #include "state/EquipmentTable.h"
 #include "state/Player.h"
@@ -22,9 +23,7 @@ constexpr double Player::*kRunFields[] = {
 
 void ReincarnationManagement::Update(float) {
     diamondReward = player->level * kDiamondsPerLevel;
-    text_.clear();
-    AppendDefault(text_, diamondReward);
-    diamondRewardtext->SetText(text_);
+    diamondRewardtext->SetNumber(diamondReward, AppendDefault);
 }
 
 void ReincarnationManagement::Reincarnate() {

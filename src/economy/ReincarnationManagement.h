@@ -2,8 +2,6 @@
 // The reincarnation window: shows the diamonds a reincarnation pays (two per level), and trades
 // the level, the gold and the bought levels of the mine and the equipment for them, then starts
 // the main scene over from the save.
-#include <string>
-
 #include "engine/Component.h"
 
 namespace tf {
@@ -26,9 +24,6 @@ public:
     Player* player = nullptr;
     Label* diamondRewardtext = nullptr;
     double diamondReward = 0;
-
-private:
-    std::string text_;  // reused for the reward label
 };
 
 }  // namespace tf

@@ -85,6 +85,19 @@ constexpr Relic kRelics[] = {
      &Upgrades::havensWritPriceText, &Upgrades::havensWritButtonImage},
 };
 
+// The forms of the rows' amounts: a price, and the two amounts named in their label.
+constexpr Label::NumberForm kPrice = CureencyConverter::AppendAmount;
+
+void GoldMineAmount(std::string& text, double amount) {
+    text += "GOLD MINE: ";
+    CureencyConverter::AppendAmount(text, amount);
+}
+
+void OfflineGoldAmount(std::string& text, double amount) {
+    text += "OFFLINE GOLD: ";
+    CureencyConverter::AppendAmount(text, amount);
+}
+
 // The purchase operations by name, for scripted play.
 struct Operation {
     std::string_view name;
@@ -137,8 +150,8 @@ void Upgrades::GoldMineClicked() {
     p.goldMine *= kMineFactor;
     p.goldPerSec *= kMineFactor;
     SetLevelText(*goldMineLevelText, p.goldMineLevel);
-    SetAmountText(*goldMineText, "GOLD MINE: ", p.goldMine);
-    SetAmountText(*goldMinePriceText, "", p.goldMinePrice);
+    goldMineText->SetNumber(p.goldMine, GoldMineAmount);
+    goldMinePriceText->SetNumber(p.goldMinePrice, kPrice);
     p.Save();
 }
 
@@ -187,7 +200,7 @@ bool Upgrades::BuyLevel(double& price, bool itemEquiped, double& level, double& 
     level += 1;
     stuff *= kGearFactor;
     SetLevelText(stuffLevelText, level);
-    SetAmountText(stuffPriceText, "", price);
+    stuffPriceText.SetNumber(price, kPrice);
     return true;
 }
 
@@ -216,7 +229,7 @@ void Upgrades::MaceClicked() {
     p.maceLevel += 1;
     p.mace *= kMaceFactor;
     SetLevelText(*weponsLevelText, p.maceLevel);
-    SetAmountText(*weponsPriceText, "", p.macePrice);
+    weponsPriceText->SetNumber(p.macePrice, kPrice);
     p.playerAttack += p.mace;
     p.Save();
 }
@@ -234,8 +247,8 @@ void Upgrades::BuyRelic(int relic) {
         p.*r.effect += kRelicStep;
     }
     SetLevelText(*(this->*r.levelText), p.*r.level);
-    if (relic == BookOfLife) SetAmountText(*offlineGoldText, "OFFLINE GOLD: ", p.offlineGold);
-    SetAmountText(*(this->*r.priceText), "", p.*r.price);
+    if (relic == BookOfLife) offlineGoldText->SetNumber(p.offlineGold, OfflineGoldAmount);
+    (this->*r.priceText)->SetNumber(p.*r.price, kPrice);
     p.Save();
 }
 
@@ -261,7 +274,7 @@ void Upgrades::CheckSaveForUi() {
     auto showIfWorn = [&](const EquipmentVariant& v) {
         if (!(p.*v.equiped)) return false;
         SetLevelText(*(this->*RowOf(v.kind).levelText), p.*v.level);
-        SetAmountText(*(this->*RowOf(v.kind).priceText), "", p.*v.price);
+        (this->*RowOf(v.kind).priceText)->SetNumber(p.*v.price, kPrice);
         return true;
     };
     for (Equipment id : kWeaponLabelOrder) {
@@ -274,28 +287,23 @@ void Upgrades::CheckSaveForUi() {
     }
     auto relicLabels = [&](const Relic& r) {
         SetLevelText(*(this->*r.levelText), p.*r.level);
-        SetAmountText(*(this->*r.priceText), "", p.*r.price);
+        (this->*r.priceText)->SetNumber(p.*r.price, kPrice);
     };
     relicLabels(kRelics[BookOfLife]);
-    SetAmountText(*offlineGoldText, "OFFLINE GOLD: ", p.offlineGold);
+    offlineGoldText->SetNumber(p.offlineGold, OfflineGoldAmount);
     relicLabels(kRelics[FireGodPill]);
     relicLabels(kRelics[ScrollOfSins]);
     relicLabels(kRelics[HavensWrit]);
     SetLevelText(*goldMineLevelText, p.goldMineLevel);
-    SetAmountText(*goldMinePriceText, "", p.goldMinePrice);
-    SetAmountText(*goldMineText, "GOLD MINE: ", p.goldMine);
+    goldMinePriceText->SetNumber(p.goldMinePrice, kPrice);
+    goldMineText->SetNumber(p.goldMine, GoldMineAmount);
 }
 
 void Upgrades::SetLevelText(Label& label, double level) {
-    text_.assign("Lv");
-    AppendDefault(text_, level);
-    label.SetText(text_);
-}
-
-void Upgrades::SetAmountText(Label& label, std::string_view prefix, double amount) {
-    text_.assign(prefix);
-    CureencyConverter::Instance()->AppendCurrency(text_, amount, false, false);
-    label.SetText(text_);
+    label.SetNumber(level, [](std::string& text, double value) {
+        text += "Lv";
+        AppendDefault(text, value);
+    });
 }
 
 void Upgrades::Describe(Inspector& in) {

@@ -127,9 +127,6 @@ private:
     void BuyEquipment(Equipment item);
     void BuyRelic(int relic);
     void SetLevelText(Label& label, double level);
-    void SetAmountText(Label& label, std::string_view prefix, double amount);
-
-    std::string text_;  // reused for every label, so a frame allocates nothing
 };
 
 }  // namespace tf

@@ -2,6 +2,7 @@
 // The base of the game's components. The engine calls Awake when the component is created,
 // Start before its first frame, Update every frame while its object is shown in the hierarchy,
 // and the focus and quit notifications; all in creation order.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -77,6 +78,7 @@ private:
     bool awake_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    std::size_t slot_ = ~std::size_t{0};  // its place in the engine's list of components; none on a template
     std::vector<std::pair<std::string_view, WiredField>> wired_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/Elements.h"
 
+#include <cassert>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
@@ -10,27 +12,30 @@ void Element::MarkChanged() const {
 }
 
 void Label::SetText(std::string_view text) {
+    form_ = nullptr;
+    lasting_ = nullptr;
     if (text_ == text) return;
     text_.assign(text);
     ++revision_;
     MarkChanged();
 }
 
-void Image::SetSprite(const Sprite* sprite) {
-    if (sprite_ == sprite) return;
-    sprite_ = sprite;
-    MarkChanged();
+void Label::Remember(std::string_view text) {
+    SetText(text);
+    lasting_ = text.data();
 }
 
-void Image::SetTint(const Color& tint) {
-    if (tint_ == tint) return;
-    tint_ = tint;
-    MarkChanged();
-}
-
-void Button::SetInteractable(bool interactable) {
-    if (interactable_ == interactable) return;
-    interactable_ = interactable;
+void Label::Rewrite(double number, NumberForm form) {
+    lasting_ = nullptr;
+    form_ = form;
+    numberBits_ = std::bit_cast<std::uint64_t>(number);
+    next_.clear();
+    form(next_, number);
+    // Another number can make the same text (1500.1 and 1500.2 are both "1.50K"): only a new text
+    // is a change to draw.
+    if (next_ == text_) return;
+    text_.swap(next_);
+    ++revision_;
     MarkChanged();
 }
 
@@ -43,27 +48,9 @@ bool Button::Press() {
     return true;
 }
 
-void Bar::SetMaxValue(float max) {
-    if (max_ == max) return;
-    max_ = max;
-    MarkChanged();
-}
-
-void Bar::SetValue(float value) {
-    if (value_ == value) return;
-    value_ = value;
-    MarkChanged();
-}
-
 void TextInput::SetText(std::string_view text) {
     if (text_ == text) return;
     text_.assign(text);
-    MarkChanged();
-}
-
-void ScrollView::SetOffset(float offset) {
-    if (offset_ == offset) return;
-    offset_ = offset;
     MarkChanged();
 }
 
@@ -73,57 +60,65 @@ void SoundSource::Play() {
 }
 
 void Animator::AddClip(AnimationClip clip) {
-    clips_.push_back(std::move(clip));
-    pending_.push_back(false);
+    assert(clips_->size() < kMaxClips);
+    if (clips_->size() >= kMaxClips) return;
+    // A clone shares its original's clips until either gets one more.
+    if (clips_.use_count() > 1) clips_ = std::make_shared<std::vector<AnimationClip>>(*clips_);
+    clips_->push_back(std::move(clip));
 }
 
 int Animator::IndexOf(std::string_view trigger) const {
-    for (std::size_t i = 0; i < clips_.size(); ++i) {
-        if (clips_[i].trigger == trigger) return static_cast<int>(i);
+    for (std::size_t i = 0; i < clips_->size(); ++i) {
+        if ((*clips_)[i].trigger == trigger) return static_cast<int>(i);
     }
     return -1;
 }
 
 void Animator::SetTrigger(std::string_view name) {
     const int i = IndexOf(name);
-    if (i >= 0) pending_[static_cast<std::size_t>(i)] = true;
+    if (i < 0) return;
+    pending_ |= Bit(i);
+    // Set on a template, or before the animator is on an object, it is woken as it is listed.
+    if (slot_ != kUnlisted) gameObject().engine().Wake(*this);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     const int i = IndexOf(name);
-    if (i >= 0) pending_[static_cast<std::size_t>(i)] = false;
+    if (i >= 0) pending_ &= ~Bit(i);
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
     const int i = IndexOf(name);
-    return i >= 0 && pending_[static_cast<std::size_t>(i)];
+    return i >= 0 && (pending_ & Bit(i)) != 0;
 }
 
 void Animator::FireEvents(float from, float to, bool includeFrom) {
-    const AnimationClip& clip = clips_[static_cast<std::size_t>(playing_)];
+    const AnimationClip& clip = (*clips_)[static_cast<std::size_t>(playing_)];
     for (const AnimationEvent& e : clip.events) {
         const bool after = includeFrom ? e.time >= from : e.time > from;
         if (after && e.time <= to && e.call) e.call();
     }
 }
 
-void Animator::Step(float dt) {
+void Animator::Advance(float dt) {
     if (playing_ >= 0) {
         const float from = time_;
-        const float duration = clips_[static_cast<std::size_t>(playing_)].duration;
+        const float duration = (*clips_)[static_cast<std::size_t>(playing_)].duration;
         time_ += dt;
         FireEvents(from, time_ < duration ? time_ : duration, false);
         if (time_ >= duration) playing_ = -1;
         MarkChanged();
     }
-    for (std::size_t i = 0; i < clips_.size(); ++i) {
-        if (!pending_[i]) continue;
-        pending_[i] = false;
-        playing_ = static_cast<int>(i);
+    // In clip order; a clip's event may set a trigger again, of a clip still to come or not.
+    for (int i = 0; pending_ != 0 && i < static_cast<int>(clips_->size()); ++i) {
+        if ((pending_ & Bit(i)) == 0) continue;
+        pending_ &= ~Bit(i);
+        playing_ = i;
         time_ = 0.0f;
         MarkChanged();
-        if (!clips_[i].sound.empty()) {
-            if (AudioOutput* out = gameObject().engine().audioOutput()) out->Play(clips_[i].sound);
+        const AnimationClip& clip = (*clips_)[static_cast<std::size_t>(i)];
+        if (!clip.sound.empty()) {
+            if (AudioOutput* out = gameObject().engine().audioOutput()) out->Play(clip.sound);
         }
         FireEvents(0.0f, 0.0f, true);
     }

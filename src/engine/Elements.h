@@ -2,6 +2,8 @@
 // The interface elements that objects carry: label, panel, image, button, bar, text input,
 // animator and sound source. They hold what a front end draws and plays; a change to anything
 // visible marks the scene for redrawing.
+#include <cstddef>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,35 +25,75 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
+// The same colour: the very same bits (two integer comparisons, as for a tint written every
+// frame), or channels that compare equal (0 and -0).
+inline bool SameColor(const Color& a, const Color& b) {
+    struct Halves {
+        std::uint64_t rg;
+        std::uint64_t ba;
+    };
+    const auto x = std::bit_cast<Halves>(a);
+    const auto y = std::bit_cast<Halves>(b);
+    return (x.rg == y.rg && x.ba == y.ba) || a == b;
+}
+
 // 0xRRGGBBAA as a colour.
 constexpr Color Rgba(std::uint32_t rgba) {
     return {static_cast<float>((rgba >> 24) & 0xff) / 255.0f, static_cast<float>((rgba >> 16) & 0xff) / 255.0f,
             static_cast<float>((rgba >> 8) & 0xff) / 255.0f, static_cast<float>(rgba & 0xff) / 255.0f};
 }
 
+// The place in the engine's lists of a component or animator that is in none (one on a template).
+inline constexpr std::size_t kUnlisted = ~std::size_t{0};
+
+// What an element is, kept in it, so the engine and the front ends that look at every element of
+// every frame tell the kinds apart without a cast.
+enum class ElementKind : std::uint8_t { Panel, Label, Image, Button, Bar, TextInput, ScrollView, SoundSource, Animator };
+
 class Element {
 public:
+    explicit Element(ElementKind kind) : kind_(kind) {}
     virtual ~Element() = default;
     virtual std::unique_ptr<Element> Clone() const = 0;
     GameObject& gameObject() const { return *owner_; }
+    ElementKind kind() const { return kind_; }
 
 protected:
     void MarkChanged() const;
+    // A new value of something drawn.
+    template <class T>
+    void Change(T& field, const T& value) {
+        field = value;
+        MarkChanged();
+    }
 
 private:
     friend class GameObject;
     GameObject* owner_ = nullptr;
+    ElementKind kind_;
 };
 
-template <class T>
+template <class T, ElementKind Kind>
 class ElementOf : public Element {
 public:
+    static constexpr ElementKind kKind = Kind;
+    ElementOf() : Element(Kind) {}
     std::unique_ptr<Element> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
 };
 
+// The element as a T, or null when it is of another kind (or null).
+template <class T>
+T* As(Element* element) {
+    return element != nullptr && element->kind() == T::kKind ? static_cast<T*>(element) : nullptr;
+}
+template <class T>
+const T* As(const Element* element) {
+    return element != nullptr && element->kind() == T::kKind ? static_cast<const T*>(element) : nullptr;
+}
+
 // A background: colour, rounded corners, border, and an optional picture. Colours are the
 // scene's to choose: the defaults are plain white, or clear where nothing need show.
-class Panel : public ElementOf<Panel> {
+class Panel : public ElementOf<Panel, ElementKind::Panel> {
 public:
     Color color;
     float radius = 0.0f;
@@ -79,12 +121,26 @@ struct FittedText {
     std::string text;  // the shortened text drawn instead of the whole one, when elided
 };
 
-class Label : public ElementOf<Label> {
+class Label : public ElementOf<Label, ElementKind::Label> {
 public:
+    // How a number becomes a label's whole text: its words around it and the formatter's form. A
+    // form must write the same text whenever it is given the same number.
+    using NumberForm = void (*)(std::string& text, double number);
+
     // The whole text, whatever its drawing shows of it.
     const std::string& text() const { return text_; }
     // Copies into the label's own buffer, so rewriting the same text every frame allocates nothing.
     void SetText(std::string_view text);
+    // A text that stays as it is, where it is, for as long as the label may show it (a name from a
+    // table, a sprite's name): given the very same text again, the label does nothing at all.
+    void SetLastingText(std::string_view text) {
+        if (text.data() != lasting_ || text.size() != text_.size()) Remember(text);
+    }
+    // The text `form` writes for `number`; nothing at all when the label already shows that very
+    // number (the same bits) in that form, so a label written every frame formats only on change.
+    void SetNumber(double number, NumberForm form) {
+        if (form != form_ || std::bit_cast<std::uint64_t>(number) != numberBits_) Rewrite(number, form);
+    }
     // Grows with every change of the text.
     std::uint64_t revision() const { return revision_; }
 
@@ -96,16 +152,30 @@ public:
     mutable FittedText fitted;
 
 private:
+    void Rewrite(double number, NumberForm form);
+    void Remember(std::string_view text);
+
     std::string text_;
+    std::string next_;  // where the next number's text is written; the two swap, so neither allocates
     std::uint64_t revision_ = 1;
+    // The number and form the text was written from; none once a text is set directly.
+    NumberForm form_ = nullptr;
+    std::uint64_t numberBits_ = 0;
+    const char* lasting_ = nullptr;  // where the lasting text shown lives; null for any other text
 };
 
-class Image : public ElementOf<Image> {
+class Image : public ElementOf<Image, ElementKind::Image> {
 public:
     const Sprite* sprite() const { return sprite_; }
     const Color& tint() const { return tint_; }
-    void SetSprite(const Sprite* sprite);
-    void SetTint(const Color& tint);
+    // These and the setters below are written every frame, mostly with what is already there: the
+    // comparison stays in line and only a change goes further.
+    void SetSprite(const Sprite* sprite) {
+        if (sprite_ != sprite) Change(sprite_, sprite);
+    }
+    void SetTint(const Color& tint) {
+        if (!SameColor(tint_, tint)) Change(tint_, tint);
+    }
 
     bool touchable = true;  // a tap on the picture stops at it; effects let taps through
 
@@ -114,10 +184,12 @@ private:
     Color tint_;
 };
 
-class Button : public ElementOf<Button> {
+class Button : public ElementOf<Button, ElementKind::Button> {
 public:
     bool interactable() const { return interactable_; }
-    void SetInteractable(bool interactable);
+    void SetInteractable(bool interactable) {
+        if (interactable_ != interactable) Change(interactable_, interactable);
+    }
     // Runs the bound operations, as a player's tap does; false when the button is hidden or
     // not interactable, and then nothing runs.
     bool Press();
@@ -130,12 +202,16 @@ private:
     bool interactable_ = true;
 };
 
-class Bar : public ElementOf<Bar> {
+class Bar : public ElementOf<Bar, ElementKind::Bar> {
 public:
     float maxValue() const { return max_; }
     float value() const { return value_; }
-    void SetMaxValue(float max);
-    void SetValue(float value);
+    void SetMaxValue(float max) {
+        if (!(max_ == max)) Change(max_, max);
+    }
+    void SetValue(float value) {
+        if (!(value_ == value)) Change(value_, value);
+    }
 
     Color fillColor;
     Color backColor = Rgba(0x00000000);
@@ -145,7 +221,7 @@ private:
     float value_ = 0.0f;
 };
 
-class TextInput : public ElementOf<TextInput> {
+class TextInput : public ElementOf<TextInput, ElementKind::TextInput> {
 public:
     const std::string& text() const { return text_; }
     void SetText(std::string_view text);
@@ -162,10 +238,12 @@ private:
 
 // A viewport whose children scroll vertically when they are taller than it; the front end moves
 // the offset with the wheel or a drag.
-class ScrollView : public ElementOf<ScrollView> {
+class ScrollView : public ElementOf<ScrollView, ElementKind::ScrollView> {
 public:
     float offset() const { return offset_; }
-    void SetOffset(float offset);
+    void SetOffset(float offset) {
+        if (!(offset_ == offset)) Change(offset_, offset);
+    }
 
     float contentHeight = 0.0f;  // the height of what scrolls, in canvas units
 
@@ -173,7 +251,7 @@ private:
     float offset_ = 0.0f;
 };
 
-class SoundSource : public ElementOf<SoundSource> {
+class SoundSource : public ElementOf<SoundSource, ElementKind::SoundSource> {
 public:
     void Play();
     int playCount() const { return playCount_; }
@@ -230,29 +308,41 @@ inline constexpr std::string_view kAppearTrigger = "appear";
 
 // Named triggers start clips. A trigger fired once or several times is consumed once, in the
 // frame's animator step; a reset before then cancels it.
-class Animator : public ElementOf<Animator> {
+class Animator : public ElementOf<Animator, ElementKind::Animator> {
 public:
+    // Clips beyond this many are refused (the game's animators have one to three).
+    static constexpr std::size_t kMaxClips = 64;
     void AddClip(AnimationClip clip);
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     bool IsTriggerSet(std::string_view name) const;
 
-    // Advances the playing clip, then starts the clips of the set triggers.
-    void Step(float dt);
+    // Advances the playing clip, then starts the clips of the set triggers; an idle animator with
+    // no trigger set, as most are in most frames, returns at once.
+    void Step(float dt) {
+        if (busy()) Advance(dt);
+    }
 
+    // Playing a clip, or with a trigger set: what the animator step looks at.
+    bool busy() const { return playing_ >= 0 || pending_ != 0; }
     const AnimationClip* playing() const {
-        return playing_ < 0 ? nullptr : &clips_[static_cast<std::size_t>(playing_)];
+        return playing_ < 0 ? nullptr : &(*clips_)[static_cast<std::size_t>(playing_)];
     }
     float playTime() const { return time_; }
 
 private:
     int IndexOf(std::string_view trigger) const;
     void FireEvents(float from, float to, bool includeFrom);
+    void Advance(float dt);
+    static std::uint64_t Bit(int clip) { return std::uint64_t{1} << clip; }
 
-    std::vector<AnimationClip> clips_;
-    std::vector<bool> pending_;
+    friend class Engine;
+    // Shared with the animator's clones, which are made by the dozen (a floating text per tap).
+    std::shared_ptr<std::vector<AnimationClip>> clips_ = std::make_shared<std::vector<AnimationClip>>();
+    std::uint64_t pending_ = 0;  // bit i: the trigger of clip i is set
     int playing_ = -1;
     float time_ = 0.0f;
+    std::size_t slot_ = kUnlisted;  // its place in the engine's list of animators
 };
 
 // The audio mixer with its named float parameters ("volume", in decibels).

@@ -1,6 +1,9 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <bit>
+#include <cassert>
+#include <limits>
 
 namespace tf {
 
@@ -8,11 +11,6 @@ namespace {
 // Frames are never this short, so a wait that the float frame times reach only up to rounding
 // still ends in the frame a player would expect (six frames of 0.1 s make 0.6 s).
 constexpr double kTimeTolerance = 1e-6;
-
-template <class T>
-void EraseValue(std::vector<T*>& list, const T* value) {
-    list.erase(std::remove(list.begin(), list.end(), value), list.end());
-}
 }  // namespace
 
 Engine::Engine() = default;
@@ -21,6 +19,7 @@ Engine::~Engine() {
     // Children and components go with their roots; nothing is told, as when the process ends.
     roots_.clear();
     templates_.clear();
+    removed_.clear();
 }
 
 void Engine::RegisterScene(int number, SceneBuilder builder) { scenes_[number] = std::move(builder); }
@@ -39,7 +38,7 @@ void Engine::ApplySceneLoad() {
     for (std::size_t i = roots_.size(); i-- > 0;) {
         if (!roots_[i]->persistent_) RemoveNow(*roots_[i]);
     }
-    while (!templates_.empty()) RemoveNow(*templates_.back());
+    for (std::size_t i = templates_.size(); i-- > 0;) RemoveNow(*templates_[i]);
     Compact();
     activeScene_ = number;
     scene->second(*this);
@@ -54,41 +53,57 @@ void Engine::BetweenFrames() {
 
 void Engine::DontDestroyOnLoad(GameObject& object) { object.persistent_ = true; }
 
+void Engine::Adopt(ObjectList& list, std::unique_ptr<GameObject> object) {
+    object->index_ = list.size();
+    list.push_back(std::move(object));
+}
+
+Engine::ObjectList& Engine::ListOf(const GameObject& object) {
+    if (object.parent_ != nullptr) return object.parent_->children_;
+    return object.template_ ? templates_ : roots_;
+}
+
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& ref = *object;
     if (parent != nullptr) {
         object->parent_ = parent;
         object->template_ = parent->template_;
-        parent->children_.push_back(std::move(object));
+        object->shown_ = parent->shown_;
+        Adopt(parent->children_, std::move(object));
     } else {
-        roots_.push_back(std::move(object));
+        Adopt(roots_, std::move(object));
     }
     MarkVisualChange();
     return ref;
 }
 
 GameObject& Engine::CreateTemplate(std::string name) {
-    templates_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
-    templates_.back()->template_ = true;
-    return *templates_.back();
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& ref = *object;
+    object->template_ = true;
+    Adopt(templates_, std::move(object));
+    return ref;
 }
 
 std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& source, GameObject* parent) {
     auto copy = std::make_unique<GameObject>(*this, source.name_);
     copy->parent_ = parent;
     copy->active_ = source.active_;
+    copy->shown_ = source.active_ && (parent == nullptr || parent->shown_);
     copy->rect_ = source.rect_;
+    copy->elements_.reserve(source.elements_.size());
     for (const auto& e : source.elements_) copy->AttachElement(e->Clone());
+    copy->components_.reserve(source.components_.size());
     for (const auto& c : source.components_) {
         if (auto clone = c->Clone()) copy->AttachComponent(std::move(clone));
     }
-    for (const auto& child : source.children_) copy->children_.push_back(CloneTree(*child, copy.get()));
+    for (const auto& child : source.children_) Adopt(copy->children_, CloneTree(*child, copy.get()));
     return copy;
 }
 
 GameObject& Engine::Instantiate(const GameObject& templ, GameObject& parent) {
-    parent.children_.push_back(CloneTree(templ, &parent));
+    Adopt(parent.children_, CloneTree(templ, &parent));
     GameObject& ref = *parent.children_.back();
     AwakePending();
     MarkVisualChange();
@@ -96,53 +111,153 @@ GameObject& Engine::Instantiate(const GameObject& templ, GameObject& parent) {
 }
 
 void Engine::Destroy(GameObject& object, float delay) {
-    removals_.push_back({&object, time_ + static_cast<double>(delay)});
+    const double due = time_ + static_cast<double>(delay);
+    if (removals_.empty() || due < nextRemoval_) nextRemoval_ = due;
+    removals_.push_back({&object, due});
+    ++object.pendingRemovals_;
 }
 
 void Engine::Register(Component& component) {
+    component.slot_ = components_.size();
     components_.push_back(&component);
     unawakened_.push_back(&component);
     unstarted_.push_back(&component);
 }
 
-void Engine::Forget(GameObject& object) {
-    for (const auto& child : object.children_) Forget(*child);
-    for (const auto& c : object.components_) {
-        Component* component = c.get();
-        component->destroyed_ = true;
-        std::replace(components_.begin(), components_.end(), component, static_cast<Component*>(nullptr));
-        EraseValue(unawakened_, component);
-        EraseValue(unstarted_, component);
-        std::erase_if(routines_, [component](const Routine& r) { return r.owner == component; });
-    }
-    for (const auto& e : object.elements_) {
-        if (auto* animator = dynamic_cast<Animator*>(e.get())) {
-            std::replace(animators_.begin(), animators_.end(), animator, static_cast<Animator*>(nullptr));
+void Engine::Register(Animator& animator) {
+    animator.slot_ = animators_.size();
+    animators_.push_back(&animator);
+    if (awake_.size() * 64 < animators_.size()) awake_.push_back(0);
+    if (animator.busy()) Wake(animator);
+}
+
+void Engine::Wake(const Animator& animator) {
+    if (animator.slot_ == kUnlisted) return;
+    awake_[animator.slot_ / 64] |= std::uint64_t{1} << (animator.slot_ % 64);
+}
+
+// Every shown animator that is playing or triggered, in creation order; one woken meanwhile is
+// stepped this frame if it comes later in the order (as it would in a walk of them all), and
+// those made meanwhile begin next frame. Idle and hidden animators cost nothing: a hidden one is
+// woken again as it is shown.
+void Engine::StepAnimators(float dt) {
+    const std::size_t n = animators_.size();
+    for (std::size_t word = 0; word * 64 < n; ++word) {
+        const std::size_t inWord = std::min<std::size_t>(64, n - word * 64);
+        const std::uint64_t listed = inWord == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << inWord) - 1;
+        std::uint64_t done = 0;  // the bits of this word up to the last animator stepped
+        // The word is read again after each step: a step may wake an animator further on.
+        while (const std::uint64_t bits = awake_[word] & listed & ~done) {
+            const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
+            done = bit == 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << bit) - 1;
+            Animator* a = animators_[word * 64 + bit];
+            const bool shown = a != nullptr && a->gameObject().activeInHierarchy();
+            if (shown) a->Step(dt);
+            if (!shown || !a->busy() || !a->gameObject().activeInHierarchy()) awake_[word] &= ~(std::uint64_t{1} << bit);
         }
     }
-    std::erase_if(removals_, [&object](const Removal& r) { return r.object == &object; });
-    needsCompact_ = true;
+}
+
+void Engine::Forget(GameObject& object) {
+    object.removed_ = true;
+    if (object.pendingRemovals_ > 0) sweepRemovals_ = true;
+    for (const auto& child : object.children_) {
+        if (child != nullptr) Forget(*child);
+    }
+    for (const auto& c : object.components_) {
+        c->destroyed_ = true;
+        if (c->slot_ != kUnlisted) components_[c->slot_] = nullptr;
+        if (!c->started_) sweepPending_ = true;  // it may still wait to be woken or started
+    }
+    for (const auto& e : object.elements_) {
+        if (auto* animator = As<Animator>(e.get()); animator != nullptr && animator->slot_ != kUnlisted) {
+            animators_[animator->slot_] = nullptr;
+        }
+    }
 }
 
 void Engine::RemoveNow(GameObject& object) {
+    if (object.removed_) return;
     Forget(object);
-    auto& siblings = object.parent_ != nullptr ? object.parent_->children_ : roots_;
-    auto owned = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
-    if (owned == siblings.end()) {
-        owned = std::find_if(templates_.begin(), templates_.end(), [&](const auto& p) { return p.get() == &object; });
-        if (owned == templates_.end()) return;
-        templates_.erase(owned);
-    } else {
-        siblings.erase(owned);
+    if (GameObject* parent = object.parent_; parent == nullptr) {
+        (object.template_ ? templatesGapped_ : rootsGapped_) = true;
+    } else if (!parent->childGone_) {
+        parent->childGone_ = true;
+        gapped_.push_back(parent);
     }
+    std::unique_ptr<GameObject>& place = ListOf(object)[object.index_];
+    assert(place.get() == &object);
+    removed_.push_back(std::move(place));
     MarkVisualChange();
 }
 
+void Engine::RunRemovals() {
+    if (removals_.empty() || time_ + kTimeTolerance < nextRemoval_) return;
+    // In the order they were asked for; removing one may take others with it.
+    std::size_t kept = 0;
+    double next = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < removals_.size(); ++i) {
+        const Removal r = removals_[i];
+        if (r.object->removed_) continue;
+        if (time_ + kTimeTolerance >= r.due) {
+            --r.object->pendingRemovals_;
+            RemoveNow(*r.object);
+        } else {
+            removals_[kept++] = r;
+            next = std::min(next, r.due);
+        }
+    }
+    removals_.resize(kept);
+    nextRemoval_ = next;
+}
+
 void Engine::Compact() {
-    if (!needsCompact_) return;
-    EraseValue(components_, static_cast<Component*>(nullptr));
-    EraseValue(animators_, static_cast<Animator*>(nullptr));
-    needsCompact_ = false;
+    if (removed_.empty()) return;
+    auto closeGaps = [](auto& list) {
+        std::size_t kept = 0;
+        for (auto* item : list) {
+            if (item == nullptr) continue;
+            item->slot_ = kept;
+            list[kept++] = item;
+        }
+        list.resize(kept);
+    };
+    closeGaps(components_);
+    closeGaps(animators_);
+    awake_.assign((animators_.size() + 63) / 64, 0);
+    for (const Animator* a : animators_) {
+        if (a->busy()) Wake(*a);
+    }
+    auto closeObjectGaps = [](ObjectList& list) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i] == nullptr) continue;
+            list[i]->index_ = kept;
+            if (i != kept) list[kept] = std::move(list[i]);
+            ++kept;
+        }
+        list.resize(kept);
+    };
+    for (GameObject* parent : gapped_) {
+        parent->childGone_ = false;
+        if (!parent->removed_) closeObjectGaps(parent->children_);
+    }
+    gapped_.clear();
+    if (rootsGapped_) closeObjectGaps(roots_);
+    if (templatesGapped_) closeObjectGaps(templates_);
+    rootsGapped_ = templatesGapped_ = false;
+    auto gone = [](const Component* c) { return c->destroyed_; };
+    if (sweepPending_) {
+        std::erase_if(unawakened_, gone);
+        std::erase_if(unstarted_, gone);
+        sweepPending_ = false;
+    }
+    if (sweepRemovals_) {
+        std::erase_if(removals_, [](const Removal& r) { return r.object->removed_; });
+        sweepRemovals_ = false;
+    }
+    std::erase_if(routines_, [](const Routine& r) { return r.owner != nullptr && r.owner->destroyed_; });
+    removed_.clear();  // deletes them, in the order they were removed
 }
 
 void Engine::AwakePending() {
@@ -201,20 +316,9 @@ void Engine::RunFrame(float dt) {
     }
     std::erase_if(routines_, [](const Routine& r) { return r.owner == nullptr; });
 
-    for (std::size_t i = 0, n = animators_.size(); i < n; ++i) {
-        Animator* a = animators_[i];
-        if (a != nullptr && a->gameObject().activeInHierarchy()) a->Step(dt);
-    }
+    StepAnimators(dt);
 
-    // The removals whose delay is over; removing one may take others with it.
-    for (std::size_t i = 0; i < removals_.size();) {
-        if (time_ + kTimeTolerance >= removals_[i].due) {
-            RemoveNow(*removals_[i].object);  // erases this entry and those of its subtree
-            i = 0;
-        } else {
-            ++i;
-        }
-    }
+    RunRemovals();  // those whose delay is over
     Compact();
     BetweenFrames();
     if (frameObserver_) frameObserver_();

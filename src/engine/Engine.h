@@ -109,6 +109,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class Animator;
     struct Routine {
         Component* owner;
         double due;
@@ -119,11 +120,21 @@ private:
         double due;
     };
 
+    using ObjectList = std::vector<std::unique_ptr<GameObject>>;
+
     void Register(Component& component);
-    void Register(Animator& animator) { animators_.push_back(&animator); }
-    void Forget(GameObject& object);  // the object and its subtree are about to be deleted
+    void Register(Animator& animator);
+    // The animator has a clip playing or a trigger set, so the animator step looks at it.
+    void Wake(const Animator& animator);
+    void StepAnimators(float dt);
+    // Takes the object and its subtree out of the scene. Each list that refers to one of them
+    // gets a gap (or is swept, for lists that keep no places) in Compact, which then deletes them.
     void RemoveNow(GameObject& object);
+    void Forget(GameObject& object);
+    ObjectList& ListOf(const GameObject& object);
+    void Adopt(ObjectList& list, std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> CloneTree(const GameObject& source, GameObject* parent);
+    void RunRemovals();
     void Compact();
 
     Log log_;
@@ -141,16 +152,26 @@ private:
     int activeScene_ = -1;
     int requestedScene_ = -1;
 
-    std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<std::unique_ptr<GameObject>> templates_;
-    std::vector<Component*> components_;  // creation order; null once removed
+    ObjectList roots_;
+    ObjectList templates_;
+    std::vector<Component*> components_;  // creation order; null once removed, until Compact
     std::vector<Component*> unawakened_;
     std::vector<Component*> unstarted_;
     std::vector<Component*> ready_;     // scratch of the first-frame step
-    std::vector<Animator*> animators_;  // null once removed
+    std::vector<Animator*> animators_;  // null once removed, until Compact
+    std::vector<std::uint64_t> awake_;  // bit i of word i / 64: animators_[i] may be playing or triggered
     std::vector<Routine> routines_;
     std::vector<Removal> removals_;
-    bool needsCompact_ = false;
+    double nextRemoval_ = 0.0;  // no entry of removals_ is due before this
+    // What the last removals left for Compact: the removed objects, the objects whose children
+    // have gaps (roots_ and templates_ count as children of null), and whether the lists without
+    // places must be swept.
+    ObjectList removed_;
+    std::vector<GameObject*> gapped_;
+    bool rootsGapped_ = false;
+    bool templatesGapped_ = false;
+    bool sweepRemovals_ = false;
+    bool sweepPending_ = false;
 
     double time_ = 0.0;
     bool quitRequested_ = false;

@@ -9,19 +9,12 @@ GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), nam
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o != nullptr; o = o->parent_) {
-        if (!o->active_) return false;
-    }
-    return true;
-}
-
 namespace {
 
 // Every shown object of the tree that comes into view starts its transition, if it has one.
 void Appear(GameObject& object) {
     for (const auto& e : object.elements()) {
-        if (auto* animator = dynamic_cast<Animator*>(e.get())) animator->SetTrigger(kAppearTrigger);
+        if (auto* animator = As<Animator>(e.get())) animator->SetTrigger(kAppearTrigger);
     }
     for (const auto& child : object.children()) {
         if (child->activeSelf()) Appear(*child);
@@ -30,11 +23,27 @@ void Appear(GameObject& object) {
 
 }  // namespace
 
-void GameObject::SetActive(bool active) {
-    if (active_ == active) return;
+void GameObject::Show(bool active) {
     active_ = active;
+    UpdateShown(parent_ == nullptr || parent_->shown_);
     if (active) Appear(*this);
     engine_->MarkVisualChange();
+}
+
+void GameObject::UpdateShown(bool containerShown) {
+    const bool shown = containerShown && active_;
+    // What it holds follows from its flag alone: unchanged here, unchanged below.
+    if (shown == shown_) return;
+    shown_ = shown;
+    // A hidden animator drops out of the animator step; shown again, it is looked at again.
+    if (shown) {
+        for (const auto& e : elements_) {
+            if (auto* animator = As<Animator>(e.get()); animator != nullptr && animator->busy()) engine_->Wake(*animator);
+        }
+    }
+    for (const auto& child : children_) {
+        if (child != nullptr) child->UpdateShown(shown);
+    }
 }
 
 void GameObject::SetRect(const Rect& rect) {
@@ -44,9 +53,7 @@ void GameObject::SetRect(const Rect& rect) {
 
 void GameObject::AttachElement(std::unique_ptr<Element> element) {
     element->owner_ = this;
-    if (auto* animator = dynamic_cast<Animator*>(element.get()); animator != nullptr && !template_) {
-        engine_->Register(*animator);
-    }
+    if (auto* animator = As<Animator>(element.get()); animator != nullptr && !template_) engine_->Register(*animator);
     elements_.push_back(std::move(element));
 }
 

@@ -39,11 +39,14 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
 
     bool activeSelf() const { return active_; }
-    // Shown in the hierarchy: this object and every object that contains it are shown.
-    bool activeInHierarchy() const;
+    // Shown in the hierarchy: this object and every object that contains it are shown. Kept up to
+    // date by SetActive, since every component asks it of its object every frame.
+    bool activeInHierarchy() const { return shown_; }
     // Showing an object gives the animators of what comes into view with it the trigger
     // kAppearTrigger.
-    void SetActive(bool active);
+    void SetActive(bool active) {
+        if (active_ != active) Show(active);
+    }
 
     const Rect& rect() const { return rect_; }
     void SetRect(const Rect& rect);
@@ -59,7 +62,7 @@ public:
     template <class T>
     T* GetElement() const {
         for (const auto& e : elements_) {
-            if (auto* found = dynamic_cast<T*>(e.get())) return found;
+            if (auto* found = As<T>(e.get())) return found;
         }
         return nullptr;
     }
@@ -79,13 +82,23 @@ private:
     friend class Engine;
     void AttachElement(std::unique_ptr<Element> element);
     void AttachComponent(std::unique_ptr<Component> component);
+    void Show(bool active);
+    // Sets the shown flags of this subtree from the flag of what contains it.
+    void UpdateShown(bool containerShown);
 
     Engine* engine_;
     std::string name_;
     GameObject* parent_ = nullptr;
     bool active_ = true;
+    bool shown_ = true;        // active_ and the container's shown_ (a root's container counts as shown)
     bool persistent_ = false;  // survives scene loads
     bool template_ = false;    // a template and what it holds never run; only their clones do
+    // Set by the engine: out of the scene, to be deleted at the end of the removal step; whether
+    // a child went, so the list of children has a gap; its pending delayed removals.
+    bool removed_ = false;
+    bool childGone_ = false;
+    int pendingRemovals_ = 0;
+    std::size_t index_ = 0;  // its place in the list that holds it (its parent's children, or the engine's)
     Rect rect_;
     std::vector<std::unique_ptr<Element>> elements_;
     std::vector<std::unique_ptr<Component>> components_;

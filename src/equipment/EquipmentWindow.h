@@ -5,7 +5,11 @@
 // (each variant shows its band's picture), the worn-item check (the worn variant's name and
 // picture), wearing one variant, and closing.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -68,12 +72,21 @@ public:
     }
 
 protected:
-    // Every frame, even when the band has not changed; a level below 10 leaves the pictures as
-    // they are.
+    // Every frame; a level below 10 leaves the pictures as they are. The pictures a level shows
+    // never change, so a variant whose level is the one its pictures were last chosen for is
+    // skipped.
     void CheckLevels() {
         Window& w = self();
-        for (const WindowVariant<Window>& v : Window::Layout().variants) {
-            const int band = LevelBand(w.player->*Variant(v.item).level, BandCount(w, v));
+        const auto variants = Window::Layout().variants;
+        for (std::size_t i = 0; i < variants.size(); ++i) {
+            const WindowVariant<Window>& v = variants[i];
+            const double level = w.player->*Variant(v.item).level;
+            if (i < chosenFor_.size()) {
+                const auto bits = std::bit_cast<std::uint64_t>(level);
+                if (chosenFor_[i] == bits) continue;
+                chosenFor_[i] = bits;
+            }
+            const int band = LevelBand(level, BandCount(w, v));
             if (band < 0) continue;
             const Sprite* picture = PictureOf(w, v, static_cast<std::size_t>(band));
             w.*v.present.member = picture;
@@ -88,7 +101,7 @@ protected:
         const WindowLayout<Window>& layout = Window::Layout();
         for (const WindowVariant<Window>& v : layout.variants) {
             if (!(w.player->*Variant(v.item).equiped)) continue;
-            (w.*layout.equipedText.member)->SetText(v.label);
+            (w.*layout.equipedText.member)->SetLastingText(v.label);
             Image& current = *(w.*layout.current.member);
             current.SetSprite(w.*v.present.member);
             current.SetTint(kWornTint);
@@ -105,6 +118,10 @@ protected:
 
 private:
     Window& self() { return static_cast<Window&>(*this); }
+
+    // The level (its bits) each variant's pictures were last chosen for; a window has at most four
+    // variants.
+    std::array<std::optional<std::uint64_t>, 4> chosenFor_{};
 
     // A list shorter than the kind's bands keeps its last picture from its last band on.
     static int BandCount(const Window& w, const WindowVariant<Window>& v) {

@@ -28,7 +28,7 @@ constexpr Rewards::Row Of(Equipment item, NamedField<R, std::int32_t> requiremen
 }
 
 // In field order.
-constexpr std::array<Rewards::Row, 25> kRewards = {{
+constexpr std::array<Rewards::Row, Rewards::kRowCount> kRewards = {{
     {"goldMine", &Player::goldMineLevel, TF_FIELD(R, goldMineLevelRequirment), TF_FIELD(R, goldMineRequiermentText),
      TF_FIELD(R, goldMineRequiermentButtonImage), TF_FIELD(R, goldMineRequiermentButton), "GoldMineRewardClicked",
      &R::GoldMineRewardClicked},
@@ -174,16 +174,26 @@ void Rewards::Update(float) {
 
 void Rewards::SetRequirmentValue() {
     for (const Rewards::Row& r : kRewards) {
-        char text[16] = "Lv ";
-        const auto end = std::to_chars(text + 3, std::end(text), this->*r.requirement.member).ptr;
-        (this->*r.text.member)->SetText(std::string_view(text, static_cast<std::size_t>(end - text)));
+        // A 32-bit count is exact as a double, so the form gets back the very count.
+        (this->*r.text.member)->SetNumber(this->*r.requirement.member, [](std::string& text, double requirement) {
+            char digits[16];
+            const auto end = std::to_chars(digits, std::end(digits), static_cast<std::int32_t>(requirement)).ptr;
+            text += "Lv ";
+            text.append(digits, end);
+        });
     }
 }
 
 void Rewards::CheckRewards() {
-    for (const Rewards::Row& r : kRewards) {
-        CheckButtonState(player->*r.level, this->*r.requirement.member, *(this->*r.buttonImage.member),
-                         *(this->*r.button.member));
+    for (std::size_t i = 0; i < kRewards.size(); ++i) {
+        const Rewards::Row& r = kRewards[i];
+        const double level = player->*r.level;
+        const std::int32_t requirement = this->*r.requirement.member;
+        // The button shows nothing but whether the reward can be claimed: only a change is written.
+        const bool claimable = Meets(level, requirement);
+        if (shown_[i] == claimable) continue;
+        shown_[i] = claimable;
+        CheckButtonState(level, requirement, *(this->*r.buttonImage.member), *(this->*r.button.member));
     }
 }
 

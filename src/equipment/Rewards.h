@@ -2,8 +2,10 @@
 // The level rewards: 25 rewards, one per item but the mace and the relics, each paying 20 diamonds
 // once the item's level reaches its requirement, which then doubles (50, 100, 200, ...). The
 // requirements live in the preferences store under their own names, not in the save file.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -70,6 +72,7 @@ public:
         std::string_view claimName;
         void (Rewards::*claim)();
     };
+    static constexpr std::size_t kRowCount = 25;
     static std::span<const Row> Rows();
 
     GameObject* rewardWindow = nullptr;
@@ -181,6 +184,9 @@ private:
     void CheckButtonAvalabile();
     void CheckRewardNotification();
     void Claim(std::size_t reward);
+
+    // Whether each row's button was last shown claimable; nothing before the first frame.
+    std::array<std::optional<bool>, kRowCount> shown_{};
 };
 
 }  // namespace tf

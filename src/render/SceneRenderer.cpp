@@ -87,8 +87,8 @@ void Walk(const GameObject& object, float originX, float originY, const Transfor
     const Animator* animator = nullptr;
     const ScrollView* scroll = nullptr;
     for (const auto& e : object.elements()) {
-        if (animator == nullptr) animator = dynamic_cast<const Animator*>(e.get());
-        if (scroll == nullptr) scroll = dynamic_cast<const ScrollView*>(e.get());
+        if (animator == nullptr) animator = As<Animator>(e.get());
+        if (scroll == nullptr) scroll = As<ScrollView>(e.get());
     }
     const Rect& r = object.rect();
     const Rect layout{originX + r.x, originY + r.y, r.w, r.h};
@@ -127,17 +127,17 @@ public:
         for (const auto& e : object.elements()) {
             if (!visible) break;
             const Element* element = e.get();
-            if (auto* panel = dynamic_cast<const Panel*>(element)) {
+            if (auto* panel = As<Panel>(element)) {
                 DrawPanel(*panel, button, place);
-            } else if (auto* image = dynamic_cast<const Image*>(element)) {
+            } else if (auto* image = As<Image>(element)) {
                 if (image->sprite() != nullptr) {
                     painter_.DrawSprite(*image->sprite(), place.drawn, Seen(ButtonLook(button, Clamped(image->tint())), place));
                 }
-            } else if (auto* bar = dynamic_cast<const Bar*>(element)) {
+            } else if (auto* bar = As<Bar>(element)) {
                 DrawBar(*bar, place);
-            } else if (auto* label = dynamic_cast<const Label*>(element)) {
+            } else if (auto* label = As<Label>(element)) {
                 DrawLabel(*label, place);
-            } else if (auto* input = dynamic_cast<const TextInput*>(element)) {
+            } else if (auto* input = As<TextInput>(element)) {
                 DrawInput(*input, place);
             }
         }
@@ -219,14 +219,14 @@ bool IsTarget(const GameObject& object) {
     for (const auto& e : object.elements()) {
         const Element* element = e.get();
         // A scroll view catches the wheel and drags in the gaps between its rows too.
-        if (dynamic_cast<const Button*>(element) != nullptr || dynamic_cast<const TextInput*>(element) != nullptr ||
-            dynamic_cast<const ScrollView*>(element) != nullptr) {
+        if (As<Button>(element) != nullptr || As<TextInput>(element) != nullptr ||
+            As<ScrollView>(element) != nullptr) {
             return true;
         }
-        if (auto* panel = dynamic_cast<const Panel*>(element)) {
+        if (auto* panel = As<Panel>(element)) {
             if (panel->color.a > 0.0f || panel->sprite != nullptr) return true;
         }
-        if (auto* image = dynamic_cast<const Image*>(element);
+        if (auto* image = As<Image>(element);
             image != nullptr && image->sprite() != nullptr && image->touchable) {
             return true;
         }

@@ -34,6 +34,10 @@ bool IsFloatingText(const GameObject& object) {
     return false;
 }
 
+FloatingText::~FloatingText() {
+    if (flight_) --(*flights_)[*flight_].second;
+}
+
 void FloatingText::Awake() {
     GameObject& self = gameObject();
     GameObject* parent = self.parent();
@@ -47,11 +51,13 @@ void FloatingText::Awake() {
     } else if (origin != nullptr) {
         at = {origin->rect().x + origin->rect().w * 0.5f, origin->rect().y + origin->rect().h * 0.5f};
     }
-    // The texts before this one that are still in flight.
-    const auto inFlight = std::count_if(parent->children().begin(), parent->children().end(), [&self](const auto& c) {
-        return c.get() != &self && IsFloatingText(*c);
-    });
-    const Point step = kFan[static_cast<std::size_t>(inFlight) % std::size(kFan)];
+    // The texts before this one that are still in flight: each counts itself in as it begins and
+    // out as it goes.
+    Flights& flights = *flights_;
+    const auto found = std::find_if(flights.begin(), flights.end(), [parent](const auto& f) { return f.first == parent; });
+    flight_ = static_cast<std::size_t>(found - flights.begin());
+    if (found == flights.end()) flights.emplace_back(parent, 0);
+    const Point step = kFan[flights[*flight_].second++ % std::size(kFan)];
 
     Rect r = self.rect();
     r.x = std::clamp(at.x + step.x - r.w * 0.5f, 0.0f, std::max(0.0f, parent->rect().w - r.w));

@@ -35,6 +35,8 @@ public:
     std::string GetCurrencyIntoString(double valueToConvert, bool cureencyPerSec, bool currencyPerClick) const;
     // The same text appended to `out`, so a label rebuilt every frame reuses its buffer.
     void AppendCurrency(std::string& out, double valueToConvert, bool cureencyPerSec, bool currencyPerClick) const;
+    // A plain amount through the converter in use: the number form of a label that shows one.
+    static void AppendAmount(std::string& out, double value) { instance->AppendCurrency(out, value, false, false); }
 
 private:
     // The first converter claims the instance; a later one only once the first is gone.

@@ -126,13 +126,23 @@ constexpr const EquipmentVariant& Variant(Equipment id) {
     return equipment_detail::kTable[static_cast<std::size_t>(id)];
 }
 
-// The variants of one kind, in the order every window and the shop treat them.
+namespace equipment_detail {
+// Where each kind's variants begin in the table, and where the last kind's end.
+inline constexpr std::array<std::size_t, kEquipmentKindCount + 1> kKindStarts = [] {
+    std::array<std::size_t, kEquipmentKindCount + 1> starts{};
+    for (std::size_t i = kEquipmentCount; i-- > 0;) starts[static_cast<std::size_t>(kTable[i].kind)] = i;
+    starts[kEquipmentKindCount] = kEquipmentCount;
+    return starts;
+}();
+}  // namespace equipment_detail
+
+// The variants of one kind, in the order every window and the shop treat them. The shop asks it
+// for every kind in every frame: a lookup, not a search.
 constexpr std::span<const EquipmentVariant> VariantsOf(EquipmentKind kind) {
-    std::size_t first = 0;
-    while (equipment_detail::kTable[first].kind != kind) ++first;
-    std::size_t end = first;
-    while (end < kEquipmentCount && equipment_detail::kTable[end].kind == kind) ++end;
-    return std::span<const EquipmentVariant>(equipment_detail::kTable).subspan(first, end - first);
+    const auto k = static_cast<std::size_t>(kind);
+    const std::size_t first = equipment_detail::kKindStarts[k];
+    return std::span<const EquipmentVariant>(equipment_detail::kTable)
+        .subspan(first, equipment_detail::kKindStarts[k + 1] - first);
 }
 
 // The variant of a kind whose worn share makes up the statistic (the mace has no share).

@@ -1,6 +1,5 @@
 #include "ui/UIManager.h"
 
-#include <bit>
 #include <span>
 
 #include "base/NumberText.h"
@@ -15,6 +14,21 @@ namespace {
 constexpr double kReincarnationLevel = 200;
 constexpr float kNoticeSeconds = 2.0f;
 constexpr int kStatDecimals = 2;
+
+// A statistic line's number form: its words, then the number with two decimals.
+template <const char* Words>
+void StatLine(std::string& text, double value) {
+    text += Words;
+    AppendFixed(text, value, kStatDecimals);
+}
+constexpr char kStrength[] = "STRENGTH: ";
+constexpr char kIntelligence[] = "INTELLIGENCE: ";
+constexpr char kAgility[] = "AGILITY: ";
+constexpr char kSwordArt[] = "SWORD ART: ";
+constexpr char kMagicArt[] = "MAGIC ART: ";
+constexpr char kGoldPerClick[] = "GOLD PER CLICK: ";
+constexpr char kGoldPerSec[] = "GOLD PER SEC: ";
+constexpr char kWisdom[] = "WISDOM: ";
 
 constexpr const auto& kCategories = LockedCategories();
 
@@ -91,31 +105,20 @@ void UIManager::CheckUnlockedEquipments() {
     }
 }
 
+// Each line is written out again only when its number changed (or something else wrote the line).
 void UIManager::SetStats() {
     const Player& p = *player;
-    SetStatText(0, *strengthText, "STRENGTH: ", p.playerAttack / 1.2);
-    SetStatText(1, *intelligenceText, "INTELLIGENCE: ", p.staff * 1.8);
-    SetStatText(2, *agilityText, "AGILITY: ", p.bow / 1.2 + p.sword * 0.5);
-    SetStatText(3, *swordArtText, "SWORD ART: ", p.sword);
-    SetStatText(4, *magicArtText, "MAGIC ART: ", p.staff);
-    SetStatText(5, *goldPerClickText, "GOLD PER CLICK: ", p.goldPerClick);
-    SetStatText(6, *goldPerSecText, "GOLD PER SEC: ", p.goldPerSec);
+    strengthText->SetNumber(p.playerAttack / 1.2, StatLine<kStrength>);
+    intelligenceText->SetNumber(p.staff * 1.8, StatLine<kIntelligence>);
+    agilityText->SetNumber(p.bow / 1.2 + p.sword * 0.5, StatLine<kAgility>);
+    swordArtText->SetNumber(p.sword, StatLine<kSwordArt>);
+    magicArtText->SetNumber(p.staff, StatLine<kMagicArt>);
+    goldPerClickText->SetNumber(p.goldPerClick, StatLine<kGoldPerClick>);
+    goldPerSecText->SetNumber(p.goldPerSec, StatLine<kGoldPerSec>);
     // Until a necklace is worn the line keeps the text the scene gave it.
     if (p.mortalNecklaceEquiped || p.deathNecklaceEquiped || p.seaNecklaceEquiped) {
-        SetStatText(7, *wisdomText, "WISDOM: ", p.mortalNeckLace * 0.5 + p.deathNecklace * 0.5 + p.seaNecklace * 0.5);
+        wisdomText->SetNumber(p.mortalNeckLace * 0.5 + p.deathNecklace * 0.5 + p.seaNecklace * 0.5, StatLine<kWisdom>);
     }
-}
-
-// The line keeps its text while its number and its text are the ones written last: the number is
-// written out again only when it changed (or something else wrote the line).
-void UIManager::SetStatText(std::size_t line, Label& label, std::string_view prefix, double value) {
-    StatLine& last = statLines_[line];
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    if (last.bits == bits && !last.text.empty() && label.text() == last.text) return;
-    last.bits = bits;
-    last.text.assign(prefix);
-    AppendFixed(last.text, value, kStatDecimals);
-    label.SetText(last.text);
 }
 
 // A notice shows once its entry can be seen, and only until its first hiding routine ends.

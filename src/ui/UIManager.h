@@ -108,8 +108,6 @@ private:
     void ObjectiveManagment();
     void CheckReincarnationIcon();
 
-    // Line `line` of the statistics panel, in the panel's order with the wisdom line last.
-    void SetStatText(std::size_t line, Label& label, std::string_view prefix, double value);
     // The end of a category's notice: hidden, and the category counts as unlocked.
     void DisableUnlockedText(std::size_t category);
     void LogNotice(std::string_view before, std::string_view name, std::string_view after);
@@ -118,13 +116,7 @@ private:
 
     // A notice waits for the first of its hiding routines only: later ones would end the same way.
     std::array<bool, kCategoryCount> hidingPending_{};
-    // What each statistic line was given last: the number's bits and the text.
-    struct StatLine {
-        std::uint64_t bits = 0;
-        std::string text;
-    };
-    std::array<StatLine, 8> statLines_;
-    std::string line_;  // reused for the labels and debug lines, so a frame allocates nothing
+    std::string line_;  // reused for the debug lines, so a frame allocates nothing
 };
 
 }  // namespace tf
