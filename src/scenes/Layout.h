@@ -17,28 +17,41 @@ inline constexpr float kAmountSize = 28.0f;
 inline constexpr float kTitleSize = 20.0f;
 inline constexpr float kRowSize = 16.0f;
 inline constexpr float kSmallSize = 13.0f;
+inline constexpr float kLeastSize = 11.0f;  // captions: the least a text is drawn at
 
 // --- the main scene, top to bottom: the top bar, the battle area, the upgrade panel below them
-inline constexpr float kTopBarHeight = 84.0f;
-inline constexpr float kBattleHeight = 456.0f;
-// The top bar's sides: rank and attack on the left; diamonds and gold per tap on the right,
-// short of the far right, which is left to the settings and sound buttons.
-inline constexpr float kTopSideWidth = 176.0f;
-inline constexpr float kTopAmountsWidth = 96.0f;
-inline constexpr float kTopButtonsWidth = 40.0f;
-// The battle area: the monster in the middle, the lines above it as wide as its health bar below,
-// and a column beside it for what a tap and a kill pay.
+inline constexpr float kTopBarHeight = 100.0f;
+inline constexpr float kBattleHeight = 440.0f;
+// The top bar: the name and rank, the gold and the settings button along its first line; under
+// them a strip of four chips, each an icon and an amount: attack, gold per tap, income per second
+// and diamonds.
+inline constexpr float kTopLineY = 6.0f;
+inline constexpr float kTopLineHeight = 46.0f;
+inline constexpr float kTopSideWidth = 160.0f;
+inline constexpr float kChipY = 58.0f;
+inline constexpr float kChipHeight = 34.0f;
+inline constexpr float kChipGap = 6.0f;
+inline constexpr float kChipIcon = 24.0f;
+// The battle area: the level line, the row's five pips and the name above the monster, its
+// health bar below; the round buttons in a column on the left, the objectives card and what a
+// tap and a kill pay in a column on the right; the notices across its foot.
 inline constexpr float kMonsterSize = 240.0f;
-inline constexpr float kMonsterTop = 70.0f;
-inline constexpr float kLineWidth = 300.0f;
-inline constexpr float kBesideGap = 6.0f;
-inline constexpr float kBesideMargin = 8.0f;
+inline constexpr float kMonsterTop = 92.0f;
+inline constexpr float kLineWidth = 256.0f;
+inline constexpr float kPipSize = 14.0f;
+inline constexpr float kCrownSize = 20.0f;
+inline constexpr float kHealthHeight = 26.0f;
+inline constexpr float kSideColumnWidth = 124.0f;  // the right-hand column
+inline constexpr float kBadgeHeight = 42.0f;
 // The upgrade panel: its tab buttons along the top, then the shown tab's rows.
-inline constexpr float kTabsHeight = 48.0f;
+inline constexpr float kTabsHeight = 52.0f;
 inline constexpr float kRowHeight = 72.0f;
 inline constexpr float kRowInsetX = 8.0f;
 inline constexpr float kRowInsetY = 4.0f;
-inline constexpr float kBuyWidth = 140.0f;
+inline constexpr float kRowIcon = 48.0f;
+inline constexpr float kRowTextX = 68.0f;  // the row's name and level, right of its icon
+inline constexpr float kBuyWidth = 156.0f;
+inline constexpr float kBuyCaptionWidth = 40.0f;  // "BUY" at the button's right end
 // Windows: centred over a dim backdrop, a title and a close button along the top.
 inline constexpr float kWindowWidth = 480.0f;
 inline constexpr float kWindowTitleHeight = 32.0f;
@@ -63,6 +76,15 @@ inline Rect Middle(const GameObject& parent, float x, float w, float h) {
 // Its right edge `margin` short of the parent's.
 inline Rect FromRight(const GameObject& parent, float margin, float y, float w, float h) {
     return {parent.rect().w - margin - w, y, w, h};
+}
+// Chip `index` (0 to 3) of the top bar's strip, left to right.
+inline Rect Chip(const GameObject& bar, int index) {
+    const float w = (bar.rect().w - 2.0f * kPadding - 3.0f * kChipGap) / 4.0f;
+    return {kPadding + static_cast<float>(index) * (w + kChipGap), kChipY, w, kChipHeight};
+}
+// Inside the parent, `x` in from both sides and `y` from top and bottom.
+inline Rect Inset(const GameObject& parent, float x, float y) {
+    return {x, y, parent.rect().w - 2.0f * x, parent.rect().h - 2.0f * y};
 }
 // A rect of the parent moved by (dx, dy) and given a size: a place beside a sibling.
 inline Rect From(const Rect& r, float dx, float dy, float w, float h) { return {r.x + dx, r.y + dy, w, h}; }

@@ -1,5 +1,7 @@
 #include "scenes/SceneKit.h"
 
+#include <cmath>
+
 namespace tf::kit {
 
 GameObject& Object(Engine& engine, GameObject& parent, std::string name, Rect rect, bool active) {
@@ -46,6 +48,34 @@ Button& MakeButton(Engine& engine, GameObject& parent, std::string name, Rect re
                   TextAlign::Center, true);
     }
     return b;
+}
+
+Label& MakeAmount(Engine& engine, GameObject& parent, const std::string& name, Rect rect, std::string labelName,
+                  std::string_view text, const AmountLook& look) {
+    constexpr float kUnitWidth = 20.0f;
+    constexpr float kCaptionHeight = 14.0f;
+    Panel& well = MakePanel(engine, parent, name, rect, look.well, std::fmin(rect.h * 0.5f, layout::kRadius * 1.6f));
+    well.borderColor = palette::kEdge;
+    well.borderWidth = 1.0f;
+    GameObject& o = well.gameObject();
+    const float iconSize = std::fmin(rect.h - 8.0f, layout::kChipIcon + 8.0f);
+    const float inset = (rect.h - iconSize) * 0.5f;
+    MakeImage(engine, o, name + "Icon", {inset + 2.0f, inset, iconSize, iconSize}, &engine.sprites().Add(look.icon));
+    const float x = inset + iconSize + 6.0f;
+    float end = rect.w - std::fmin(rect.h * 0.4f, layout::kPadding);
+    if (!look.unit.empty()) {
+        end -= kUnitWidth;
+        MakeLabel(engine, o, name + "Unit", {end + 1.0f, 0.0f, kUnitWidth, rect.h}, look.unit, layout::kSmallSize,
+                  palette::kMuted, TextAlign::Left, true);
+    }
+    float y = 0.0f;
+    if (!look.caption.empty()) {
+        y = 3.0f + kCaptionHeight;
+        MakeLabel(engine, o, name + "Caption", {x, 3.0f, end - x, kCaptionHeight}, look.caption, layout::kLeastSize,
+                  palette::kMuted, look.align, true);
+    }
+    return MakeLabel(engine, o, std::move(labelName), {x, y, end - x, rect.h - y - (y > 0.0f ? 3.0f : 0.0f)}, text,
+                     look.size, look.color, look.align, true);
 }
 
 Bar& MakeBar(Engine& engine, GameObject& parent, std::string name, Rect rect, Color fill) {

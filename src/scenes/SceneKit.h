@@ -27,6 +27,32 @@ Image& MakeImage(Engine& engine, GameObject& parent, std::string name, Rect rect
 Button& MakeButton(Engine& engine, GameObject& parent, std::string name, Rect rect, std::string_view caption,
                    Color color = palette::kSlateLight, float textSize = layout::kRowSize);
 
+// The pictures that say what an amount is.
+namespace icon {
+inline constexpr std::string_view kGold = "GoldMineIcon";
+inline constexpr std::string_view kDiamond = "Diamond";
+inline constexpr std::string_view kAttack = "WeponsIcon";
+inline constexpr std::string_view kPerTap = "Coins";
+inline constexpr std::string_view kIncome = "GoldMineIcon";
+inline constexpr std::string_view kPip = "Coins";
+inline constexpr std::string_view kCrown = "GoldMineIcon";
+}  // namespace icon
+
+// An amount in a rounded well: its icon at the left, then the label, with a caption (none when
+// empty) in small print above it, and a unit (none when empty) in small print after it.
+struct AmountLook {
+    std::string_view icon;
+    float size = layout::kRowSize;
+    Color color = palette::kWhite;
+    TextAlign align = TextAlign::Right;
+    std::string_view unit = {};
+    std::string_view caption = {};
+    Color well = palette::kWell;
+};
+// The well is named `name`, its icon `name` + "Icon"; the label `labelName`.
+Label& MakeAmount(Engine& engine, GameObject& parent, const std::string& name, Rect rect, std::string labelName,
+                  std::string_view text, const AmountLook& look);
+
 Bar& MakeBar(Engine& engine, GameObject& parent, std::string name, Rect rect, Color fill);
 
 // A modal window, hidden until its component shows it: a dim backdrop over the whole parent that

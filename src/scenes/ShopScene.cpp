@@ -22,6 +22,16 @@ using namespace layout;
 
 using Op = void (Upgrades::*)();
 
+constexpr float kRowTitleY = 12.0f;
+constexpr float kRowLevelY = 36.0f;
+
+// Where the row's texts go: from the icon to the buy button.
+Rect BuyPlace(const GameObject& row) {
+    return FromRight(row, kPadding / 2, (row.rect().h - kTouch) * 0.5f, kBuyWidth, kTouch);
+}
+float TextWidth(const GameObject& row) { return BuyPlace(row).x - kRowTextX - kPadding / 2; }
+Rect TitlePlace(const GameObject& row) { return {kRowTextX, kRowTitleY, TextWidth(row), 22}; }
+
 // One shop row: its labels and button image in Upgrades, the texts it starts with, and every
 // operation its buy button calls (only the worn variant's buys).
 struct ShopRow {
@@ -78,35 +88,42 @@ const ShopRow kRelicRows[] = {
 };
 // clang-format on
 
-// A row: icon, title, level label, and a buy button whose picture is tinted by what can be
-// afforded, with the price on it. Returns the row's object.
-GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRow& row, float y, const Sprite& buy,
-                     Color priceColor) {
+// A row: icon, the name over the level, and a buy button at the right whose picture is tinted by
+// what can be afforded, with the price on it; every text and the button on the row's middle.
+// Until the shop tints it, the button is grey: a new player can buy nothing. Returns the row.
+GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRow& row, float y, const Sprite& buy) {
     Engine& e = s.engine;
     Upgrades& u = *s.upgrades;
     const std::string name = row.object;
     const Rect slot = Band(parent, y, kRowHeight);
-    GameObject& object = kit::MakePanel(e, parent, name + "Row",
-                                        {slot.x + kRowInsetX, slot.y + kRowInsetY, slot.w - 2.0f * kRowInsetX,
-                                         slot.h - 2.0f * kRowInsetY},
-                                        palette::kSlateLight)
-                             .gameObject();
-    kit::MakeImage(e, object, name + "Icon", Middle(object, 10, kTouch, kTouch), &e.sprites().Add(name + "Icon"));
-    if (!row.title.empty()) kit::MakeLabel(e, object, name + "Title", {64, 8, 200, 24}, row.title);
-    Label& level = kit::MakeLabel(e, object, name + "LevelText", Middle(object, 270, 80, 24), "Lv0");
+    Panel& back = kit::MakePanel(e, parent, name + "Row",
+                                 {slot.x + kRowInsetX, slot.y + kRowInsetY, slot.w - 2.0f * kRowInsetX,
+                                  slot.h - 2.0f * kRowInsetY},
+                                 palette::kSlateLight);
+    back.borderColor = palette::kEdge;
+    back.borderWidth = 1;
+    GameObject& object = back.gameObject();
+    kit::MakePanel(e, object, name + "IconWell", Middle(object, 8, kRowIcon + 4, kRowIcon + 4), palette::kWell);
+    kit::MakeImage(e, object, name + "Icon", Middle(object, 10, kRowIcon, kRowIcon), &e.sprites().Add(name + "Icon"));
+    if (!row.title.empty()) {
+        kit::MakeLabel(e, object, name + "Title", TitlePlace(object), row.title, kRowSize, palette::kWhite,
+                       TextAlign::Left, true);
+    }
+    Label& level = kit::MakeLabel(e, object, name + "LevelText", {kRowTextX, kRowLevelY, TextWidth(object), 18},
+                                  "Lv0", kSmallSize, palette::kMuted, TextAlign::Left, true);
 
-    Image& image =
-        kit::MakeImage(e, object, name + "BuyButton", FromRight(object, kPadding, 10, kBuyWidth, kTouch), &buy);
+    Image& image = kit::MakeImage(e, object, name + "BuyButton", BuyPlace(object), &buy);
+    image.SetTint(palette::kCannotTint);
     GameObject& buyButton = image.gameObject();
     Button& button = buyButton.AddElement<Button>();
     for (Op op : row.operations) {
         if (op != nullptr) button.onClick.push_back([&u, op] { (u.*op)(); });
     }
-    // The price on the button's left, "BUY" in a square on its right.
-    const Rect caption = FromRight(buyButton, 4, 0, kTouch, kTouch);
+    // The price on the button's left, "BUY" at its right end.
+    const Rect caption = FromRight(buyButton, 6, 0, kBuyCaptionWidth, kTouch);
     const std::string startPrice = s.converter->GetCurrencyIntoString(Player::NewGame().*row.price, false, false);
-    Label& price = kit::MakeLabel(e, buyButton, name + "PriceText", {6, 0, caption.x - 6, kTouch}, startPrice,
-                                  kRowSize, priceColor, TextAlign::Center, true);
+    Label& price = kit::MakeLabel(e, buyButton, name + "PriceText", {8, 0, caption.x - 10, kTouch}, startPrice,
+                                  kRowSize, palette::kSlate, TextAlign::Center, true);
     kit::MakeLabel(e, buyButton, name + "BuyCaption", caption, "BUY", kSmallSize, palette::kSlate, TextAlign::Center,
                    true);
 
@@ -132,11 +149,11 @@ void BuildUpgrades(MainScene& s) {
     float y = 0.0f;
     GameObject* mineRow = nullptr;
     for (const ShopRow& row : kGoldRows) {
-        GameObject& built = BuildRow(s, content, row, y, goldBuy, palette::kSlate);
+        GameObject& built = BuildRow(s, content, row, y, goldBuy);
         if (mineRow == nullptr) mineRow = &built;
         y += kRowHeight;
     }
-    Label& mineText = kit::MakeLabel(e, *mineRow, "GoldMineText", {64, 8, 200, 24}, "GOLD MINE: 1", kRowSize,
+    Label& mineText = kit::MakeLabel(e, *mineRow, "GoldMineText", TitlePlace(*mineRow), "GOLD MINE: 1", kRowSize,
                                      palette::kGold, TextAlign::Left, true);
     TF_WIRE(u, goldMineText, &mineText);
 
@@ -148,7 +165,7 @@ void BuildUpgrades(MainScene& s) {
     const Sprite& diamondBuy = e.sprites().Add("DiamondBuyButton");
     y = 36.0f;
     for (const ShopRow& row : kRelicRows) {
-        BuildRow(s, relicsTab, row, y, diamondBuy, palette::kSlate);
+        BuildRow(s, relicsTab, row, y, diamondBuy);
         y += kRowHeight;
     }
     TF_WIRE(u, player, s.player);
@@ -158,10 +175,10 @@ void BuildStats(MainScene& s) {
     Engine& e = s.engine;
     PlayerStats& ps = *s.playerStats;
     GameObject& left = *s.topLeft;
-    Label& rank = kit::MakeLabel(e, left, "PlayerAdeventurerRank", Band(left, 38, 20), "UNRANKED", kSmallSize,
+    Label& rank = kit::MakeLabel(e, left, "PlayerAdeventurerRank", Band(left, 26, 18), "UNRANKED", kSmallSize,
                                  palette::kGold, TextAlign::Left, true);
-    Label& attack = kit::MakeLabel(e, left, "AttackText", Band(left, 60, 20), "ATK: 0", kSmallSize, palette::kRed,
-                                   TextAlign::Left, true);
+    Label& attack = kit::MakeAmount(e, *s.topBar, "AttackChip", Chip(*s.topBar, 0), "AttackText", "ATK: 0",
+                                    {kit::icon::kAttack, kRowSize, palette::kRed});
 
     // The stats tab, shown by its tab button; the other statistic lines join it there.
     GameObject& statsTab = kit::Object(e, *s.upgradePanel, "StatsTab", Band(*s.upgradePanel, kTabsHeight), false);

@@ -13,9 +13,9 @@ endif()
 execute_process(
   COMMAND "${CHECK}" "${WORK}/main.png"
           distinct 200
-          "150 6 240 36 f5c542 150 100000"    # GoldDisplay "Gold: 0"
-          "0 6 140 30 f5c542 0 0"              # nothing gold to its left
-          "120 406 300 24 e5484d 3000 100000"  # the health bar, 84 below the top bar
+          "223 6 243 46 f5c542 150 100000"    # GoldDisplay "Gold: 0", right of its coin
+          "0 6 170 24 f5c542 0 0"              # nothing gold to its left, where the name is
+          "140 446 260 18 e5484d 3000 100000"  # the health bar, 100 below the top bar
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the picture ${WORK}/main.png fails its checks:\n${out}${err}")
