@@ -25,7 +25,7 @@ constexpr float kPlateHeight = 78.0f;
 constexpr float kPipsTop = 27.0f;
 constexpr float kPipGap = 8.0f;
 constexpr Color kPipUnlit{0.35f, 0.35f, 0.4f, 0.9f};
-constexpr float kBadgeTop = 150.0f;
+constexpr float kBadgeTop = 100.0f;
 constexpr float kBadgeGap = 8.0f;
 
 Animator& AddEffect(GameObject& object, std::string trigger, float duration, Motion motion) {
@@ -45,12 +45,13 @@ void BuildTopBar(MainScene& s) {
     Label& gold = kit::MakeAmount(e, bar, "GoldWell", goldWell, "GoldDisplay", "Gold: 0",
                                   {kit::icon::kGold, kAmountSize, palette::kGold, TextAlign::Center});
     // The strip under it; the attack's chip is the statistics' (the first).
-    Label& gpc = kit::MakeAmount(e, bar, "PerTapChip", Chip(bar, 1), "Gpc", "1gpc", {kit::icon::kPerTap, kRowSize, palette::kGold});
+    Label& gpc = kit::MakeAmount(e, bar, "PerTapChip", Chip(bar, 1), "Gpc", "1gpc",
+                                 {kit::icon::kPerTap, kChipTextSize, palette::kGold});
     Label& perSec = kit::MakeAmount(e, bar, "IncomeChip", Chip(bar, 2), "GoldPerSecText", "+1",
-                                    {kit::icon::kIncome, kRowSize, palette::kGold, TextAlign::Right, "/s"});
+                                    {kit::icon::kIncome, kChipTextSize, palette::kGold, TextAlign::Right, "/s"});
     AddEffect(perSec.gameObject(), "add", 0.4f, Motion::Pulse);
     Label& diamonds = kit::MakeAmount(e, bar, "DiamondChip", Chip(bar, 3), "DiamondDisplay", "0",
-                                      {kit::icon::kDiamond, kRowSize, palette::kCyan});
+                                      {kit::icon::kDiamond, kChipTextSize, palette::kCyan});
 
     TF_WIRE(c, gpc, &gpc);
     TF_WIRE(c, goldDisplay, &gold);
@@ -127,7 +128,7 @@ Image& BuildMonster(MainScene& s) {
 
     // The health bar under the monster, in a dark frame that reads on every background.
     const Rect& box = tap.rect();
-    const Rect bar = Across(stage, box.y + box.h + 10, kLineWidth + 24, kHealthHeight);
+    const Rect bar = Across(stage, box.y + box.h + 10, kHealthWidth, kHealthHeight);
     Panel& frame = kit::MakePanel(e, stage, "EnemyHealthFrame", {bar.x - 3, bar.y - 3, bar.w + 6, bar.h + 6},
                                   palette::kWell, (bar.h + 6) * 0.25f);
     frame.borderColor = palette::kEdge;
@@ -138,7 +139,7 @@ Image& BuildMonster(MainScene& s) {
                                        kSmallSize, palette::kWhite, TextAlign::Center, true);
 
     Label& perClick = kit::MakeAmount(e, stage, "PerTapBadge", Badge(s, 0), "GoldPerClickText", "+1",
-                                      {kit::icon::kPerTap, kRowSize + 2, palette::kGold, TextAlign::Left, {}, "PER TAP",
+                                      {kit::icon::kPerTap, kRowSize, palette::kGold, TextAlign::Left, {}, "PER TAP",
                                        palette::kShade});
     AddEffect(perClick.gameObject(), "click", 0.4f, Motion::Rise);
 
@@ -185,10 +186,10 @@ void BuildEnemyRows(MainScene& s, Image& picture) {
     Label& name = plate.name;
     // Beside it: the damage of one hit and the reward for the kill.
     Label& damage = kit::MakeAmount(e, stage, "DamageBadge", Badge(s, 1), "DamagePerSecondText", "-0",
-                                    {kit::icon::kAttack, kRowSize + 2, palette::kRed, TextAlign::Left, {}, "PER HIT",
+                                    {kit::icon::kAttack, kRowSize, palette::kRed, TextAlign::Left, {}, "PER HIT",
                                      palette::kShade});
     Label& reward = kit::MakeAmount(e, stage, "RewardBadge", Badge(s, 2), "EnemyDefetRewardCoinsText", "+5",
-                                    {kit::icon::kGold, kRowSize + 2, palette::kGold, TextAlign::Left, {}, "KILL REWARD",
+                                    {kit::icon::kGold, kRowSize, palette::kGold, TextAlign::Left, {}, "PER KILL",
                                      palette::kShade});
 
     // The coin burst over the monster hides itself once it is over.

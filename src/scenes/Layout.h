@@ -31,17 +31,18 @@ inline constexpr float kTopSideWidth = 160.0f;
 inline constexpr float kChipY = 58.0f;
 inline constexpr float kChipHeight = 34.0f;
 inline constexpr float kChipGap = 6.0f;
-inline constexpr float kChipIcon = 24.0f;
+inline constexpr float kChipTextSize = 15.0f;
 // The battle area: the level line, the row's five pips and the name above the monster, its
 // health bar below; the round buttons in a column on the left, the objectives card and what a
 // tap and a kill pay in a column on the right; the notices across its foot.
 inline constexpr float kMonsterSize = 240.0f;
 inline constexpr float kMonsterTop = 92.0f;
-inline constexpr float kLineWidth = 256.0f;
+inline constexpr float kLineWidth = 312.0f;  // the plate over the monster: names of 31 letters
+inline constexpr float kHealthWidth = 288.0f;
 inline constexpr float kPipSize = 14.0f;
 inline constexpr float kCrownSize = 20.0f;
 inline constexpr float kHealthHeight = 26.0f;
-inline constexpr float kSideColumnWidth = 124.0f;  // the right-hand column
+inline constexpr float kSideColumnWidth = 132.0f;  // the right-hand column
 inline constexpr float kBadgeHeight = 42.0f;
 // The upgrade panel: its tab buttons along the top, then the shown tab's rows.
 inline constexpr float kTabsHeight = 52.0f;
@@ -77,10 +78,15 @@ inline Rect Middle(const GameObject& parent, float x, float w, float h) {
 inline Rect FromRight(const GameObject& parent, float margin, float y, float w, float h) {
     return {parent.rect().w - margin - w, y, w, h};
 }
-// Chip `index` (0 to 3) of the top bar's strip, left to right.
+// Chip `index` (0 to 3) of the top bar's strip, left to right: attack, gold per tap, income and
+// diamonds, each as wide as its longer amounts ask ("ATK: 999.99M", "+999.99M/s").
 inline Rect Chip(const GameObject& bar, int index) {
-    const float w = (bar.rect().w - 2.0f * kPadding - 3.0f * kChipGap) / 4.0f;
-    return {kPadding + static_cast<float>(index) * (w + kChipGap), kChipY, w, kChipHeight};
+    constexpr float kShares[] = {1.2f, 1.0f, 1.05f, 0.85f};
+    constexpr float kAllShares = 4.1f;
+    const float room = bar.rect().w - 2.0f * kPadding - 3.0f * kChipGap;
+    float x = kPadding;
+    for (int i = 0; i < index; ++i) x += room * kShares[i] / kAllShares + kChipGap;
+    return {x, kChipY, room * kShares[index] / kAllShares, kChipHeight};
 }
 // Inside the parent, `x` in from both sides and `y` from top and bottom.
 inline Rect Inset(const GameObject& parent, float x, float y) {

@@ -58,11 +58,11 @@ Label& MakeAmount(Engine& engine, GameObject& parent, const std::string& name, R
     well.borderColor = palette::kEdge;
     well.borderWidth = 1.0f;
     GameObject& o = well.gameObject();
-    const float iconSize = std::fmin(rect.h - 8.0f, layout::kChipIcon + 8.0f);
+    const float iconSize = rect.h - 12.0f;
     const float inset = (rect.h - iconSize) * 0.5f;
-    MakeImage(engine, o, name + "Icon", {inset + 2.0f, inset, iconSize, iconSize}, &engine.sprites().Add(look.icon));
-    const float x = inset + iconSize + 6.0f;
-    float end = rect.w - std::fmin(rect.h * 0.4f, layout::kPadding);
+    MakeImage(engine, o, name + "Icon", {inset, inset, iconSize, iconSize}, &engine.sprites().Add(look.icon));
+    const float x = inset + iconSize + 4.0f;
+    float end = rect.w - std::fmin(rect.h * 0.3f, layout::kPadding);
     if (!look.unit.empty()) {
         end -= kUnitWidth;
         MakeLabel(engine, o, name + "Unit", {end + 1.0f, 0.0f, kUnitWidth, rect.h}, look.unit, layout::kSmallSize,

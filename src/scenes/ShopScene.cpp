@@ -178,7 +178,7 @@ void BuildStats(MainScene& s) {
     Label& rank = kit::MakeLabel(e, left, "PlayerAdeventurerRank", Band(left, 26, 18), "UNRANKED", kSmallSize,
                                  palette::kGold, TextAlign::Left, true);
     Label& attack = kit::MakeAmount(e, *s.topBar, "AttackChip", Chip(*s.topBar, 0), "AttackText", "ATK: 0",
-                                    {kit::icon::kAttack, kRowSize, palette::kRed});
+                                    {kit::icon::kAttack, kChipTextSize, palette::kRed});
 
     // The stats tab, shown by its tab button; the other statistic lines join it there.
     GameObject& statsTab = kit::Object(e, *s.upgradePanel, "StatsTab", Band(*s.upgradePanel, kTabsHeight), false);
