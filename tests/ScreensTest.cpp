@@ -64,17 +64,6 @@ const GameObject* FindObject(const GameObject& o, std::string_view name) {
     return nullptr;
 }
 
-// Where the object lies on the canvas as laid out (motions aside), lists scrolled.
-Rect OnCanvas(const GameObject& object) {
-    Rect r = object.rect();
-    for (const GameObject* p = object.parent(); p != nullptr; p = p->parent()) {
-        r.x += p->rect().x;
-        r.y += p->rect().y;
-        if (const ScrollView* scroll = p->GetElement<ScrollView>()) r.y -= scroll->offset();
-    }
-    return r;
-}
-
 class ScreensTest : public ::testing::TestWithParam<std::string> {
 protected:
     ScreensTest() : painter(engine.log(), art), check(engine.log(), art) {}
@@ -152,7 +141,7 @@ protected:
         ASSERT_NE(label, nullptr) << "not a label";
         EXPECT_TRUE(object->activeInHierarchy()) << "hidden";
         EXPECT_FALSE(label->text().empty());
-        const Rect r = OnCanvas(*object);
+        const Rect r = PlaceOnCanvas(*object);
         EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= kWidth && r.y + r.h <= kHeight)
             << "off the canvas at " << r.x << ", " << r.y << " (" << r.w << " x " << r.h << ")";
         EXPECT_GE(InkOf(r, label->color), kLeastInk) << "\"" << label->text().substr(0, 40) << "\" is not drawn in "
