@@ -17,7 +17,7 @@ void BM_MainSceneFrame(benchmark::State& state) {
         engine.SetDataDirectory(dir.string());
         engine.log().SetKeepRecent(false);
         tf::RegisterScenes(engine);
-        engine.LoadScene(tf::FirstScene());
+        engine.LoadScene(tf::kMainGameScene);
         engine.ApplySceneLoad();
         for (int i = 0; i < 120; ++i) engine.RunFrame(1.0f / 60.0f);  // past every first-frame call
         for (auto _ : state) engine.RunFrame(1.0f / 60.0f);

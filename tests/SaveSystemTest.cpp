@@ -328,7 +328,9 @@ TEST_F(SaveTest, AFileThatCannotBeMovedAsideIsNeverSavedOver) {
     engine.SetFocus(false);
     engine.Quit();
     EXPECT_EQ(ReadAll(path()), bytes);
-    EXPECT_TRUE(Log().empty());
+    // Said once: the leaving player hears nothing more of saving (other components may log).
+    const auto later = Log();
+    EXPECT_FALSE(Contains(later, "save") || Contains(later, "Save")) << ::testing::PrintToString(later);
 
     fs::rename(path(), dir.path() + "/moved by hand");
     player().Save();

@@ -1,5 +1,8 @@
 #include "app/Game.h"
 
+#include <cstdlib>
+
+#include "app/AdvertSettings.h"
 #include "base/Files.h"
 #include "scenes/Scenes.h"
 
@@ -18,7 +21,10 @@ bool StartGame(Engine& engine, const CommandLine& options) {
     engine.preferences().Open(dir + "/preferences.txt", engine.log());
     if (options.seed) engine.random().Seed(*options.seed);
     if (options.clock) engine.clock().Set(*options.clock);
-    RegisterScenes(engine);
+    // The window's advert service plays its videos on its own; headless play tells it what happens.
+    engine.localRewardedVideo().SetAutomatic(!options.headless);
+    const auto environment = [](const char* name) -> const char* { return std::getenv(name); };
+    RegisterScenes(engine, ReadAdvertIds(dir + "/settings.txt", engine.log(), environment));
     engine.LoadScene(FirstScene());
     engine.ApplySceneLoad();
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Sets up the engine as the application starts, the same for the window and headless play:
-// data directory, log, preferences, random source, clock, the scenes, and the first scene.
+// data directory, log, preferences, random source, clock, the advert service and its settings,
+// the scenes, and the first scene.
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
 

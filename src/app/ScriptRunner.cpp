@@ -124,6 +124,11 @@ std::span<const ScriptRunner::Command> ScriptRunner::Commands() {
         {"clock", "clock HH:MM", 1, 1, false, &ScriptRunner::SetClock},
         {"focus lost", "focus lost", 0, 0, false, &ScriptRunner::LoseFocus},
         {"focus gained", "focus gained", 0, 0, false, &ScriptRunner::GainFocus},
+        {"ad load-ok", "ad load-ok", 0, 0, false, &ScriptRunner::AdLoadOk},
+        {"ad load-fail", "ad load-fail MESSAGE", 0, 1, true, &ScriptRunner::AdLoadFail},
+        {"ad finish", "ad finish", 0, 0, false, &ScriptRunner::AdFinish},
+        {"ad close", "ad close", 0, 0, false, &ScriptRunner::AdClose},
+        {"ad state", "ad state", 0, 0, false, &ScriptRunner::AdState},
         {"log", "log", 0, 0, false, &ScriptRunner::PrintLog},
         {"quit", "quit", 0, 0, false, &ScriptRunner::Quit},
     };
@@ -207,7 +212,7 @@ void ScriptRunner::Execute(std::string_view line) {
     }
     if (args.count < command->minWords) return Fail("missing words, expected: " + std::string(command->usage));
     (this->*command->run)(args);
-    engine_.ApplySceneLoad();
+    engine_.BetweenFrames();
 }
 
 void ScriptRunner::Frame(const Args& a) {
@@ -382,6 +387,28 @@ void ScriptRunner::SetClock(const Args& a) {
 void ScriptRunner::LoseFocus(const Args&) { engine_.SetFocus(false); }
 
 void ScriptRunner::GainFocus(const Args&) { engine_.SetFocus(true); }
+
+// The advert service acts only when told; what it then reports arrives between frames, at the
+// end of the command.
+void ScriptRunner::AdLoadOk(const Args&) {
+    if (!engine_.localRewardedVideo().CompleteLoad()) Fail("no video load is pending");
+}
+
+void ScriptRunner::AdLoadFail(const Args& a) {
+    if (!engine_.localRewardedVideo().FailLoad(std::string(a.rest))) Fail("no video load is pending");
+}
+
+void ScriptRunner::AdFinish(const Args&) {
+    LocalRewardedVideo& ads = engine_.localRewardedVideo();
+    if (ads.state() != LocalRewardedVideo::State::Showing) return Fail("no video is showing");
+    if (!ads.Finish()) Fail("the video has already played to its end");
+}
+
+void ScriptRunner::AdClose(const Args&) {
+    if (!engine_.localRewardedVideo().Close()) Fail("no video is showing");
+}
+
+void ScriptRunner::AdState(const Args&) { Print(engine_.localRewardedVideo().StateName()); }
 
 void ScriptRunner::PrintLog(const Args&) { Print(JsonStringArray(engine_.log().TakeRecent())); }
 

@@ -71,6 +71,11 @@ private:
     void SetClock(const Args& a);
     void LoseFocus(const Args& a);
     void GainFocus(const Args& a);
+    void AdLoadOk(const Args& a);
+    void AdLoadFail(const Args& a);
+    void AdFinish(const Args& a);
+    void AdClose(const Args& a);
+    void AdState(const Args& a);
     void PrintLog(const Args& a);
     void Quit(const Args& a);
 

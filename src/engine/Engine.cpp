@@ -47,6 +47,11 @@ void Engine::ApplySceneLoad() {
     MarkVisualChange();
 }
 
+void Engine::BetweenFrames() {
+    rewardedVideo_.DeliverEvents();
+    ApplySceneLoad();
+}
+
 void Engine::DontDestroyOnLoad(GameObject& object) { object.persistent_ = true; }
 
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
@@ -157,6 +162,7 @@ void Engine::StartRoutine(Component& owner, std::string_view /*name*/, float sec
 
 void Engine::RunFrame(float dt) {
     time_ += static_cast<double>(dt);
+    rewardedVideo_.Step(dt);
     AwakePending();
 
     // First-frame calls of the components created since the last frame (once they are shown).
@@ -210,7 +216,7 @@ void Engine::RunFrame(float dt) {
         }
     }
     Compact();
-    ApplySceneLoad();
+    BetweenFrames();
     if (frameObserver_) frameObserver_();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/Component.h"
 #include "engine/Elements.h"
 #include "engine/GameObject.h"
+#include "engine/LocalRewardedVideo.h"
 #include "engine/Sprite.h"
 
 namespace tf {
@@ -47,6 +48,9 @@ public:
     void SetDataDirectory(std::string path) { dataDirectory_ = std::move(path); }
     void SetAudioOutput(AudioOutput* output) { audio_ = output; }
     AudioOutput* audioOutput() const { return audio_; }
+    // The rewarded-video advertising service, as the game sees it and as its front ends drive it.
+    RewardedVideoAd& rewardedVideo() { return rewardedVideo_; }
+    LocalRewardedVideo& localRewardedVideo() { return rewardedVideo_; }
 
     // --- scenes
     void RegisterScene(int number, SceneBuilder builder);
@@ -56,6 +60,9 @@ public:
     // Performs a requested scene load now: the old scene's objects go (all but the surviving
     // ones), the new scene is built and its components are created.
     void ApplySceneLoad();
+    // What happens between frames, at the end of every frame and of every scripted command: the
+    // advert events that came in are handled, then a requested scene load is performed.
+    void BetweenFrames();
     // The object survives scene loads (it must be a root object).
     void DontDestroyOnLoad(GameObject& object);
 
@@ -121,6 +128,7 @@ private:
     SpriteAtlas sprites_;
     AudioMixer mixer_;
     AudioOutput* audio_ = nullptr;
+    LocalRewardedVideo rewardedVideo_{*this};
     std::string dataDirectory_;
 
     std::map<int, SceneBuilder> scenes_;

@@ -15,6 +15,8 @@
 #include "equipment/RingManager.h"
 #include "equipment/ShieldManager.h"
 #include "equipment/WeponManager.h"
+#include "lifecycle/OfflineProgress.h"
+#include "lifecycle/WatchAds.h"
 #include "scenes/SceneKit.h"
 #include "state/CureencyConverter.h"
 #include "state/LoadManager.h"
@@ -23,7 +25,7 @@
 
 namespace tf {
 
-void BuildMainScene(Engine& engine) {
+void BuildMainScene(Engine& engine, const AdvertIds& ids) {
     using namespace layout;
     MainScene s{engine};
     s.canvas = &engine.CreateObject("Canvas");
@@ -66,13 +68,17 @@ void BuildMainScene(Engine& engine) {
     s.rewards = &game.AddComponent<Rewards>();
     s.uiManager = &game.AddComponent<UIManager>();
     // SceneManager, Tutorail and SoundManager come here.
-    // OfflineProgress, AdManager and WatchAds come here.
+    s.offlineProgress = &game.AddComponent<OfflineProgress>();
+    // A root object of its own, which can survive the scene.
+    s.adManager = &engine.CreateObject("AdManager").AddComponent<AdManager>(ids);
+    s.watchAds = &game.AddComponent<WatchAds>();
 
     // Then each part lays out its elements and wires its components.
     TF_WIRE(*s.loadManager, player, s.player);
     BuildBattle(s);
     BuildShop(s);
     BuildEquipment(s);
+    BuildOffline(s);
 }
 
 }  // namespace tf

@@ -2,6 +2,7 @@
 // The main game scene (scene 2). Its components are created in one fixed order, then each part
 // of the scene data lays out its elements and wires its components' fields.
 #include "engine/Engine.h"
+#include "lifecycle/AdManager.h"
 
 namespace tf {
 
@@ -24,8 +25,8 @@ class RingManager;
 class NecklaceManager;
 class Rewards;
 class UIManager;
-
-inline constexpr int kMainScene = 2;
+class OfflineProgress;
+class WatchAds;
 
 struct MainScene {
     Engine& engine;
@@ -62,14 +63,19 @@ struct MainScene {
     NecklaceManager* necklaceManager = nullptr;
     Rewards* rewards = nullptr;
     UIManager* uiManager = nullptr;
+    OfflineProgress* offlineProgress = nullptr;
+    AdManager* adManager = nullptr;  // the scene's own; the first scene's survives and takes its place
+    WatchAds* watchAds = nullptr;
 };
 
-void BuildMainScene(Engine& engine);
+// The advert manager is made with the advertising account's identifiers.
+void BuildMainScene(Engine& engine, const AdvertIds& ids);
 
 // The parts of the scene data, each in its own file.
 void BuildBattle(MainScene& scene);
 void BuildShop(MainScene& scene);
 // The eight equipment windows, the rewards window and its notification.
 void BuildEquipment(MainScene& scene);
+void BuildOffline(MainScene& scene);
 
 }  // namespace tf

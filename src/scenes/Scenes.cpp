@@ -4,9 +4,12 @@
 
 namespace tf {
 
-void RegisterScenes(Engine& engine) { engine.RegisterScene(kMainScene, BuildMainScene); }
+void RegisterScenes(Engine& engine, AdvertIds ids) {
+    engine.RegisterScene(kLoadingScene, BuildLoadingScene);
+    engine.RegisterScene(kNameEntryScene, BuildNameEntryScene);
+    engine.RegisterScene(kMainGameScene, [ids = std::move(ids)](Engine& e) { BuildMainScene(e, ids); });
+}
 
-// Until the loading scene and the name entry exist, the game opens straight on the main scene.
-int FirstScene() { return kMainScene; }
+int FirstScene() { return kLoadingScene; }
 
 }  // namespace tf

@@ -45,6 +45,7 @@ export async function open() {
       if (before) await page.addInitScript(before);
       await page.goto(url + query);
       await started(page);
+      await mainGame(page);
       return page;
     },
     async close() {
@@ -58,6 +59,16 @@ export async function open() {
 export async function started(page) {
   await page.evaluate(() => window.tapforge.ready);
   await page.waitForFunction(() => window.tapforge.presents > 0);
+}
+
+// The game opens on its loading scene, which after its pause opens the name entry for a new
+// player and the main game for a returning one; a new player then enters a name. These bring a
+// page (or a desktop script) into the main game just as it opens, before any of its frames.
+export const throughLoading = 'frame\nframe 1.5\n';
+export const enterName = 'type EneterInformationManager.inputField Hero\ncall EneterInformationManager.EnterNamePressed\n';
+export async function mainGame(page) {
+  await script(page, throughLoading);
+  if (await ask(page, 'scene') === '1') await script(page, enterName);
 }
 
 // Driver commands run in the page, as headless play runs them; their output.

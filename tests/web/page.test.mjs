@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {ask, frames, open, root, script, skipReason, started, tap} from './harness.mjs';
+import {ask, enterName, frames, mainGame, open, root, script, skipReason, started, tap, throughLoading} from './harness.mjs';
 
 describe('the page', {skip: skipReason || false}, () => {
   let site;
@@ -43,6 +43,7 @@ describe('the page', {skip: skipReason || false}, () => {
     // Loaded again, held from the start, so no income runs before the check.
     await page.goto(site.url + '?seed=1&clock=12:00&still');
     await started(page);
+    await mainGame(page);
     assert.equal(await ask(page, 'get Player.gold'), '15');
     await script(page, 'frame\n');
     assert.equal(await ask(page, 'text Upgrades.goldMineLevelText'), level);
@@ -102,6 +103,7 @@ describe('the page', {skip: skipReason || false}, () => {
     await other.setInputFiles('#import-file', file);
     await reloaded;
     await started(other);
+    await mainGame(other);
     assert.equal(await ask(other, 'get Player.gold'), '4242');
     assert.deepEqual([...page.errors, ...other.errors], []);
     fs.rmSync(work, {recursive: true, force: true});
@@ -115,8 +117,11 @@ describe('the page', {skip: skipReason || false}, () => {
     const commands = fs.readFileSync(path.join(root, 'tests/web/same_state.script'), 'utf8');
     const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tapforge-web-'));
     const picture = path.join(work, 'native.png');
+    // The page has come into the main game as a new player; the desktop comes the same way.
+    const desktopScript = path.join(work, 'same_state.script');
+    fs.writeFileSync(desktopScript, throughLoading + enterName + commands);
     execFileSync(native, ['--screenshot', picture, '--data-dir', path.join(work, 'data'), '--seed', '1',
-                          '--clock', '12:00', '--script', path.join(root, 'tests/web/same_state.script')],
+                          '--clock', '12:00', '--script', desktopScript],
                  {stdio: ['ignore', 'ignore', 'inherit']});
 
     const page = await site.page('?seed=1&clock=12:00&still');

@@ -295,7 +295,7 @@ TEST(DrawList, RecordingAndComparingTheMainSceneAllocatesNothingOnceSettled) {
     Engine engine;
     engine.SetDataDirectory(dir.string());
     RegisterScenes(engine);
-    engine.LoadScene(FirstScene());
+    engine.LoadScene(kMainGameScene);
     engine.ApplySceneLoad();
     auto* player = dynamic_cast<Player*>(engine.FindComponent("Player"));
     ASSERT_NE(player, nullptr);

@@ -1,10 +1,11 @@
-# Takes a screenshot of the main scene of a new player and checks its pixels: not a blank
-# picture, the gold amount drawn in its label's place in the gold colour (and not beside it), the
-# health bar in red where the battle area puts it.
+# Takes a screenshot of the main scene of a new player, past the loading scene and the name
+# entry, and checks its pixels: not a blank picture, the gold amount drawn in its label's place in
+# the gold colour (and not beside it), the health bar in red where the battle area puts it.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(
   COMMAND "${BINARY}" --screenshot "${WORK}/main.png" --data-dir "${WORK}/data" --seed 1 --clock 12:00
+          --script "${NEW_PLAYER}"
   RESULT_VARIABLE status ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the screenshot failed (exit ${status}): ${err}")

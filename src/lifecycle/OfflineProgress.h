@@ -1,0 +1,49 @@
+#pragma once
+// Gold for the time away. Whenever the game loses focus the clock time is kept in the
+// preferences; when the main scene is created the time since then pays half of the offline
+// gold times the level for every second, counted in whole clock hours, or in whole minutes when
+// the hour has not changed. The pop-up offers the reward to collect or to double by a video.
+#include "engine/Component.h"
+
+namespace tf {
+
+class GameObject;
+class Label;
+class Player;
+
+class OfflineProgress : public Component {
+public:
+    std::string_view ClassName() const override { return "OfflineProgress"; }
+    // Works out the reward; the pop-up shows from level 2 on, whatever the reward.
+    void Awake() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    // Closing the game is leaving it too, even when the window had focus to the end.
+    void OnApplicationQuit() override;
+    void Describe(Inspector& inspector) override;
+
+    // The pop-up's collect button: pays the reward and closes the pop-up.
+    void AddMoney();
+
+private:
+    void OnGameQuit();
+    void ComputeReward();
+
+    // Single precision throughout, as the reward has always been worked out.
+    bool isPause = false;
+    float quitHour = 0.0f;
+    float startHour = 0.0f;
+    float startMinute = 0.0f;
+    float quitMinute = 0.0f;
+    float offlineHours = 0.0f;
+    float offlineMinutes = 0.0f;
+    float rewardOfflineHours = 0.0f;
+    float rewardOfflineMintues = 0.0f;
+
+public:
+    float offlineReward = 0.0f;  // shown in the pop-up; the doubling video pays it twice
+    Player* player = nullptr;
+    Label* offlineRewardText = nullptr;
+    GameObject* OfflineProgressPopUpWindow = nullptr;
+};
+
+}  // namespace tf

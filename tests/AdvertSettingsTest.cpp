@@ -1,0 +1,71 @@
+// The advertising identifiers as settings: built-in test identifiers, the settings file, and
+// environment variables over both; what is not an identifier changes nothing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "TestSupport.h"
+#include "app/AdvertSettings.h"
+#include "base/Log.h"
+
+namespace tf {
+namespace {
+
+const char* NoEnvironment(const char*) { return nullptr; }
+
+const char* VideoFromEnvironment(const char* name) {
+    return std::strcmp(name, "TAPFORGE_ADVERT_VIDEO_ID") == 0 ? "env-video" : nullptr;
+}
+
+const char* EmptyEnvironment(const char*) { return ""; }
+
+class AdvertSettings : public ::testing::Test {
+protected:
+    AdvertIds Read(const char* file, EnvironmentLookup environment) {
+        if (file != nullptr) std::ofstream(path, std::ios::binary) << file;
+        return ReadAdvertIds(path, log, environment);
+    }
+
+    test::TempDir dir;
+    std::string path = dir.path() + "/settings.txt";
+    Log log;
+};
+
+TEST_F(AdvertSettings, WithoutAFileTheBuiltInTestIdentifiersApply) {
+    const AdvertIds ids = Read(nullptr, NoEnvironment);
+    EXPECT_EQ(ids.appId, AdvertIds{}.appId);
+    EXPECT_EQ(ids.rewardedVideoId, AdvertIds{}.rewardedVideoId);
+    EXPECT_EQ(ids.rewardedVideoId, "tapforge-test-rewarded-video");
+    EXPECT_TRUE(log.TakeRecent().empty());
+    EXPECT_EQ(Read(nullptr, EmptyEnvironment).appId, AdvertIds{}.appId) << "an empty variable is unset";
+}
+
+TEST_F(AdvertSettings, TheFileNamesThemAndTheEnvironmentOverridesTheFile) {
+    const char* file = "# the account\n  advertAppId = file-app \r\n\nadvertRewardedVideoId=file-video\n";
+    AdvertIds ids = Read(file, NoEnvironment);
+    EXPECT_EQ(ids.appId, "file-app");
+    EXPECT_EQ(ids.rewardedVideoId, "file-video");
+    ids = Read(file, VideoFromEnvironment);
+    EXPECT_EQ(ids.appId, "file-app");
+    EXPECT_EQ(ids.rewardedVideoId, "env-video");
+    EXPECT_TRUE(log.TakeRecent().empty());
+}
+
+TEST_F(AdvertSettings, WhatIsNotAnIdentifierIsLoggedAndChangesNothing) {
+    const AdvertIds ids = Read(
+        "advertAppId = two words\nadvertRewardedVideoId =\nvolume = 3\nadvertAppId\n"
+        "advertRewardedVideoId = \x01\x7f\n",
+        NoEnvironment);
+    EXPECT_EQ(ids.appId, AdvertIds{}.appId);
+    EXPECT_EQ(ids.rewardedVideoId, AdvertIds{}.rewardedVideoId);
+    EXPECT_EQ(log.TakeRecent().size(), 5u);
+
+    // A file too large to be settings is not read at all.
+    const AdvertIds big = Read(std::string(100000, '#').c_str(), NoEnvironment);
+    EXPECT_EQ(big.appId, AdvertIds{}.appId);
+    EXPECT_EQ(log.TakeRecent().size(), 1u);
+}
+
+}  // namespace
+}  // namespace tf
