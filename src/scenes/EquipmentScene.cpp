@@ -72,7 +72,7 @@ void BuildWindow(MainScene& s, W& w, std::string_view title) {
     GameObject& box = window.box;
 
     // The worn item, large; until one is worn it shows the first variant, dimmed.
-    const float wornY = kPadding + kWindowTitleHeight + kPadding;
+    const float wornY = kWindowContentTop;
     Image& current =
         kit::MakeImage(e, box, ObjectName(layout.current.name), Across(box, wornY, kWornSize, kWornSize), nullptr);
     current.SetTint(kNothingWorn);
@@ -134,7 +134,7 @@ void BuildRewards(MainScene& s) {
     const kit::Window window =
         kit::MakeWindow(e, *s.windows, "Reward", "Level rewards", kRewardsWindowHeight, [&r] { r.Back(); });
     GameObject& box = window.box;
-    const float listY = kPadding + kWindowTitleHeight + kPadding;
+    const float listY = kWindowContentTop;
     GameObject& viewport = kit::Object(e, box, "RewardRows", {0, listY, box.rect().w, box.rect().h - listY - kPadding});
     const float contentHeight = kRewardRowHeight * static_cast<float>(Rewards::Rows().size());
     viewport.AddElement<ScrollView>().contentHeight = contentHeight;

@@ -55,7 +55,9 @@ inline constexpr float kBuyWidth = 156.0f;
 inline constexpr float kBuyCaptionWidth = 40.0f;  // "BUY" at the button's right end
 // Windows: centred over a dim backdrop, a title and a close button along the top.
 inline constexpr float kWindowWidth = 480.0f;
-inline constexpr float kWindowTitleHeight = 32.0f;
+inline constexpr float kWindowInset = 8.0f;         // the header's from the box's edges
+inline constexpr float kWindowTitleHeight = 56.0f;  // the header: the title and the close button
+inline constexpr float kWindowContentTop = kWindowInset + kWindowTitleHeight + kPadding;
 
 // --- places within a parent
 inline Rect Fill(const GameObject& parent) { return {0.0f, 0.0f, parent.rect().w, parent.rect().h}; }

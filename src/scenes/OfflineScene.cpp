@@ -11,7 +11,7 @@
 namespace tf {
 
 namespace {
-constexpr float kPopUpHeight = 340.0f;
+constexpr float kPopUpHeight = 346.0f;
 constexpr float kButtonWidth = 300.0f;
 constexpr float kButtonHeight = 56.0f;
 }  // namespace
@@ -27,25 +27,28 @@ void BuildOffline(MainScene& s) {
     const kit::Window w = kit::MakeWindow(e, *s.windows, "OfflineProgressPopUp", "Welcome back", kPopUpHeight,
                                           [&offline] { offline.AddMoney(); });
     GameObject& box = w.box;
-    kit::MakeLabel(e, box, "OfflineCaption", Across(box, 64, 440, 24), "Gold earned while you were away", kRowSize,
-                   palette::kWhite, TextAlign::Center);
-    kit::MakeImage(e, box, "OfflineGoldIcon", {130, 104, 44, 44},
-                   &e.sprites().Add("Coins"));
-    Label& reward = kit::MakeLabel(e, box, "OfflineRewardText", {184, 100, 200, 52}, "0", kAmountSize, palette::kGold,
-                                   TextAlign::Left, true);
-    Button& collect = kit::MakeButton(e, box, "CollectButton", Across(box, 180, kButtonWidth, kButtonHeight), "COLLECT",
-                                      palette::kGreen, kTitleSize);
+    kit::MakeLabel(e, box, "OfflineCaption", Across(box, kWindowContentTop, 440, 24), "Gold earned while you were away",
+                   kRowSize, palette::kWhite, TextAlign::Center);
+    Label& reward = kit::MakeAmount(e, box, "OfflineReward", Across(box, kWindowContentTop + 34, 320, 64),
+                                    "OfflineRewardText", "0",
+                                    {kit::icon::kGold, kAmountSize + 8, palette::kGold, TextAlign::Center});
+    const float buttonsTop = kWindowContentTop + 118;
+    Button& collect = kit::MakeButton(e, box, "CollectButton", Across(box, buttonsTop, kButtonWidth, kButtonHeight),
+                                      "COLLECT", palette::kGreen, kTitleSize);
     collect.onClick.push_back([&offline] { offline.AddMoney(); });
 
     // The double button says whether a video is ready to watch.
-    Button& twice = kit::MakeButton(e, box, "DoubleGoldButton", Across(box, 252, kButtonWidth, kButtonHeight), "",
+    Button& twice = kit::MakeButton(e, box, "DoubleGoldButton",
+                                    Across(box, buttonsTop + kButtonHeight + kPadding, kButtonWidth, kButtonHeight), "",
                                     palette::kSlateLight);
-    twice.onClick.push_back([&watch] { watch.DoubleOfflineGold(); });
     GameObject& button = twice.gameObject();
+    button.GetElement<Panel>()->borderColor = palette::kGold;
+    button.GetElement<Panel>()->borderWidth = 2;
+    twice.onClick.push_back([&watch] { watch.DoubleOfflineGold(); });
     Label& ready = kit::MakeLabel(e, button, "DoubleGoldReady", Fill(button), "WATCH A VIDEO: GOLD x2", kRowSize,
                                   palette::kGold, TextAlign::Center, true);
     Label& waiting = kit::MakeLabel(e, button, "DoubleGoldWaiting", Fill(button), "VIDEO LOADING...", kRowSize,
-                                    palette::kDim, TextAlign::Center, true);
+                                    palette::kMuted, TextAlign::Center, true);
 
     TF_WIRE(offline, player, s.player);
     TF_WIRE(offline, offlineRewardText, &reward);

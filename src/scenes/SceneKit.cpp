@@ -90,17 +90,23 @@ Window MakeWindow(Engine& engine, GameObject& parent, std::string_view stem, std
     const std::string name(stem);
     GameObject& window =
         MakePanel(engine, parent, name + "Window", layout::Fill(parent), palette::kDim, 0.0f, false).gameObject();
-    GameObject& box =
-        MakePanel(engine, window, name + "Box", layout::Centre(window, width, height), palette::kSlate).gameObject();
-    const float closeX = box.rect().w - layout::kPadding - layout::kTouch;
-    MakeLabel(engine, box, name + "Title",
-              {layout::kPadding, layout::kPadding, closeX - 2.0f * layout::kPadding, layout::kWindowTitleHeight}, title,
-              layout::kTitleSize, palette::kWhite, TextAlign::Left, true);
-    // The close button stands on the title's line.
-    const float closeY = layout::kPadding + (layout::kWindowTitleHeight - layout::kTouch) * 0.5f;
-    Button& closeButton =
-        MakeButton(engine, box, "Close" + name + "Button",
-                   layout::FromRight(box, layout::kPadding, closeY, layout::kTouch, layout::kTouch), "X");
+    Panel& boxLook = MakePanel(engine, window, name + "Box", layout::Centre(window, width, height), palette::kSlate,
+                               layout::kRadius * 1.6f);
+    boxLook.borderColor = palette::kGoldDark;
+    boxLook.borderWidth = 2.0f;
+    GameObject& box = boxLook.gameObject();
+    // The header: the title in the middle, the close button at its right end.
+    const Rect header{layout::kWindowInset, layout::kWindowInset, width - 2.0f * layout::kWindowInset,
+                      layout::kWindowTitleHeight};
+    MakePanel(engine, box, name + "Header", header, palette::kSlateLight, layout::kRadius);
+    const float side = layout::kTouch + 6.0f;
+    MakeLabel(engine, box, name + "Title", {header.x + side, header.y, header.w - 2.0f * side, header.h}, title,
+              layout::kTitleSize, palette::kGold, TextAlign::Center, true);
+    const float inset = (header.h - layout::kTouch) * 0.5f;
+    Button& closeButton = MakeButton(engine, box, "Close" + name + "Button",
+                                     {header.x + header.w - inset - layout::kTouch, header.y + inset, layout::kTouch,
+                                      layout::kTouch},
+                                     "\u2715", palette::kRed, layout::kTitleSize);
     closeButton.onClick.push_back(std::move(close));
     return {window, box, closeButton};
 }

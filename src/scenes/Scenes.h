@@ -18,9 +18,16 @@ void BuildNameEntryScene(Engine& engine);
 namespace layout {
 // The game's title over the loading scene and the name entry.
 inline constexpr const char* kGameTitle = "Tapforge";
-inline constexpr float kGameTitleTop = 220.0f;
+inline constexpr float kGameTitleTop = 150.0f;
 inline constexpr float kGameTitleHeight = 64.0f;
-inline constexpr float kGameTitleSize = 44.0f;
+inline constexpr float kGameTitleSize = 52.0f;
+// Under the title on both: a battle scene in a frame, three monsters on it.
+inline constexpr float kShowcaseTop = 310.0f;
+inline constexpr float kShowcaseHeight = 300.0f;
 }  // namespace layout
+
+// The start of the loading scene and the name entry, the same on both: the background, the
+// title with its crest and motto, and the showcase under it. Returns the canvas.
+GameObject& BuildTitleScreen(Engine& engine);
 
 }  // namespace tf
