@@ -1,11 +1,8 @@
 // The save file: the snapshot to bytes and back in memory, and a whole save to disk as a purchase
 // makes it (snapshot, encode, write beside the old file, flush to storage, rename over it).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-
-#include "engine/Engine.h"
+#include "BenchEngine.h"
 #include "state/Player.h"
 #include "state/SaveSystem.h"
 
@@ -49,17 +46,10 @@ void BM_SaveDecodeAnyLayout(benchmark::State& state) {
 BENCHMARK(BM_SaveDecodeAnyLayout);
 
 void BM_SaveToDisk(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / ("tapforge-savebench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    {
-        tf::Engine engine;
-        engine.SetDataDirectory(dir.string());
-        engine.log().SetKeepRecent(false);
-        tf::Player& p = engine.CreateObject("GameManager").AddComponent<tf::Player>();
-        Seasoned(p);
-        for (auto _ : state) tf::SaveSystem::SavePlayer(p);
-    }
-    std::filesystem::remove_all(dir);
+    tf::bench::BenchEngine bench("tapforge-savebench");
+    tf::Player& p = bench.engine().CreateObject("GameManager").AddComponent<tf::Player>();
+    Seasoned(p);
+    for (auto _ : state) tf::SaveSystem::SavePlayer(p);
 }
 BENCHMARK(BM_SaveToDisk)->Unit(benchmark::kMicrosecond);
 

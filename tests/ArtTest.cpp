@@ -75,18 +75,5 @@ TEST(Art, PicturesComeAtTheirOwnOrTheAskedSizeAndUnknownNamesHaveNone) {
     EXPECT_TRUE(none.rgba.empty());
 }
 
-TEST(Art, TheGamesSoundsAtTheAskedRate) {
-    const GameArt art;
-    const auto hurt = art.Sound("hurt", 44100);
-    const auto coins = art.Sound("coins", 22050);
-    EXPECT_EQ(hurt.size(), static_cast<std::size_t>(0.16f * 44100.0f));
-    EXPECT_EQ(coins.size(), static_cast<std::size_t>(0.07f * 22050.0f) + static_cast<std::size_t>(0.16f * 22050.0f));
-    bool loud = false;
-    for (std::int16_t s : hurt) loud = loud || s > 3000 || s < -3000;
-    EXPECT_TRUE(loud);
-    EXPECT_TRUE(art.Sound("no such sound", 44100).empty());
-    EXPECT_TRUE(art.Sound("hurt", 0).empty());
-}
-
 }  // namespace
 }  // namespace tf

@@ -30,7 +30,10 @@ protected:
         stats = &game.AddComponent<EnemyStats>();
         stats->enemyHealthText = &NewLabel();
         stats->enemyHealthBar = &engine.CreateObject("bar").AddElement<Bar>();
-        ui = &game.AddComponent<UIManager>();
+        // Only its backgrounds take part: its object stays hidden, so its own frame steps never run.
+        GameObject& shell = engine.CreateObject("shell");
+        shell.SetActive(false);
+        ui = &shell.AddComponent<UIManager>();
         ui->player = player;
         for (int i = 0; i < 12; ++i) {
             GameObject& panel = engine.CreateObject("background");

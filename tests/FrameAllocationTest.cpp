@@ -19,6 +19,8 @@ protected:
 };
 
 TEST_F(FrameAllocationTest, ASettledSceneAllocatesNothing) {
+    // As in the window, which keeps no log lines in memory (headless play keeps them for `log`).
+    engine.log().SetKeepRecent(false);
     Open();
     AllocationsOver(120, 1.0f / 60.0f);
     EXPECT_EQ(AllocationsOver(600, 1.0f / 60.0f), 0) << "on its own";

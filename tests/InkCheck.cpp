@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-// A backdrop this opaque over the whole canvas hides what was drawn before it.
+// A fill this opaque hides the texts drawn before it under it.
 constexpr float kCovering = 0.5f;
 
 std::string Box(const Rect& r) {
@@ -19,24 +19,30 @@ std::string Box(const Rect& r) {
 
 std::string Quoted(const std::string& text) { return "\"" + text.substr(0, 60) + "\""; }
 
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 }  // namespace
 
 InkCheck::InkCheck(Log& log, const Assets& art) : canvas_(log, art) { canvas_.FitTo(kWidth, kHeight); }
 
 void InkCheck::FillRect(const Rect& r, const Color& color) {
-    if (r.x <= 0 && r.y <= 0 && r.x + r.w >= kWidth && r.y + r.h >= kHeight && color.a >= kCovering) onTop.clear();
+    if (color.a < kCovering) return;
+    // What the fill hides, within the clip it is drawn in, is no longer on top.
+    Rect covered = r;
+    if (!clips_.empty()) covered = Intersection(covered, clips_.back());
+    const auto hidden = [&covered](const Ink& ink) {
+        const PixelRect& b = ink.bounds;
+        return static_cast<float>(b.x0) >= covered.x && static_cast<float>(b.y0) >= covered.y &&
+               static_cast<float>(b.x1) <= covered.x + covered.w && static_cast<float>(b.y1) <= covered.y + covered.h;
+    };
+    onTop.erase(std::remove_if(onTop.begin(), onTop.end(), hidden), onTop.end());
 }
 
-void InkCheck::PushClip(const Rect& r) {
-    if (clips_.empty()) {
-        clips_.push_back(r);
-        return;
-    }
-    const Rect& c = clips_.back();
-    const float x0 = std::max(c.x, r.x), y0 = std::max(c.y, r.y);
-    const float x1 = std::min(c.x + c.w, r.x + r.w), y1 = std::min(c.y + c.h, r.y + r.h);
-    clips_.push_back({x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)});
-}
+void InkCheck::PushClip(const Rect& r) { clips_.push_back(clips_.empty() ? r : Intersection(clips_.back(), r)); }
 
 float InkCheck::TextWidth(std::string_view text, const TextStyle& style) {
     ++measured;

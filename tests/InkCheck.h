@@ -1,7 +1,7 @@
 #pragma once
 // A painter that draws each text alone on a clean canvas with our own rasteriser and finds where
 // its pixels fell: any outside the box it was drawn in is an overflow. It also keeps where the
-// texts shown on top (those no full-canvas backdrop has since covered) put their ink, clipped as
+// texts shown on top (those no opaque fill drawn since covers) put their ink, clipped as
 // drawn, so tests can find texts drawn over one another. Everything but texts it leaves out.
 #include <string>
 #include <vector>
@@ -32,6 +32,7 @@ public:
     void PopClip() override { clips_.pop_back(); }
     float TextWidth(std::string_view text, const TextStyle& style) override;
     Rect TextBounds(std::string_view text, const Rect& box, const TextStyle& style) override;
+    float MeasureScale() const override { return canvas_.MeasureScale(); }
     void DrawText(std::string_view text, const Rect& box, const TextStyle& style) override;
 
     // The overflows as lines for a failure message.
@@ -40,7 +41,7 @@ public:
     std::string Overlaps() const;
 
     std::vector<Overflow> overflows;
-    std::vector<Ink> onTop;  // the texts since the last full-canvas backdrop, in drawing order
+    std::vector<Ink> onTop;  // the texts nothing drawn since covers, in drawing order
     int drawn = 0;
     int measured = 0;
 

@@ -17,6 +17,7 @@
 #include "interop/TestValues.h"
 #include "base/Files.h"
 #include "nrbf/NrbfWriter.h"
+#include "scenes/NewPlayer.h"
 #include "state/Player.h"
 #include "state/SaveSystem.h"
 
@@ -165,6 +166,12 @@ protected:
     std::string damaged() const { return path() + ".damaged"; }
     Player& player() { return Get<Player>("Player"); }
     std::vector<std::string> Log() { return engine.log().TakeRecent(); }
+    // What the main scene's Player holds without a save: the defaults with a new player's values.
+    static PlayerData NewPlayerData() {
+        Player fresh;
+        SetNewPlayerValues(fresh);
+        return PlayerData(fresh);
+    }
 
     // Opens the main scene on a file that cannot be loaded, then saves diamonds of 9.
     void OpenOnADamagedFileAndSave() {
@@ -172,7 +179,7 @@ protected:
         const auto log = Log();
         EXPECT_TRUE(Contains(log, "cannot be loaded")) << ::testing::PrintToString(log);
         EXPECT_TRUE(Contains(log, "it is kept as " + damaged()));
-        EXPECT_EQ(Show(PlayerData(player())), Show(PlayerData(Player{})));
+        EXPECT_EQ(Show(PlayerData(player())), Show(NewPlayerData()));
         player().diamond = 9;
         player().Save();
     }
@@ -223,7 +230,7 @@ TEST(SaveFileTest, ANameThatIsNotUtf8IsWrittenMended) {
 TEST_F(SaveTest, MissingFileLogsThePathAndKeepsTheDefaults) {
     Open();
     EXPECT_TRUE(Contains(Log(), "Save file not found in" + path()));
-    EXPECT_EQ(Show(PlayerData(player())), Show(PlayerData(Player{})));
+    EXPECT_EQ(Show(PlayerData(player())), Show(NewPlayerData()));
     EXPECT_FALSE(fs::exists(damaged()));
 }
 

@@ -55,6 +55,21 @@ TEST(SceneKit, AWindowStartsHiddenCentredOverADimBackdropAndItsCloseButtonRunsTh
     w.window.SetActive(true);
     EXPECT_TRUE(w.close.Press());
     EXPECT_EQ(closed, 1);
+    EXPECT_EQ(w.close.clickSound, kit::kClickSound);
+
+    // As it opens, the backdrop fades in and the box grows into place, in the time a window takes.
+    engine.RunFrame(0.01f);
+    for (const GameObject* o : {&w.window, &w.box}) {
+        const Animator* appear = o->GetElement<Animator>();
+        ASSERT_NE(appear, nullptr);
+        ASSERT_NE(appear->playing(), nullptr);
+        EXPECT_EQ(appear->playing()->trigger, kAppearTrigger);
+        EXPECT_EQ(appear->playing()->duration, kit::kAppearTime);
+    }
+    EXPECT_EQ(w.window.GetElement<Animator>()->playing()->motion, Motion::FadeIn);
+    EXPECT_EQ(w.box.GetElement<Animator>()->playing()->motion, Motion::Appear);
+    engine.RunFrame(kit::kAppearTime);
+    EXPECT_EQ(w.box.GetElement<Animator>()->playing(), nullptr);
 }
 
 TEST(SceneKit, WiringRecordsEachElementFieldUnderItsOwnName) {

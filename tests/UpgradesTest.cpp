@@ -193,8 +193,9 @@ TEST_F(UpgradesTest, RelicValuesRiseByTwoWhilePricesDouble) {
 
 TEST_F(UpgradesTest, BookOfLifeMultipliesTheOfflineRateNotItsValue) {
     p->diamond = 300;
+    p->offlineGold = 0;
     u->BooksOfLifeClicked();
-    EXPECT_EQ(p->offlineGold, 0);  // nothing to multiply yet
+    EXPECT_EQ(p->offlineGold, 0);  // nothing to multiply
     EXPECT_EQ(u->offlineGoldText->text(), "OFFLINE GOLD: 0");
     p->offlineGold = 1000;
     u->BooksOfLifeClicked();

@@ -50,6 +50,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 return std::nullopt;
             }
             cl.clock = t;
+        } else if (arg == "--dump-sounds") {
+            const char* v = value();
+            if (v == nullptr) return std::nullopt;
+            cl.dumpSounds = v;
         } else if (arg == "--script") {
             const char* v = value();
             if (v == nullptr) return std::nullopt;

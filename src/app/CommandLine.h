@@ -15,7 +15,8 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<ClockTime> clock;
-    std::optional<std::string> script;  // "-" for standard input
+    std::optional<std::string> script;      // "-" for standard input
+    std::optional<std::string> dumpSounds;  // --dump-sounds DIR: write the sounds and stop
 };
 
 // Reads the arguments; on a mistake returns nothing and sets error.
@@ -23,6 +24,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
 
 inline constexpr const char* kUsage =
     "usage: tapforge [--headless | --screenshot FILE.png [--frames N]] [--data-dir DIR] [--seed N]\n"
-    "                [--clock HH:MM] [--script FILE]\n";
+    "                [--clock HH:MM] [--script FILE]\n"
+    "       tapforge --dump-sounds DIR\n";
 
 }  // namespace tf

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/DumpSounds.h"
 #include "app/Game.h"
 #include "app/SaveTool.h"
 #include "app/ScriptRunner.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tapforge: %s\n%s", error.c_str(), tf::kUsage);
         return 2;
     }
+    if (options->dumpSounds) return tf::DumpSounds(*options->dumpSounds);
     if (options->headless) return RunHeadless(*options);
 #ifdef TAPFORGE_HAS_WINDOW
     return tf::RunWindowed(*options);

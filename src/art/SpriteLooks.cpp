@@ -36,7 +36,7 @@ constexpr std::array<Entry, kBackdropCount> kBackdrops = {{
     {"Void Backdrop", {SpriteShape::Backdrop, Rgba(0x100818ff), Rgba(0x30104aff), 11}},
 }};
 
-// The interface's pictures: the currencies, the buy buttons and the shop rows' icons.
+// The interface's pictures: the currencies, the buy buttons, the shop rows' icons and the shell's.
 constexpr SpriteLook Icon(std::uint32_t picture) { return {SpriteShape::Icon, kGold, kSlateLight, picture}; }
 constexpr SpriteLook Item(std::uint32_t picture) { return {SpriteShape::Item, kGold, kSlateLight, picture}; }
 constexpr Entry kInterface[] = {
@@ -58,6 +58,15 @@ constexpr Entry kInterface[] = {
     {"FireGodPillIcon", Icon(icon::kStar)},
     {"ScrollOfSinsIcon", Icon(icon::kStar)},
     {"HavensWritIcon", Icon(icon::kStar)},
+    // The interface shell's buttons and marks.
+    {"SettingsIcon", Icon(icon::kGear)},
+    {"SoundOn", Icon(icon::kSoundOn)},
+    {"SoundOff", {SpriteShape::Icon, kWhite, kSlateLight, icon::kSoundOff}},
+    {"RewardsIcon", {SpriteShape::Icon, kGreen, kSlateLight, icon::kGift}},
+    {"AdvertIcon", Icon(icon::kPlay)},
+    {"ReincarnationIcon", Icon(icon::kArrowUp)},
+    {"LockIcon", Icon(icon::kLock)},
+    {"TutorialPointer", Icon(icon::kArrowUp)},
 };
 
 template <std::size_t N, std::size_t M>

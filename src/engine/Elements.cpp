@@ -12,6 +12,7 @@ void Element::MarkChanged() const {
 void Label::SetText(std::string_view text) {
     if (text_ == text) return;
     text_.assign(text);
+    ++revision_;
     MarkChanged();
 }
 
@@ -35,6 +36,9 @@ void Button::SetInteractable(bool interactable) {
 
 bool Button::Press() {
     if (!interactable_ || !gameObject().activeInHierarchy()) return false;
+    if (!clickSound.empty()) {
+        if (AudioOutput* out = gameObject().engine().audioOutput()) out->Play(clickSound);
+    }
     for (std::size_t i = 0; i < onClick.size(); ++i) onClick[i]();
     return true;
 }
@@ -118,6 +122,9 @@ void Animator::Step(float dt) {
         playing_ = static_cast<int>(i);
         time_ = 0.0f;
         MarkChanged();
+        if (!clips_[i].sound.empty()) {
+            if (AudioOutput* out = gameObject().engine().audioOutput()) out->Play(clips_[i].sound);
+        }
         FireEvents(0.0f, 0.0f, true);
     }
 }

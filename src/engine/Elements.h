@@ -58,24 +58,47 @@ public:
     Color borderColor = Rgba(0x00000000);
     float borderWidth = 0.0f;
     const Sprite* sprite = nullptr;
+    bool touchable = true;  // a tap on it stops at it; a shade laid over the scene lets taps through
 };
 
 enum class TextAlign : std::uint8_t { Left, Center, Right };
 
+// How a front end last fitted a label's text into its box: what it measured it for, and the size
+// and text it draws. Kept with the label, so an unchanged text in an unchanged box is measured
+// once; only the renderer reads and writes it.
+struct FittedText {
+    std::uint64_t revision = 0;  // the label's text revision it was fitted to; 0: never fitted
+    float width = 0.0f;
+    float height = 0.0f;
+    float fontSize = 0.0f;
+    float measureScale = 0.0f;
+    bool bold = false;
+    bool wrap = false;
+
+    float size = 0.0f;  // the size it is drawn at
+    bool elided = false;
+    std::string text;  // the shortened text drawn instead of the whole one, when elided
+};
+
 class Label : public ElementOf<Label> {
 public:
+    // The whole text, whatever its drawing shows of it.
     const std::string& text() const { return text_; }
     // Copies into the label's own buffer, so rewriting the same text every frame allocates nothing.
     void SetText(std::string_view text);
+    // Grows with every change of the text.
+    std::uint64_t revision() const { return revision_; }
 
     float fontSize = 16.0f;
     bool bold = false;
     Color color;
     TextAlign align = TextAlign::Left;
     bool wrap = false;
+    mutable FittedText fitted;
 
 private:
     std::string text_;
+    std::uint64_t revision_ = 1;
 };
 
 class Image : public ElementOf<Image> {
@@ -84,6 +107,8 @@ public:
     const Color& tint() const { return tint_; }
     void SetSprite(const Sprite* sprite);
     void SetTint(const Color& tint);
+
+    bool touchable = true;  // a tap on the picture stops at it; effects let taps through
 
 private:
     const Sprite* sprite_ = nullptr;
@@ -99,7 +124,8 @@ public:
     bool Press();
 
     std::vector<std::function<void()>> onClick;
-    std::string hotkey;  // a key name such as "Space"; empty for none
+    std::string hotkey;      // a key name such as "Space"; empty for none
+    std::string clickSound;  // the sound a press makes; empty for none
 
 private:
     bool interactable_ = true;
@@ -159,8 +185,20 @@ private:
     int playCount_ = 0;
 };
 
-// How a clip moves the picture while it plays; drawn by the front end.
-enum class Motion : std::uint8_t { None, Shake, Pulse, Rise, FadeOut, Burst };
+// How a clip moves its object (and all in it) while it plays; drawn by the front end.
+enum class Motion : std::uint8_t {
+    None,
+    Shake,    // swings from side to side
+    Pulse,    // grows and shrinks back
+    Rise,     // rises by the travel fading out, then fades in again in its place
+    FadeOut,  // fades away
+    FadeIn,   // fades in
+    Recoil,   // knocked back and flashing red, then back in place
+    Fall,     // drops by the travel, shrinking and fading
+    Float,    // pops up, rises by the travel and fades away
+    Fly,      // thrown along the travel, falling and fading
+    Appear,   // grows into place as it fades in
+};
 
 struct AnimationEvent {
     float time = 0.0f;
@@ -168,11 +206,28 @@ struct AnimationEvent {
 };
 
 struct AnimationClip {
+    AnimationClip(std::string trigger_, float duration_, Motion motion_ = Motion::None,
+                  std::vector<AnimationEvent> events_ = {}, float dx_ = 0.0f, float dy_ = 0.0f, std::string sound_ = {})
+        : trigger(std::move(trigger_)),
+          duration(duration_),
+          motion(motion_),
+          events(std::move(events_)),
+          dx(dx_),
+          dy(dy_),
+          sound(std::move(sound_)) {}
+
     std::string trigger;  // the trigger that starts this clip
-    float duration = 0.5f;
-    Motion motion = Motion::None;
+    float duration;
+    Motion motion;
     std::vector<AnimationEvent> events;
+    float dx;  // the travel of the motions that move, in canvas units
+    float dy;
+    std::string sound;  // played as the clip starts; empty for none
 };
+
+// The trigger an animator is given when its object comes into view (it, or an object that holds
+// it, is shown): a clip of this name is the object's transition as it appears.
+inline constexpr std::string_view kAppearTrigger = "appear";
 
 // Named triggers start clips. A trigger fired once or several times is consumed once, in the
 // frame's animator step; a reset before then cancels it.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,10 @@ public:
     // The rewarded-video advertising service, as the game sees it and as its front ends drive it.
     RewardedVideoAd& rewardedVideo() { return rewardedVideo_; }
     LocalRewardedVideo& localRewardedVideo() { return rewardedVideo_; }
+    // Where on the canvas the press being handled landed, while a front end presses a button
+    // under the pointer; nothing for keys and scripted presses.
+    const std::optional<Point>& pressPoint() const { return pressPoint_; }
+    void SetPressPoint(std::optional<Point> point) { pressPoint_ = point; }
 
     // --- scenes
     void RegisterScene(int number, SceneBuilder builder);
@@ -129,6 +134,7 @@ private:
     AudioMixer mixer_;
     AudioOutput* audio_ = nullptr;
     LocalRewardedVideo rewardedVideo_{*this};
+    std::optional<Point> pressPoint_;
     std::string dataDirectory_;
 
     std::map<int, SceneBuilder> scenes_;

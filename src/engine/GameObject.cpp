@@ -16,9 +16,24 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+namespace {
+
+// Every shown object of the tree that comes into view starts its transition, if it has one.
+void Appear(GameObject& object) {
+    for (const auto& e : object.elements()) {
+        if (auto* animator = dynamic_cast<Animator*>(e.get())) animator->SetTrigger(kAppearTrigger);
+    }
+    for (const auto& child : object.children()) {
+        if (child->activeSelf()) Appear(*child);
+    }
+}
+
+}  // namespace
+
 void GameObject::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    if (active) Appear(*this);
     engine_->MarkVisualChange();
 }
 

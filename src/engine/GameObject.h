@@ -21,6 +21,11 @@ struct Rect {
     float h = 0.0f;
 };
 
+struct Point {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
 class GameObject {
 public:
     GameObject(Engine& engine, std::string name);
@@ -36,6 +41,8 @@ public:
     bool activeSelf() const { return active_; }
     // Shown in the hierarchy: this object and every object that contains it are shown.
     bool activeInHierarchy() const;
+    // Showing an object gives the animators of what comes into view with it the trigger
+    // kAppearTrigger.
     void SetActive(bool active);
 
     const Rect& rect() const { return rect_; }

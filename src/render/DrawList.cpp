@@ -129,6 +129,10 @@ float DrawList::TextWidth(std::string_view text, const TextStyle& style) {
     return measure_ != nullptr ? measure_->TextWidth(text, style) : 0.0f;
 }
 
+Rect DrawList::TextBounds(std::string_view text, const Rect& box, const TextStyle& style) {
+    return measure_ != nullptr ? measure_->TextBounds(text, box, style) : box;
+}
+
 void DrawList::PushClip(const Rect& r) {
     Add(Make(Kind::Clip, r, {}), {});
     clips_.push_back(Intersect(clips_.back(), r));

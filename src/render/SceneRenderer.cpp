@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "render/TextFit.h"
+
 namespace tf {
 
 namespace {
@@ -13,9 +15,11 @@ constexpr float kInputPadding = 8.0f;
 // NaN and out-of-range channels (some tints are stored on a 0-255 scale) become 0 to 1.
 float Unit(float v) { return !(v > 0.0f) ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
-Color Clamped(const Color& c, float alpha = 1.0f) { return {Unit(c.r), Unit(c.g), Unit(c.b), Unit(c.a) * alpha}; }
+Color Clamped(const Color& c) { return {Unit(c.r), Unit(c.g), Unit(c.b), Unit(c.a)}; }
 
 Color Shade(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 Color Lighten(const Color& c, float t) {
     return {c.r + (1.0f - c.r) * t, c.g + (1.0f - c.g) * t, c.b + (1.0f - c.b) * t, c.a};
@@ -61,9 +65,12 @@ struct Transform {
 struct Place {
     Rect drawn;          // in canvas units
     float scale = 1.0f;  // canvas units per layout unit
-    float alpha = 1.0f;
+    Color tint;          // of the motions around it, their fading in its alpha
     const Rect* clip = nullptr;  // the viewport of the scroll views around it
 };
+
+// A colour as the object's place shows it.
+Color Seen(const Color& c, const Place& place) { return Clamped(Times(Clamped(c), place.tint)); }
 
 class Visitor {
 public:
@@ -72,7 +79,7 @@ public:
     virtual void Leave(const GameObject&, const Place&) {}
 };
 
-void Walk(const GameObject& object, float originX, float originY, const Transform& parent, float alpha,
+void Walk(const GameObject& object, float originX, float originY, const Transform& parent, Color tint,
           const Rect* clip, Visitor& visitor) {
     if (!object.activeSelf()) return;
     const Animator* animator = nullptr;
@@ -87,9 +94,10 @@ void Walk(const GameObject& object, float originX, float originY, const Transfor
     if (animator != nullptr && animator->playing() != nullptr) {
         const MotionPose pose = PoseOf(*animator);
         own = parent.With(pose, layout.x + layout.w * 0.5f, layout.y + layout.h * 0.5f);
-        alpha *= pose.alpha;
+        tint = Times(tint, pose.tint);
+        tint.a *= pose.alpha;
     }
-    const Place place{own.Apply(layout), own.s, alpha, clip};
+    const Place place{own.Apply(layout), own.s, tint, clip};
     visitor.Enter(object, place);
     float childY = layout.y;
     Rect viewport;
@@ -99,12 +107,12 @@ void Walk(const GameObject& object, float originX, float originY, const Transfor
         viewport = clip != nullptr ? Intersect(place.drawn, *clip) : place.drawn;
         childClip = &viewport;
     }
-    for (const auto& child : object.children()) Walk(*child, layout.x, childY, own, alpha, childClip, visitor);
+    for (const auto& child : object.children()) Walk(*child, layout.x, childY, own, tint, childClip, visitor);
     visitor.Leave(object, place);
 }
 
 void WalkScene(const Engine& engine, Visitor& visitor) {
-    for (const auto& root : engine.roots()) Walk(*root, 0.0f, 0.0f, Transform{}, 1.0f, nullptr, visitor);
+    for (const auto& root : engine.roots()) Walk(*root, 0.0f, 0.0f, Transform{}, Color{}, nullptr, visitor);
 }
 
 class DrawVisitor final : public Visitor {
@@ -121,16 +129,12 @@ public:
                 DrawPanel(*panel, button, place);
             } else if (auto* image = dynamic_cast<const Image*>(element)) {
                 if (image->sprite() != nullptr) {
-                    painter_.DrawSprite(*image->sprite(), place.drawn,
-                                        Clamped(ButtonLook(button, Clamped(image->tint())), place.alpha));
+                    painter_.DrawSprite(*image->sprite(), place.drawn, Seen(ButtonLook(button, Clamped(image->tint())), place));
                 }
             } else if (auto* bar = dynamic_cast<const Bar*>(element)) {
                 DrawBar(*bar, place);
             } else if (auto* label = dynamic_cast<const Label*>(element)) {
-                if (label->text().empty()) continue;
-                const TextStyle style{label->fontSize, label->bold, Clamped(label->color, place.alpha),
-                                      label->align,    label->wrap, place.scale};
-                painter_.DrawText(label->text(), place.drawn, style);
+                DrawLabel(*label, place);
             } else if (auto* input = dynamic_cast<const TextInput*>(element)) {
                 DrawInput(*input, place);
             }
@@ -151,15 +155,23 @@ private:
         return c;
     }
 
+    // The text fitted to the label's box in layout units, whatever a pulse makes of its size.
+    void DrawLabel(const Label& label, const Place& place) {
+        if (label.text().empty() || !(place.scale > 0.0f)) return;
+        const FittedText& fit = FitText(label, place.drawn.w / place.scale, place.drawn.h / place.scale, painter_);
+        const std::string& text = fit.elided ? fit.text : label.text();
+        if (text.empty()) return;
+        const TextStyle style{fit.size, label.bold, Seen(label.color, place), label.align, label.wrap, place.scale};
+        painter_.DrawText(text, place.drawn, style);
+    }
+
     void DrawPanel(const Panel& panel, const Button* button, const Place& place) {
         const float radius = panel.radius * place.scale;
-        const Color fill = Clamped(ButtonLook(button, Clamped(panel.color)), place.alpha);
+        const Color fill = Seen(ButtonLook(button, Clamped(panel.color)), place);
         if (fill.a > 0.0f) painter_.FillRoundedRect(place.drawn, radius, fill);
         // The picture is drawn as it is over the fill; only the button's state shades it.
-        if (panel.sprite != nullptr) {
-            painter_.DrawSprite(*panel.sprite, place.drawn, Clamped(ButtonLook(button, Color{}), place.alpha));
-        }
-        const Color border = Clamped(panel.borderColor, place.alpha);
+        if (panel.sprite != nullptr) painter_.DrawSprite(*panel.sprite, place.drawn, Seen(ButtonLook(button, Color{}), place));
+        const Color border = Seen(panel.borderColor, place);
         if (panel.borderWidth > 0.0f && border.a > 0.0f) {
             painter_.StrokeRoundedRect(place.drawn, radius, panel.borderWidth * place.scale, border);
         }
@@ -168,10 +180,9 @@ private:
     void DrawBar(const Bar& bar, const Place& place) {
         const Rect& r = place.drawn;
         const float radius = r.h * 0.25f;
-        painter_.FillRoundedRect(r, radius, Clamped(bar.backColor, place.alpha));
+        painter_.FillRoundedRect(r, radius, Seen(bar.backColor, place));
         const float share = bar.maxValue() > 0.0f ? Unit(bar.value() / bar.maxValue()) : 0.0f;
-        if (share > 0.0f)
-            painter_.FillRoundedRect({r.x, r.y, r.w * share, r.h}, radius, Clamped(bar.fillColor, place.alpha));
+        if (share > 0.0f) painter_.FillRoundedRect({r.x, r.y, r.w * share, r.h}, radius, Seen(bar.fillColor, place));
     }
 
     void DrawInput(const TextInput& input, const Place& place) {
@@ -179,8 +190,7 @@ private:
         const bool focused = &input == look_.focused;
         const float pad = kInputPadding * place.scale;
         const Rect box{r.x + pad, r.y, std::fmax(0.0f, r.w - 2.0f * pad), r.h};
-        TextStyle style{input.fontSize,  false, Clamped(input.color, place.alpha),
-                        TextAlign::Left, false, place.scale};
+        TextStyle style{input.fontSize, false, Seen(input.color, place), TextAlign::Left, false, place.scale};
         painter_.PushClip(r);
         if (!input.text().empty()) {
             painter_.DrawText(input.text(), box, style);
@@ -191,12 +201,11 @@ private:
         if (focused && look_.caretOn) {
             const float x = box.x + painter_.TextWidth(input.text(), style) * place.scale;
             const float h = input.fontSize * 1.2f * place.scale;
-            painter_.FillRect({x, r.y + (r.h - h) * 0.5f, 2.0f * place.scale, h},
-                              Clamped(input.color, place.alpha));
+            painter_.FillRect({x, r.y + (r.h - h) * 0.5f, 2.0f * place.scale, h}, Seen(input.color, place));
         }
         painter_.PopClip();
         if (focused)
-            painter_.StrokeRoundedRect(r, 6.0f * place.scale, 2.0f * place.scale, Clamped(input.focusColor, place.alpha));
+            painter_.StrokeRoundedRect(r, 6.0f * place.scale, 2.0f * place.scale, Seen(input.focusColor, place));
     }
 
     const SceneRenderer& look_;
@@ -213,9 +222,10 @@ bool IsTarget(const GameObject& object) {
             return true;
         }
         if (auto* panel = dynamic_cast<const Panel*>(element)) {
-            if (panel->color.a > 0.0f || panel->sprite != nullptr) return true;
+            if ((panel->color.a > 0.0f || panel->sprite != nullptr) && panel->touchable) return true;
         }
-        if (auto* image = dynamic_cast<const Image*>(element); image != nullptr && image->sprite() != nullptr) {
+        if (auto* image = dynamic_cast<const Image*>(element);
+            image != nullptr && image->sprite() != nullptr && image->touchable) {
             return true;
         }
     }
@@ -277,6 +287,16 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Fast at first, slowing to a stop.
+float EaseOut(float p) { return 1.0f - (1.0f - p) * (1.0f - p); }
+
+// 1 until `from`, then down to 0 at the end.
+float FadeAfter(float p, float from) { return p <= from ? 1.0f : 1.0f - (p - from) / (1.0f - from); }
+
+}  // namespace
+
 MotionPose PoseOf(const Animator& animator) {
     MotionPose pose;
     const AnimationClip* clip = animator.playing();
@@ -292,17 +312,60 @@ MotionPose PoseOf(const Animator& animator) {
         case Motion::Pulse:
             pose.scale = 1.0f + 0.18f * std::sin(p * pi);
             break;
-        case Motion::Rise:
-            pose.dy = -48.0f * p;
-            pose.alpha = 1.0f - p;
+        case Motion::Rise: {
+            // Away for the first three quarters, then back in its place fading in.
+            constexpr float kAway = 0.75f;
+            if (p < kAway) {
+                pose.dy = clip->dy * EaseOut(p / kAway);
+                pose.alpha = 1.0f - p / kAway;
+                pose.scale = 1.0f + 0.15f * (1.0f - p / kAway);
+            } else {
+                pose.alpha = (p - kAway) / (1.0f - kAway);
+            }
             break;
+        }
         case Motion::FadeOut:
             pose.alpha = 1.0f - p;
             break;
-        case Motion::Burst:
-            pose.scale = 1.0f + 0.8f * p;
+        case Motion::FadeIn:
+            pose.alpha = p;
+            break;
+        case Motion::Recoil: {
+            // Knocked back at once, back in place over the rest; the red flash fades with it.
+            const float knock = p < 0.2f ? p / 0.2f : 1.0f - (p - 0.2f) / 0.8f;
+            pose.scale = 1.0f - 0.08f * knock;
+            pose.dy = -10.0f * knock;
+            pose.dx = 5.0f * (1.0f - p) * std::sin(p * pi * 6.0f);
+            const float flash = std::fmax(0.0f, 1.0f - p / 0.6f);
+            pose.tint = {1.0f, 1.0f - 0.4f * flash, 1.0f - 0.4f * flash, 1.0f};
+            break;
+        }
+        case Motion::Fall:
+            pose.dx = clip->dx * p * p;
+            pose.dy = clip->dy * p * p;
+            pose.scale = 1.0f - 0.2f * p;
             pose.alpha = 1.0f - p;
             break;
+        case Motion::Float:
+            // Pops up large, settles as it rises, fades in the second half.
+            pose.scale = 1.0f + 0.45f * std::fmax(0.0f, 1.0f - p / 0.15f);
+            pose.dx = clip->dx * EaseOut(p);
+            pose.dy = clip->dy * EaseOut(p);
+            pose.alpha = FadeAfter(p, 0.5f);
+            break;
+        case Motion::Fly:
+            // Thrown along the travel, slowing, pulled down as it goes.
+            pose.dx = clip->dx * EaseOut(p);
+            pose.dy = clip->dy * EaseOut(p) + 140.0f * p * p;
+            pose.scale = 1.0f - 0.4f * p;
+            pose.alpha = FadeAfter(p, 0.4f);
+            break;
+        case Motion::Appear: {
+            const float e = EaseOut(p);
+            pose.scale = 0.9f + 0.1f * e;
+            pose.alpha = e;
+            break;
+        }
     }
     return pose;
 }

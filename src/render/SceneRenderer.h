@@ -1,7 +1,8 @@
 #pragma once
 // Draws the element tree through a Painter, in tree order and only what is shown in the
-// hierarchy, and finds what a pointer touches. Drawing and hit-testing share one walk of the
-// tree (rects, scroll offsets, clips, motions), so what a tap hits is what the player sees.
+// hierarchy, each text fitted to its box (render/TextFit.h), and finds what a pointer touches.
+// Drawing and hit-testing share one walk of the tree (rects, scroll offsets, clips, motions), so
+// what a tap hits is what the player sees.
 #include <initializer_list>
 #include <string_view>
 
@@ -16,6 +17,7 @@ struct MotionPose {
     float dy = 0.0f;
     float scale = 1.0f;  // about the object's centre
     float alpha = 1.0f;
+    Color tint;          // multiplied onto every colour drawn
 };
 MotionPose PoseOf(const Animator& animator);
 

@@ -77,8 +77,13 @@ void WindowInput::PointerUp(float x, float y) {
     look_.pressed = nullptr;
     dragging_ = nullptr;
     if (pressed != nullptr) lookChanged_ = true;
-    // A press counts when the pointer is let go over the same button, as with any button.
-    if (pressed != nullptr && hit.button == pressed) hit.button->Press();
+    // A press counts when the pointer is let go over the same button, as with any button; what
+    // it sets off (a floating text) may start where it landed.
+    if (pressed != nullptr && hit.button == pressed) {
+        engine_.SetPressPoint(Point{x, y});
+        hit.button->Press();
+        engine_.SetPressPoint(std::nullopt);
+    }
 }
 
 void WindowInput::Wheel(float x, float y, float notches) {

@@ -1,6 +1,11 @@
 // The battle part of the main scene: the currency labels of the top bar, the monster with its
 // tap button, health bar and effects, the floating damage text, the monster rows with their
-// pictures, labels and kill effects, and the twelve battle backgrounds.
+// pictures, labels and kill effects, and the twelve battle backgrounds. The effects' timings are
+// the game's: a tap's hit deals its damage as the "hit" clip starts, the next monster shows as
+// the 0.4 s "dead" clip ends, the coins hide 0.8 s after a kill.
+#include <cmath>
+#include <numbers>
+
 #include "art/MonsterNames.h"
 #include "art/SpriteLooks.h"
 #include "battle/Clicks.h"
@@ -8,6 +13,7 @@
 #include "battle/RowPips.h"
 #include "battle/EnemyManager.h"
 #include "battle/EnemyStats.h"
+#include "scenes/FloatingText.h"
 #include "scenes/Layout.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
@@ -28,10 +34,48 @@ constexpr Color kPipUnlit{0.35f, 0.35f, 0.4f, 0.9f};
 constexpr float kBadgeTop = 100.0f;
 constexpr float kBadgeGap = 8.0f;
 
-Animator& AddEffect(GameObject& object, std::string trigger, float duration, Motion motion) {
+
+// The coins a kill throws up from the monster, fanned out upwards at speeds of their own.
+constexpr int kCoinCount = 10;
+constexpr float kCoinSize = 26.0f;
+constexpr float kCoinTime = 0.8f;  // the burst, after which the effect hides itself
+constexpr float kFloatRise = -84.0f;
+constexpr float kRewardRise = -16.0f;
+constexpr float kFallDrop = 50.0f;
+
+Animator& AddEffect(GameObject& object, std::string trigger, float duration, Motion motion, float dy = 0.0f) {
     Animator& animator = object.AddElement<Animator>();
-    animator.AddClip({std::move(trigger), duration, motion, {}});
+    animator.AddClip({std::move(trigger), duration, motion, {}, 0.0f, dy});
     return animator;
+}
+
+// The coin burst, in front of the monster and behind every text of the stage: a clear object
+// whose coins fly when it bursts. Taps pass through the coins to the monster.
+GameObject& BuildCoins(Engine& e, GameObject& stage, const Rect& monster) {
+    GameObject& coins = kit::Object(e, stage, "CoinsParticleEffect", CentredOn(monster, 200, 200), false);
+    Animator& burst = coins.AddElement<Animator>();
+    burst.AddClip({"burst", kCoinTime, Motion::None, {{kCoinTime, [&coins] { coins.SetActive(false); }}}});
+    const Sprite& coin = e.sprites().Add("Coins");
+    for (int i = 0; i < kCoinCount; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(kCoinCount - 1);
+        const float angle = std::numbers::pi_v<float> * (1.1f + 0.8f * t);  // up and to both sides
+        const float speed = 120.0f + 50.0f * static_cast<float>((i * 7) % 4) / 3.0f;
+        Image& image = kit::MakeImage(e, coins, "Coin" + std::to_string(i), CentredOn(Fill(coins), kCoinSize, kCoinSize),
+                                      &coin);
+        image.touchable = false;
+        image.gameObject().AddElement<Animator>().AddClip(
+            {"burst", kCoinTime, Motion::Fly, {}, speed * std::cos(angle), speed * std::sin(angle)});
+    }
+    return coins;
+}
+
+// Sets off the burst: the coins show and fly, all from the start.
+void Burst(GameObject& coins) {
+    coins.SetActive(true);
+    coins.GetElement<Animator>()->SetTrigger("burst");
+    for (const auto& child : coins.children()) {
+        if (Animator* a = child->GetElement<Animator>()) a->SetTrigger("burst");
+    }
 }
 
 void BuildTopBar(MainScene& s) {
@@ -107,8 +151,15 @@ Plate BuildPlate(MainScene& s, std::string_view firstName) {
     return {level, name};
 }
 
-// Returns the monster's picture, which the monster rows drive.
-Image& BuildMonster(MainScene& s) {
+struct Monster {
+    GameObject& body;  // what falls as it dies
+    Image& picture;    // which the monster rows drive
+    Animator& hit;   // its "hit", and "spawn" as the next monster shows
+    GameObject& coins;
+    FloatingText& floatingText;
+};
+
+Monster BuildMonster(MainScene& s) {
     Engine& e = s.engine;
     Clicks& c = *s.clicks;
     EnemyStats& stats = *s.enemyStats;
@@ -121,10 +172,16 @@ Image& BuildMonster(MainScene& s) {
     button.hotkey = "Space";
     tap.AddElement<SoundSource>().clip = "hurt";
     // A new player meets the first monster of the list.
-    Image& picture = kit::MakeImage(e, tap, "EnemyImage", Fill(tap), &e.sprites().Add(MonsterName(0)));
-    // A tap on a live monster fires "hit"; the hit clip deals the damage as it starts.
+    // The body falls as the monster dies and the picture recoils as it is hit; the tap button
+    // stays, so a tap anywhere on its box counts whatever the monster is doing.
+    GameObject& body = kit::Object(e, tap, "EnemyBody", Fill(tap));
+    Image& picture = kit::MakeImage(e, body, "EnemyImage", Fill(body), &e.sprites().Add(MonsterName(0)));
+    // A tap on a live monster fires "hit": it recoils flashing red, and the clip deals the damage
+    // as it starts.
     Animator& hit = picture.gameObject().AddElement<Animator>();
-    hit.AddClip({"hit", 0.25f, Motion::Shake, {{0.0f, [&c] { c.DamageEnemy(); }}}});
+    hit.AddClip({"hit", 0.25f, Motion::Recoil, {{0.0f, [&c] { c.DamageEnemy(); }}}});
+    hit.AddClip({"spawn", 0.2f, Motion::Appear});
+    GameObject& coins = BuildCoins(e, stage, tap.rect());
 
     // The health bar under the monster, in a dark frame that reads on every background.
     const Rect& box = tap.rect();
@@ -141,17 +198,21 @@ Image& BuildMonster(MainScene& s) {
     Label& perClick = kit::MakeAmount(e, stage, "PerTapBadge", Badge(s, 0), "GoldPerClickText", "+1",
                                       {kit::icon::kPerTap, kRowSize, palette::kGold, TextAlign::Left, {}, "PER TAP",
                                        palette::kShade});
-    AddEffect(perClick.gameObject(), "click", 0.4f, Motion::Rise);
+    AddEffect(perClick.gameObject(), "click", 0.4f, Motion::Pulse);
 
-    // The floating damage text: each tap clones it into the stage, and it removes itself.
+    // The floating damage text: each tap clones it into the stage, where it shows the damage of
+    // a hit rising from the tap, and removes itself once it has faded.
     GameObject& damage = e.CreateTemplate("DamageText");
-    damage.SetRect(From(box, 100, 50, 80, 30));  // over the monster's right shoulder
+    damage.SetRect({0, 0, 160, 30});
     Label& damageLabel = damage.AddElement<Label>();
-    damageLabel.SetText("Hit!");
-    damageLabel.fontSize = kTitleSize;
+    damageLabel.SetText("-0");
+    damageLabel.fontSize = kTitleSize + 4;
     damageLabel.bold = true;
     damageLabel.color = palette::kRed;
-    AddEffect(damage, "rise", 0.6f, Motion::Rise).SetTrigger("rise");  // every clone rises from its start
+    damageLabel.align = TextAlign::Center;
+    AddEffect(damage, "rise", 0.6f, Motion::Float, kFloatRise).SetTrigger("rise");  // every clone rises from its start
+    FloatingText& floating = damage.AddComponent<FloatingText>();
+    floating.origin = &tap;
     damage.AddComponent<Destroy>();
 
     TF_WIRE(c, goldPerClickText, &perClick);
@@ -166,14 +227,13 @@ Image& BuildMonster(MainScene& s) {
     stats.enemyHealth = 10;
     TF_WIRE(stats, enemyHealthText, &healthText);
     TF_WIRE(stats, enemyHealthBar, &health);
-    return picture;
+    return {body, picture, hit, coins, floating};
 }
 
-void BuildEnemyRows(MainScene& s, Image& picture) {
+void BuildEnemyRows(MainScene& s, const Monster& monster) {
     Engine& e = s.engine;
     EnemyManager& m = *s.enemyManager;
     GameObject& stage = *s.stage;
-    GameObject& tap = *s.monster;
 
     std::vector<const Sprite*> monsters;
     monsters.reserve(kMonsterCount);
@@ -181,7 +241,7 @@ void BuildEnemyRows(MainScene& s, Image& picture) {
 
     // Above the picture, on a plate that reads on every background: the level line (a new
     // player's level 0 until the first level line is written), the row's pips, then the name.
-    const Plate plate = BuildPlate(s, picture.sprite()->name);
+    const Plate plate = BuildPlate(s, monster.picture.sprite()->name);
     Label& level = plate.level;
     Label& name = plate.name;
     // Beside it: the damage of one hit and the reward for the kill.
@@ -192,26 +252,26 @@ void BuildEnemyRows(MainScene& s, Image& picture) {
                                     {kit::icon::kGold, kRowSize, palette::kGold, TextAlign::Left, {}, "PER KILL",
                                      palette::kShade});
 
-    // The coin burst over the monster hides itself once it is over.
-    GameObject& coins = kit::Object(e, stage, "CoinsParticleEffect", CentredOn(tap.rect(), 200, 200), false);
-    coins.AddElement<Image>().SetSprite(&e.sprites().Add("Coins"));
-    Animator& burst = coins.AddElement<Animator>();
-    burst.AddClip({"burst", 0.8f, Motion::Burst, {{0.8f, [&coins] { coins.SetActive(false); }}}});
+    // Each floating text shows the damage line as it was at the tap.
+    monster.floatingText.source = &damage;
 
     // The reward rises beside the monster and sets off the coins.
+    GameObject& coins = monster.coins;
     Animator& rewardEffect = reward.gameObject().AddElement<Animator>();
-    rewardEffect.AddClip({"reward", 0.6f, Motion::Rise, {{0.0f, [&coins, &burst] {
-                                                              coins.SetActive(true);
-                                                              burst.SetTrigger("burst");
-                                                          }}}});
-    // The dead monster fades; only then does the next one show its picture and reward.
-    Animator& death = tap.AddElement<Animator>();
-    death.AddClip({"dead", 0.4f, Motion::FadeOut, {{0.4f, [&m] { m.CheckEnemyImage(); }}}});
+    rewardEffect.AddClip({"reward", 0.6f, Motion::Rise, {{0.0f, [&coins] { Burst(coins); }}}, 0.0f, kRewardRise});
+    // The dead monster falls away fading; only then does the next one show its picture and reward.
+    Animator& death = monster.body.AddElement<Animator>();
+    Animator& hit = monster.hit;
+    death.AddClip({"dead", 0.4f, Motion::Fall, {{0.4f, [&m, &hit] {
+                                                      m.CheckEnemyImage();
+                                                      hit.SetTrigger("spawn");
+                                                  }}},
+                   0.0f, kFallDrop});
 
     // The coins sound sits on the manager's own object, where it looks it up.
     m.gameObject().AddElement<SoundSource>().clip = "coins";
 
-    TF_WIRE(m, enemyImage, &picture);
+    TF_WIRE(m, enemyImage, &monster.picture);
     TF_WIRE(m, enemyName, &name);
     TF_WIRE(m, enemyImagesList, std::move(monsters));
     TF_WIRE(m, enemyStats, s.enemyStats);

@@ -109,6 +109,7 @@ void BuildWindow(MainScene& s, W& w, std::string_view title) {
         Image& picture = kit::MakeImage(e, card, ObjectName(v.listImage.name),
                                         Across(card, kPadding / 2, kVariantPicture, kVariantPicture), &first);
         Button& button = picture.gameObject().AddElement<Button>();
+        button.clickSound = kit::kClickSound;
         button.onClick.push_back([&w, press = v.press] { (w.*press)(); });
         Wire(w, v.listImage, &picture);
         kit::MakeLabel(e, card, card.name() + "Caption", Band(card, kVariantHeight - kPadding - 30, 30), v.label,
@@ -158,7 +159,9 @@ void BuildRewards(MainScene& s) {
         Image& image = kit::MakeImage(
             e, object, ObjectName(row.buttonImage.name),
             FromRight(object, kPadding / 2, (object.rect().h - kTouch) / 2, kClaimWidth, kTouch), &claim);
+        // It can be pressed only while the reward can be claimed, so its chime is a claim's.
         Button& button = image.gameObject().AddElement<Button>();
+        button.clickSound = kit::kChimeSound;
         button.onClick.push_back([&r, op = row.claim] { (r.*op)(); });
         kit::MakeLabel(e, image.gameObject(), name + "ClaimCaption", Fill(image.gameObject()), "CLAIM", kRowSize,
                        palette::kSlate, TextAlign::Center, true);

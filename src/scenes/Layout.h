@@ -53,6 +53,10 @@ inline constexpr float kRowIcon = 48.0f;
 inline constexpr float kRowTextX = 68.0f;  // the row's name and level, right of its icon
 inline constexpr float kBuyWidth = 156.0f;
 inline constexpr float kBuyCaptionWidth = 40.0f;  // "BUY" at the button's right end
+// The stats tab: a line a row, the attack's first.
+inline constexpr float kStatTop = 8.0f;
+inline constexpr float kStatStep = 36.0f;
+inline constexpr float kStatHeight = 32.0f;
 // Windows: centred over a dim backdrop, a title and a close button along the top.
 inline constexpr float kWindowWidth = 480.0f;
 inline constexpr float kWindowInset = 8.0f;         // the header's from the box's edges
@@ -89,6 +93,14 @@ inline Rect Chip(const GameObject& bar, int index) {
     float x = kPadding;
     for (int i = 0; i < index; ++i) x += room * kShares[i] / kAllShares + kChipGap;
     return {x, kChipY, room * kShares[index] / kAllShares, kChipHeight};
+}
+// A list's row inside its slot of kRowHeight.
+inline Rect RowPlace(const Rect& slot) {
+    return {slot.x + kRowInsetX, slot.y + kRowInsetY, slot.w - 2.0f * kRowInsetX, slot.h - 2.0f * kRowInsetY};
+}
+// A line of the stats tab, from the top of the tab.
+inline Rect StatLine(const GameObject& tab, float y) {
+    return {kRowInsetX, y, tab.rect().w - 2.0f * kRowInsetX, kStatHeight};
 }
 // Inside the parent, `x` in from both sides and `y` from top and bottom.
 inline Rect Inset(const GameObject& parent, float x, float y) {

@@ -17,10 +17,14 @@
 #include "equipment/WeponManager.h"
 #include "lifecycle/OfflineProgress.h"
 #include "lifecycle/WatchAds.h"
+#include "scenes/NewPlayer.h"
 #include "scenes/SceneKit.h"
 #include "state/CureencyConverter.h"
 #include "state/LoadManager.h"
 #include "state/Player.h"
+#include "ui/SceneManager.h"
+#include "ui/SoundManager.h"
+#include "ui/Tutorail.h"
 #include "ui/UIManager.h"
 
 namespace tf {
@@ -34,6 +38,8 @@ void BuildMainScene(Engine& engine, const AdvertIds& ids) {
     s.backdrop = &kit::Object(engine, *s.battleArea, "Backdrop", Fill(*s.battleArea));
     s.stage = &kit::Object(engine, *s.battleArea, "Stage", Fill(*s.battleArea));
     s.monster = &kit::Object(engine, *s.stage, "TapButton", Across(*s.stage, kMonsterTop, kMonsterSize, kMonsterSize));
+    // The shell's buttons, card and notices lie over the monster's stage, apart from its effects.
+    s.battleShell = &kit::Object(engine, *s.battleArea, "BattleShell", Fill(*s.battleArea));
     s.beside = FromRight(*s.stage, kPadding, 0, kSideColumnWidth, s.stage->rect().h);
     s.topBar = &kit::MakePanel(engine, *s.canvas, "TopBar", Band(*s.canvas, 0, kTopBarHeight), palette::kSlate, 0.0f)
                     .gameObject();
@@ -48,6 +54,7 @@ void BuildMainScene(Engine& engine, const AdvertIds& ids) {
     GameObject& game = engine.CreateObject("GameManager");
     s.converter = &game.AddComponent<CureencyConverter>();
     s.player = &game.AddComponent<Player>();
+    SetNewPlayerValues(*s.player);  // the save, once there is one, replaces them
     s.loadManager = &game.AddComponent<LoadManager>();
     s.clicks = &s.monster->AddComponent<Clicks>();
     s.enemyStats = &game.AddComponent<EnemyStats>();
@@ -67,7 +74,11 @@ void BuildMainScene(Engine& engine, const AdvertIds& ids) {
     s.necklaceManager = &game.AddComponent<NecklaceManager>();
     s.rewards = &game.AddComponent<Rewards>();
     s.uiManager = &game.AddComponent<UIManager>();
-    // SceneManager, Tutorail and SoundManager come here.
+    s.sceneManager = &game.AddComponent<SceneManager>();
+    // The tutorial's component sits on its root, drawn over the windows: hiding the root hides
+    // every tutorial panel and stops its frame steps.
+    s.tutorial = &kit::Object(engine, *s.canvas, "Tutorial", Fill(*s.canvas)).AddComponent<Tutorail>();
+    s.soundManager = &game.AddComponent<SoundManager>();
     s.offlineProgress = &game.AddComponent<OfflineProgress>();
     // A root object of its own, which can survive the scene.
     s.adManager = &engine.CreateObject("AdManager").AddComponent<AdManager>(ids);
@@ -78,6 +89,7 @@ void BuildMainScene(Engine& engine, const AdvertIds& ids) {
     BuildBattle(s);
     BuildShop(s);
     BuildEquipment(s);
+    BuildShell(s);
     BuildOffline(s);
 }
 

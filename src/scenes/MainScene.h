@@ -1,6 +1,9 @@
 #pragma once
 // The main game scene (scene 2). Its components are created in one fixed order, then each part
 // of the scene data lays out its elements and wires its components' fields.
+#include <array>
+#include <string_view>
+
 #include "engine/Engine.h"
 #include "lifecycle/AdManager.h"
 
@@ -27,6 +30,9 @@ class Rewards;
 class UIManager;
 class OfflineProgress;
 class WatchAds;
+class SceneManager;
+class Tutorail;
+class SoundManager;
 
 struct MainScene {
     Engine& engine;
@@ -37,11 +43,23 @@ struct MainScene {
     GameObject* backdrop = nullptr;      // the battle backgrounds, drawn first
     GameObject* stage = nullptr;         // the monster and its effects
     GameObject* monster = nullptr;       // the monster's box in the stage, which is its tap button
+    GameObject* battleShell = nullptr;   // over the stage: the shell's round buttons, notices and card
     Rect beside = {};                    // the stage's column right of the monster: objectives, what a tap and a kill pay
     GameObject* topBar = nullptr;        // along the top
     GameObject* topLeft = nullptr;       // the start of the top bar's first line: name and rank
     GameObject* upgradePanel = nullptr;  // below the battle area: the shop's tabs
     GameObject* windows = nullptr;       // modal windows over everything
+
+    // Set by the shop part: the upgrade panel's three tabs, and the main tab's rows (the mine's,
+    // the weapons', then the seven lockable categories' from helmets to necklaces).
+    GameObject* mainUpgradesTab = nullptr;
+    GameObject* relicsTab = nullptr;
+    GameObject* statsTab = nullptr;
+    std::array<GameObject*, 9> goldRows{};
+    // Set by the shell: the buttons of the two offers of a free-diamond video, which the adverts'
+    // part binds.
+    Button* shopFreeDiamondsButton = nullptr;
+    Button* advertFreeDiamondsButton = nullptr;
 
     // Components, in creation order.
     CureencyConverter* converter = nullptr;
@@ -63,6 +81,9 @@ struct MainScene {
     NecklaceManager* necklaceManager = nullptr;
     Rewards* rewards = nullptr;
     UIManager* uiManager = nullptr;
+    SceneManager* sceneManager = nullptr;
+    Tutorail* tutorial = nullptr;  // on the tutorial's root, over everything
+    SoundManager* soundManager = nullptr;
     OfflineProgress* offlineProgress = nullptr;
     AdManager* adManager = nullptr;  // the scene's own; the first scene's survives and takes its place
     WatchAds* watchAds = nullptr;
@@ -76,6 +97,13 @@ void BuildBattle(MainScene& scene);
 void BuildShop(MainScene& scene);
 // The eight equipment windows, the rewards window and its notification.
 void BuildEquipment(MainScene& scene);
+// The interface shell: tabs, statistics, windows and their buttons, unlocking, notices,
+// objectives, the tutorial and the sound button. It comes after the parts whose windows it opens.
+void BuildShell(MainScene& scene);
+void BuildTutorial(MainScene& scene);
+// The line a locked category's row leaves in its place: the shop lays it under the row, which
+// covers it once the category is unlocked.
+void BuildLockLine(MainScene& scene, GameObject& parent, Rect slot, std::string_view category, double price);
 void BuildOffline(MainScene& scene);
 
 }  // namespace tf

@@ -1,5 +1,7 @@
-// The offline pop-up of the main scene, with its collect and double buttons, and the advert
-// manager's references to this scene.
+// The offline pop-up of the main scene, with its collect and double buttons, the free-diamond
+// offers' binding, and the advert manager's references to this scene.
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "lifecycle/AdManager.h"
@@ -37,18 +39,31 @@ void BuildOffline(MainScene& s) {
                                       "COLLECT", palette::kGreen, kTitleSize);
     collect.onClick.push_back([&offline] { offline.AddMoney(); });
 
-    // The double button says whether a video is ready to watch.
+    // Each advert button says whether a video is ready to watch.
+    std::vector<GameObject*> readyLooks;
+    std::vector<GameObject*> waitingLooks;
+    const auto captions = [&](Button& b, const std::string& stem, std::string_view readyText) {
+        GameObject& o = b.gameObject();
+        readyLooks.push_back(&kit::MakeLabel(e, o, stem + "Ready", Fill(o), readyText, kRowSize, palette::kGold,
+                                             TextAlign::Center, true)
+                                  .gameObject());
+        waitingLooks.push_back(&kit::MakeLabel(e, o, stem + "Waiting", Fill(o), "VIDEO LOADING...", kRowSize,
+                                               palette::kMuted, TextAlign::Center, true)
+                                    .gameObject());
+    };
     Button& twice = kit::MakeButton(e, box, "DoubleGoldButton",
                                     Across(box, buttonsTop + kButtonHeight + kPadding, kButtonWidth, kButtonHeight), "",
                                     palette::kSlateLight);
-    GameObject& button = twice.gameObject();
-    button.GetElement<Panel>()->borderColor = palette::kGold;
-    button.GetElement<Panel>()->borderWidth = 2;
+    twice.gameObject().GetElement<Panel>()->borderColor = palette::kGold;
+    twice.gameObject().GetElement<Panel>()->borderWidth = 2;
     twice.onClick.push_back([&watch] { watch.DoubleOfflineGold(); });
-    Label& ready = kit::MakeLabel(e, button, "DoubleGoldReady", Fill(button), "WATCH A VIDEO: GOLD x2", kRowSize,
-                                  palette::kGold, TextAlign::Center, true);
-    Label& waiting = kit::MakeLabel(e, button, "DoubleGoldWaiting", Fill(button), "VIDEO LOADING...", kRowSize,
-                                    palette::kMuted, TextAlign::Center, true);
+    captions(twice, "DoubleGold", "WATCH A VIDEO: GOLD x2");
+    // The free-diamond offers of the diamond shop and the advert window.
+    for (Button* offer : {s.shopFreeDiamondsButton, s.advertFreeDiamondsButton}) {
+        if (offer == nullptr) continue;
+        offer->onClick.push_back([&watch] { watch.FreeDiamond(); });
+        captions(*offer, offer->gameObject().name(), "WATCH VIDEO: 20 DIAMONDS");
+    }
 
     TF_WIRE(offline, player, s.player);
     TF_WIRE(offline, offlineRewardText, &reward);
@@ -56,8 +71,8 @@ void BuildOffline(MainScene& s) {
     TF_WIRE(ads, player, s.player);
     TF_WIRE(ads, offlineProgress, &offline);
     TF_WIRE(ads, offlineProgressWindow, &w.window);
-    TF_WIRE(watch, videoReadyLooks, std::vector<GameObject*>{&ready.gameObject()});
-    TF_WIRE(watch, videoWaitingLooks, std::vector<GameObject*>{&waiting.gameObject()});
+    TF_WIRE(watch, videoReadyLooks, readyLooks);
+    TF_WIRE(watch, videoWaitingLooks, waitingLooks);
 }
 
 }  // namespace tf

@@ -19,6 +19,13 @@ Panel& MakePanel(Engine& engine, GameObject& parent, std::string name, Rect rect
     return p;
 }
 
+GameObject& MakeRow(Engine& engine, GameObject& parent, std::string name, Rect rect, Color color) {
+    Panel& row = MakePanel(engine, parent, std::move(name), rect, color);
+    row.borderColor = palette::kEdge;
+    row.borderWidth = 1.0f;
+    return row.gameObject();
+}
+
 Label& MakeLabel(Engine& engine, GameObject& parent, std::string name, Rect rect, std::string_view text, float size,
                  Color color, TextAlign align, bool bold) {
     Label& l = Object(engine, parent, std::move(name), rect).AddElement<Label>();
@@ -43,6 +50,7 @@ Button& MakeButton(Engine& engine, GameObject& parent, std::string name, Rect re
     p.color = color;
     p.radius = layout::kRadius;
     Button& b = o.AddElement<Button>();
+    b.clickSound = kClickSound;
     if (!caption.empty()) {
         MakeLabel(engine, o, o.name() + "Caption", layout::Fill(o), caption, textSize, palette::kWhite,
                   TextAlign::Center, true);
@@ -78,6 +86,12 @@ Label& MakeAmount(Engine& engine, GameObject& parent, const std::string& name, R
                      look.size, look.color, look.align, true);
 }
 
+void AddAppear(GameObject& object, Motion motion, std::string_view sound) {
+    Animator* animator = object.GetElement<Animator>();
+    if (animator == nullptr) animator = &object.AddElement<Animator>();
+    animator->AddClip({std::string(kAppearTrigger), kAppearTime, motion, {}, 0.0f, 0.0f, std::string(sound)});
+}
+
 Bar& MakeBar(Engine& engine, GameObject& parent, std::string name, Rect rect, Color fill) {
     Bar& b = Object(engine, parent, std::move(name), rect).AddElement<Bar>();
     b.fillColor = fill;
@@ -95,6 +109,9 @@ Window MakeWindow(Engine& engine, GameObject& parent, std::string_view stem, std
     boxLook.borderColor = palette::kGoldDark;
     boxLook.borderWidth = 2.0f;
     GameObject& box = boxLook.gameObject();
+    // As it opens, the backdrop fades in and the box grows into place.
+    AddAppear(window, Motion::FadeIn);
+    AddAppear(box, Motion::Appear);
     // The header: the title in the middle, the close button at its right end.
     const Rect header{layout::kWindowInset, layout::kWindowInset, width - 2.0f * layout::kWindowInset,
                       layout::kWindowTitleHeight};

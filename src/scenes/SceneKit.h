@@ -17,13 +17,17 @@ GameObject& Object(Engine& engine, GameObject& parent, std::string name, Rect re
 Panel& MakePanel(Engine& engine, GameObject& parent, std::string name, Rect rect, Color color,
                  float radius = layout::kRadius, bool active = true);
 
+// A row of a list: a rounded panel with a thin rim.
+GameObject& MakeRow(Engine& engine, GameObject& parent, std::string name, Rect rect,
+                    Color color = palette::kSlateLight);
+
 Label& MakeLabel(Engine& engine, GameObject& parent, std::string name, Rect rect, std::string_view text,
                  float size = layout::kRowSize, Color color = palette::kWhite, TextAlign align = TextAlign::Left,
                  bool bold = false);
 
 Image& MakeImage(Engine& engine, GameObject& parent, std::string name, Rect rect, const Sprite* sprite);
 
-// A button with a rounded background and a caption (empty for none).
+// A button with a rounded background and a caption (empty for none); it clicks as it is pressed.
 Button& MakeButton(Engine& engine, GameObject& parent, std::string name, Rect rect, std::string_view caption,
                    Color color = palette::kSlateLight, float textSize = layout::kRowSize);
 
@@ -36,6 +40,14 @@ inline constexpr std::string_view kPerTap = "Coins";
 inline constexpr std::string_view kIncome = "GoldMineIcon";
 inline constexpr std::string_view kPip = "Coins";
 inline constexpr std::string_view kCrown = "GoldMineIcon";
+inline constexpr std::string_view kSettings = "SettingsIcon";
+inline constexpr std::string_view kRewards = "RewardsIcon";
+inline constexpr std::string_view kAdvert = "AdvertIcon";
+inline constexpr std::string_view kRebirth = "ReincarnationIcon";
+inline constexpr std::string_view kLock = "LockIcon";
+inline constexpr std::string_view kSoundOn = "SoundOn";
+inline constexpr std::string_view kSoundOff = "SoundOff";
+inline constexpr std::string_view kPointer = "TutorialPointer";
 }  // namespace icon
 
 // An amount in a rounded well: its icon at the left, then the label, with a caption (none when
@@ -55,9 +67,20 @@ Label& MakeAmount(Engine& engine, GameObject& parent, const std::string& name, R
 
 Bar& MakeBar(Engine& engine, GameObject& parent, std::string name, Rect rect, Color fill);
 
+// The sounds of the interface: a button's press, and a claim or an unlock.
+inline constexpr std::string_view kClickSound = "click";
+inline constexpr std::string_view kChimeSound = "chime";
+
+// How long a window, pop-up or notice takes to appear.
+inline constexpr float kAppearTime = 0.18f;
+// Gives the object a transition each time it is shown (or comes into view as what holds it is):
+// the motion, and the sound (none when empty) as it starts.
+void AddAppear(GameObject& object, Motion motion, std::string_view sound = {});
+
 // A modal window, hidden until its component shows it: a dim backdrop over the whole parent that
 // keeps taps from what lies behind, and a box centred on it with the title and a close button in
-// its top right corner. The box's contents are placed in the box's coordinates.
+// its top right corner; it fades in as it opens. The box's contents are placed in the box's
+// coordinates.
 struct Window {
     GameObject& window;  // the backdrop with everything in it: what is shown and hidden
     GameObject& box;

@@ -75,6 +75,9 @@ const ShopRow kGoldRows[] = {
      {&Upgrades::MortalNecklaceClicked, &Upgrades::DeathNecklaceClicked, &Upgrades::SeaNecklaceClicked}},
 };
 
+// From the helmets on, each row's category is locked until the interface shell unlocks it.
+constexpr std::size_t kFirstLockedRow = 2;
+
 const ShopRow kRelicRows[] = {
     {"BookOfLife", "Book of Life", TF_FIELD(Upgrades, bookOfLifeLevelText), TF_FIELD(Upgrades, bookOfLifePriceText),
      TF_FIELD(Upgrades, bookOfLifeButtonImage), &Player::bookOfLifePrice, {&Upgrades::BooksOfLifeClicked}},
@@ -96,13 +99,7 @@ GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRow& row, float
     Upgrades& u = *s.upgrades;
     const std::string name = row.object;
     const Rect slot = Band(parent, y, kRowHeight);
-    Panel& back = kit::MakePanel(e, parent, name + "Row",
-                                 {slot.x + kRowInsetX, slot.y + kRowInsetY, slot.w - 2.0f * kRowInsetX,
-                                  slot.h - 2.0f * kRowInsetY},
-                                 palette::kSlateLight);
-    back.borderColor = palette::kEdge;
-    back.borderWidth = 1;
-    GameObject& object = back.gameObject();
+    GameObject& object = kit::MakeRow(e, parent, name + "Row", RowPlace(slot));
     kit::MakePanel(e, object, name + "IconWell", Middle(object, 8, kRowIcon + 4, kRowIcon + 4), palette::kWell);
     kit::MakeImage(e, object, name + "Icon", Middle(object, 10, kRowIcon, kRowIcon), &e.sprites().Add(name + "Icon"));
     if (!row.title.empty()) {
@@ -116,6 +113,7 @@ GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRow& row, float
     image.SetTint(palette::kCannotTint);
     GameObject& buyButton = image.gameObject();
     Button& button = buyButton.AddElement<Button>();
+    button.clickSound = kit::kClickSound;
     for (Op op : row.operations) {
         if (op != nullptr) button.onClick.push_back([&u, op] { (u.*op)(); });
     }
@@ -148,9 +146,15 @@ void BuildUpgrades(MainScene& s) {
     // The mine's row comes first; its title is a label of its own.
     float y = 0.0f;
     GameObject* mineRow = nullptr;
-    for (const ShopRow& row : kGoldRows) {
+    for (std::size_t i = 0; i < std::size(kGoldRows); ++i) {
+        const ShopRow& row = kGoldRows[i];
+        // A lockable category's row covers the line that says when it unlocks.
+        if (i >= kFirstLockedRow) {
+            BuildLockLine(s, content, Band(content, y, kRowHeight), row.title, Player::NewGame().*row.price);
+        }
         GameObject& built = BuildRow(s, content, row, y, goldBuy);
         if (mineRow == nullptr) mineRow = &built;
+        s.goldRows[i] = &built;
         y += kRowHeight;
     }
     Label& mineText = kit::MakeLabel(e, *mineRow, "GoldMineText", TitlePlace(*mineRow), "GOLD MINE: 1", kRowSize,
@@ -169,6 +173,8 @@ void BuildUpgrades(MainScene& s) {
         y += kRowHeight;
     }
     TF_WIRE(u, player, s.player);
+    s.mainUpgradesTab = &mainTab;
+    s.relicsTab = &relicsTab;
 }
 
 void BuildStats(MainScene& s) {
@@ -182,9 +188,12 @@ void BuildStats(MainScene& s) {
 
     // The stats tab, shown by its tab button; the other statistic lines join it there.
     GameObject& statsTab = kit::Object(e, *s.upgradePanel, "StatsTab", Band(*s.upgradePanel, kTabsHeight), false);
-    kit::MakeLabel(e, statsTab, "InfoAttackCaption", {20, 8, 240, 24}, "Attack");
-    Label& info = kit::MakeLabel(e, statsTab, "InfoAttackText", FromRight(statsTab, 20, 8, 240, 24), "0", kRowSize,
-                                 palette::kRed, TextAlign::Right, true);
+    s.statsTab = &statsTab;
+    GameObject& line = kit::MakeRow(e, statsTab, "InfoAttackRow", StatLine(statsTab, kStatTop), palette::kWell);
+    kit::MakeLabel(e, line, "InfoAttackCaption", {kPadding, 0, 160, kStatHeight}, "ATTACK", kRowSize, palette::kWhite,
+                   TextAlign::Left, true);
+    Label& info = kit::MakeLabel(e, line, "InfoAttackText", FromRight(line, kPadding, 0, 300, kStatHeight), "0",
+                                 kRowSize, palette::kRed, TextAlign::Right, true);
 
     TF_WIRE(ps, player, s.player);
     TF_WIRE(ps, attackText, &attack);

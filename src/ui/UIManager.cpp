@@ -1,9 +1,168 @@
 #include "ui/UIManager.h"
 
+#include <bit>
+#include <span>
+
+#include "base/NumberText.h"
 #include "engine/Engine.h"
 #include "state/Player.h"
+#include "ui/LockedCategories.h"
 
 namespace tf {
+
+namespace {
+
+constexpr double kReincarnationLevel = 200;
+constexpr float kNoticeSeconds = 2.0f;
+constexpr int kStatDecimals = 2;
+
+constexpr const auto& kCategories = LockedCategories();
+
+// What unlocks each category, worked out once: its gold and the variants whose wearing does.
+struct Unlock {
+    double gold;
+    std::span<const EquipmentVariant> variants;
+};
+const std::array<Unlock, UIManager::kCategoryCount>& Unlocks() {
+    static const auto unlocks = [] {
+        std::array<Unlock, UIManager::kCategoryCount> table{};
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            table[i] = {UnlockGold(kCategories[i]), VariantsOf(kCategories[i].kind)};
+        }
+        return table;
+    }();
+    return unlocks;
+}
+
+constexpr std::size_t kNecklaces = 6;
+
+// Unlocking visits the dearest category first; the notices come helmets, shields, armours, then
+// on up. Both orders show in which notice's routine ends first within a frame.
+constexpr std::array<std::size_t, UIManager::kCategoryCount> kUnlockOrder = {6, 5, 4, 3, 2, 1, 0};
+constexpr std::array<std::size_t, UIManager::kCategoryCount> kNoticeOrder = {0, 2, 1, 3, 4, 5, 6};
+
+}  // namespace
+
+void UIManager::OpenWeponWindow() { weponWindow->SetActive(true); }
+void UIManager::OpenHelmetWindow() { helmetWindow->SetActive(true); }
+void UIManager::OpenArmorWindow() { armorWindow->SetActive(true); }
+void UIManager::OpenShieldWindow() { shieldWindow->SetActive(true); }
+void UIManager::OpenGlovesWindow() { glovesWindow->SetActive(true); }
+void UIManager::OpenBootsWindow() { bootsWindow->SetActive(true); }
+void UIManager::OpenRingstWindow() { ringsWindow->SetActive(true); }
+void UIManager::OpenNecklaceWindow() { necklaceWindow->SetActive(true); }
+void UIManager::OpenReincarnationWindow() { reincarnatioWindow->SetActive(true); }
+void UIManager::GoToRewardsWindow() { rewardsWindow->SetActive(true); }
+void UIManager::PressSettingsButton() { settingsWindow->SetActive(true); }
+void UIManager::SettingsWindowClose() { settingsWindow->SetActive(false); }
+void UIManager::OpenDiamondShop() { diamondShopWindow->SetActive(true); }
+void UIManager::CloseDiamondShop() { diamondShopWindow->SetActive(false); }
+void UIManager::OpenCreaditsWindow() { creaditsWindow->SetActive(true); }
+void UIManager::CloseCreaditsWindow() { creaditsWindow->SetActive(false); }
+void UIManager::OpenWatchAdsWindow() { watchAdsWindow->SetActive(true); }
+void UIManager::CloseWatchAdsWindow() { watchAdsWindow->SetActive(false); }
+
+// The name is written once: a later change of the name shows from the next start.
+void UIManager::Start() { playerNameText->SetText(player->playerName ? *player->playerName : std::string_view()); }
+
+void UIManager::Update(float /*dt*/) {
+    UnlockEquipments();
+    CheckUnlockedEquipments();
+    SetStats();
+    ItemsUnlockedPopUp();
+    ObjectiveManagment();
+    CheckReincarnationIcon();
+}
+
+void UIManager::UnlockEquipments() {
+    Player& p = *player;
+    for (std::size_t i : kUnlockOrder) {
+        const Unlock& unlock = Unlocks()[i];
+        bool worn = false;
+        for (const EquipmentVariant& v : unlock.variants) worn = worn || p.*v.equiped;
+        if (p.gold >= unlock.gold || worn) p.*kCategories[i].uiUnlocked = true;
+    }
+}
+
+void UIManager::CheckUnlockedEquipments() {
+    for (std::size_t i : kUnlockOrder) {
+        const LockedCategory& c = kCategories[i];
+        if (player->*c.uiUnlocked) (this->*c.entry.member)->SetActive(true);
+    }
+}
+
+void UIManager::SetStats() {
+    const Player& p = *player;
+    SetStatText(0, *strengthText, "STRENGTH: ", p.playerAttack / 1.2);
+    SetStatText(1, *intelligenceText, "INTELLIGENCE: ", p.staff * 1.8);
+    SetStatText(2, *agilityText, "AGILITY: ", p.bow / 1.2 + p.sword * 0.5);
+    SetStatText(3, *swordArtText, "SWORD ART: ", p.sword);
+    SetStatText(4, *magicArtText, "MAGIC ART: ", p.staff);
+    SetStatText(5, *goldPerClickText, "GOLD PER CLICK: ", p.goldPerClick);
+    SetStatText(6, *goldPerSecText, "GOLD PER SEC: ", p.goldPerSec);
+    // Until a necklace is worn the line keeps the text the scene gave it.
+    if (p.mortalNecklaceEquiped || p.deathNecklaceEquiped || p.seaNecklaceEquiped) {
+        SetStatText(7, *wisdomText, "WISDOM: ", p.mortalNeckLace * 0.5 + p.deathNecklace * 0.5 + p.seaNecklace * 0.5);
+    }
+}
+
+// The line keeps its text while its number and its text are the ones written last: the number is
+// written out again only when it changed (or something else wrote the line).
+void UIManager::SetStatText(std::size_t line, Label& label, std::string_view prefix, double value) {
+    StatLine& last = statLines_[line];
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    if (last.bits == bits && !last.text.empty() && label.text() == last.text) return;
+    last.bits = bits;
+    last.text.assign(prefix);
+    AppendFixed(last.text, value, kStatDecimals);
+    label.SetText(last.text);
+}
+
+// A notice shows once its entry can be seen, and only until its first hiding routine ends.
+void UIManager::ItemsUnlockedPopUp() {
+    for (std::size_t i : kNoticeOrder) {
+        const LockedCategory& c = kCategories[i];
+        if (!(this->*c.entry.member)->activeInHierarchy() || player->*c.unlocked) continue;
+        (this->*c.notice.member)->SetActive(true);
+        if (hidingPending_[i]) continue;
+        hidingPending_[i] = true;
+        if (c.logged) LogNotice("Notice of ", c.name, " shown");
+        engine().StartRoutine(*this, c.hidingRoutine, kNoticeSeconds, [this, i] { DisableUnlockedText(i); });
+    }
+}
+
+void UIManager::DisableUnlockedText(std::size_t category) {
+    const LockedCategory& c = kCategories[category];
+    hidingPending_[category] = false;
+    (this->*c.notice.member)->SetActive(false);
+    player->*c.unlocked = true;
+    if (c.logged) LogNotice("Notice of ", c.name, " over");
+}
+
+void UIManager::LogNotice(std::string_view before, std::string_view name, std::string_view after) {
+    line_.assign(before);
+    line_ += name;
+    line_ += after;
+    engine().log().Debug(line_);
+}
+
+void UIManager::ObjectiveManagment() {
+    const Player& p = *player;
+    if (!p.helmeteUnlocked) objectiveHelmet->SetActive(true);
+    if (p.necklaceUnlocked) {
+        objectiveTab->SetActive(false);
+        return;
+    }
+    // Only the most advanced unlocked category hands over to the next one.
+    for (std::size_t i = kNecklaces; i-- > 0;) {
+        if (!(p.*kCategories[i].unlocked)) continue;
+        (this->*kCategories[i].objective.member)->SetActive(false);
+        (this->*kCategories[i + 1].objective.member)->SetActive(true);
+        return;
+    }
+}
+
+void UIManager::CheckReincarnationIcon() { reincarnatioIcon->SetActive(player->level >= kReincarnationLevel); }
 
 void UIManager::SetBackground() {
     // All four are drawn on every call, whatever the level, so the random sequence after a
@@ -41,6 +200,24 @@ void UIManager::LogChoice(int index) {
 }
 
 void UIManager::Describe(Inspector& in) {
+    in.Operation("OpenWeponWindow", [this] { OpenWeponWindow(); });
+    in.Operation("OpenHelmetWindow", [this] { OpenHelmetWindow(); });
+    in.Operation("OpenArmorWindow", [this] { OpenArmorWindow(); });
+    in.Operation("OpenShieldWindow", [this] { OpenShieldWindow(); });
+    in.Operation("OpenGlovesWindow", [this] { OpenGlovesWindow(); });
+    in.Operation("OpenBootsWindow", [this] { OpenBootsWindow(); });
+    in.Operation("OpenRingstWindow", [this] { OpenRingstWindow(); });
+    in.Operation("OpenNecklaceWindow", [this] { OpenNecklaceWindow(); });
+    in.Operation("OpenReincarnationWindow", [this] { OpenReincarnationWindow(); });
+    in.Operation("GoToRewardsWindow", [this] { GoToRewardsWindow(); });
+    in.Operation("PressSettingsButton", [this] { PressSettingsButton(); });
+    in.Operation("SettingsWindowClose", [this] { SettingsWindowClose(); });
+    in.Operation("OpenDiamondShop", [this] { OpenDiamondShop(); });
+    in.Operation("CloseDiamondShop", [this] { CloseDiamondShop(); });
+    in.Operation("OpenCreaditsWindow", [this] { OpenCreaditsWindow(); });
+    in.Operation("CloseCreaditsWindow", [this] { CloseCreaditsWindow(); });
+    in.Operation("OpenWatchAdsWindow", [this] { OpenWatchAdsWindow(); });
+    in.Operation("CloseWatchAdsWindow", [this] { CloseWatchAdsWindow(); });
     in.Operation("SetBackground", [this] { SetBackground(); });
 }
 

@@ -294,6 +294,7 @@ TEST(DrawList, RecordingAndComparingTheMainSceneAllocatesNothingOnceSettled) {
     std::filesystem::create_directories(dir);
     Engine engine;
     engine.SetDataDirectory(dir.string());
+    engine.log().SetKeepRecent(false);  // as in the window, where no script reads the log
     RegisterScenes(engine);
     engine.LoadScene(kMainGameScene);
     engine.ApplySceneLoad();

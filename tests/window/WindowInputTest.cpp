@@ -2,6 +2,9 @@
 // and forgetting what was removed.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "render/WindowInput.h"
 
 namespace tf {
@@ -51,6 +54,43 @@ TEST_F(WindowInputTest, TapReachesOnlyTheTopmostShownInteractableButton) {
     EXPECT_EQ(back, 2);
     Tap(250, 250);  // beside everything
     EXPECT_EQ(back, 2);
+}
+
+TEST_F(WindowInputTest, APressKnowsWhereThePointerLandedAndAKeyDoesNot) {
+    int presses = 0;
+    Button& button = AddButton("Monster", {100, 100, 200, 200}, presses);
+    button.hotkey = "Space";
+    std::vector<std::optional<Point>> seen;
+    button.onClick.push_back([&] { seen.push_back(engine.pressPoint()); });
+    Tap(130, 250);
+    input.Key("Space", false);
+    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_TRUE(seen[0].has_value());
+    EXPECT_EQ(seen[0]->x, 130.0f);
+    EXPECT_EQ(seen[0]->y, 250.0f);
+    EXPECT_FALSE(seen[1].has_value());
+    EXPECT_FALSE(engine.pressPoint().has_value()) << "only while the press runs";
+}
+
+// Effects such as flying coins, and the tutorial's shade over the scene, let taps through to what
+// lies behind them.
+TEST_F(WindowInputTest, AnUntouchablePictureOrShadeLetsTapsThrough) {
+    int presses = 0;
+    AddButton("Monster", {0, 0, 200, 200}, presses);
+    Image& coin = Add("Coin", {50, 50, 40, 40}).AddElement<Image>();
+    coin.SetSprite(&engine.sprites().Add("Coins"));
+    Tap(60, 60);
+    EXPECT_EQ(presses, 0);
+    coin.touchable = false;
+    Tap(60, 60);
+    EXPECT_EQ(presses, 1);
+    Panel& shade = Add("Shade", {0, 0, 540, 960}).AddElement<Panel>();
+    shade.color = Rgba(0x00000099);
+    Tap(60, 60);
+    EXPECT_EQ(presses, 1);
+    shade.touchable = false;
+    Tap(60, 60);
+    EXPECT_EQ(presses, 2);
 }
 
 TEST_F(WindowInputTest, PanelOverAButtonBlocksButItsCaptionAndChildImageDoNot) {
