@@ -63,8 +63,8 @@ TEST_F(ArtSceneTest, EverySpriteOfTheMainSceneHasAPicture) {
 TEST(Art, PicturesComeAtTheirOwnOrTheAskedSizeAndUnknownNamesHaveNone) {
     const GameArt art;
     const Picture own = art.PaintSprite("Meadow Backdrop", 0, 0);
-    EXPECT_EQ(own.width, 270);
-    EXPECT_EQ(own.height, 228);
+    EXPECT_EQ(own.width, 540);
+    EXPECT_EQ(own.height, 456);
     for (std::size_t i = 3; i < own.rgba.size(); i += 4) ASSERT_EQ(own.rgba[i], 255) << "a background covers its panel";
     const Picture asked = art.PaintSprite("Diamond", 30, 20);
     EXPECT_EQ(asked.width, 30);

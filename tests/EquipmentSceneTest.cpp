@@ -81,8 +81,8 @@ TEST_F(EquipmentSceneTest, TheVariantsPicturesAreItsButtons) {
               (std::vector<std::string>{"ok", "true", "\"DEATH NECKLACE\"", "0"}));
 }
 
-// Placeholder pictures until drawn ones come, but each band's looks unlike every other band of
-// its variant, and a kind's variants unlike each other.
+// Each band's look unlike every other band of its variant, and a kind's variants unlike each
+// other (tests/PicturesTest.cpp compares the pictures themselves).
 TEST(EquipmentLooksTest, EveryPictureOfAVariantLooksUnlikeItsOthers) {
     const auto same = [](const SpriteLook& a, const SpriteLook& b) {
         return a.primary == b.primary && a.secondary == b.secondary && a.pattern == b.pattern;
@@ -92,7 +92,6 @@ TEST(EquipmentLooksTest, EveryPictureOfAVariantLooksUnlikeItsOthers) {
             const SpriteLook* look = FindLook(EquipmentPictureName(v.variant, n));
             ASSERT_NE(look, nullptr) << v.variant << n;
             EXPECT_EQ(look->shape, SpriteShape::Item);
-            EXPECT_EQ(look->pattern % 8, v.item);
             for (int m = 1; m < n; ++m) EXPECT_FALSE(same(*look, EquipmentLook(v, m))) << v.variant << n << " " << m;
             for (const EquipmentPictures& sibling : AllEquipmentPictures()) {
                 if (sibling.item != v.item || sibling.place == v.place || n > sibling.pictures) continue;

@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(FrameAllocationTest, ASettledSceneAllocatesNothing) {
-    // As in the window, which keeps no log lines in memory (headless play keeps them for `log`).
+    // As on a phone or in the window, where no script reads the log, no log lines are kept.
     engine.log().SetKeepRecent(false);
     Open();
     AllocationsOver(120, 1.0f / 60.0f);

@@ -14,7 +14,9 @@
 #include "app/Game.h"
 #include "lifecycle/EneterInformationManager.h"
 #include "lifecycle/SceneNumbers.h"
+#include "scenes/Scenes.h"
 #include "state/Player.h"
+#include "state/PlayerFields.h"
 #include "state/SaveSystem.h"
 
 namespace tf {
@@ -94,6 +96,29 @@ TEST_F(StartupTest, ANewPlayerWaitsOnTheLoadingSceneThenEntersANameAndComesBackS
     EXPECT_EQ(LogStart(2), (Lines{"1", "B"}));
     EXPECT_EQ(game->activeScene(), kMainGameScene);
     EXPECT_EQ(LivePlayer().playerName, "Name: Hero");
+}
+
+// The main scene of a new player who entered a name is the one a new player without a save gets,
+// with the name: the first save holds the same starting values (sound on, offline gold).
+TEST_F(StartupTest, TheFirstSaveIsANewPlayerWithAName) {
+    Start();
+    Seconds(1.7);
+    EnterName("Hero");
+    Player& named = LivePlayer();
+
+    test::TempDir other;
+    Engine fresh;
+    fresh.SetDataDirectory(other.path());
+    RegisterScenes(fresh);
+    fresh.LoadScene(kMainGameScene);
+    fresh.ApplySceneLoad();
+    Player& unnamed = dynamic_cast<Player&>(*fresh.FindComponent("Player"));
+    unnamed.playerName = "Name: Hero";
+    for (const PlayerField& f : PlayerFields()) {
+        std::visit([&](auto member) { EXPECT_EQ(named.*member, unnamed.*member) << f.name; }, f.member);
+    }
+    EXPECT_TRUE(named.soundState);
+    EXPECT_EQ(named.offlineGold, 1);
 }
 
 TEST_F(StartupTest, AnEmptyNameIsTakenAsIs) {

@@ -1,4 +1,5 @@
-// The game binary: the window, a screenshot, headless scripted play, or the save file tool.
+// The game binary: the window, a screenshot, headless scripted play, the save file tool, or the
+// pictures written out.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,9 @@
 
 #ifdef TAPFORGE_HAS_WINDOW
 #include "app/WindowMain.h"
+#endif
+#ifdef TAPFORGE_HAS_DUMP
+#include "app/AssetDump.h"
 #endif
 
 namespace {
@@ -33,6 +37,15 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "save") {
         return tf::RunSaveTool(std::span<char* const>(argv + 2, static_cast<std::size_t>(argc - 2)));
     }
+#ifdef TAPFORGE_HAS_DUMP
+    if (argc > 1 && std::string_view(argv[1]) == "--dump-assets") {
+        if (argc < 3) {
+            std::fprintf(stderr, "usage: tapforge --dump-assets DIR [NAME...]\n");
+            return 2;
+        }
+        return tf::DumpAssets(argv[2], std::vector<std::string>(argv + 3, argv + argc));
+    }
+#endif
     std::string error;
     const auto options = tf::ParseCommandLine(argc, argv, error);
     if (!options) {

@@ -1,6 +1,6 @@
 #include "art/EquipmentLooks.h"
 
-#include <array>
+#include <iterator>
 
 namespace tf {
 
@@ -36,13 +36,6 @@ constexpr EquipmentPictures kVariants[] = {
     {"seaNecklace", item::kNecklace, 2, 15},
 };
 
-constexpr std::array<std::uint32_t, 17> kPictureColours = {
-    0x8a8f98ff, 0xb0703cff, 0xc98d5aff, 0xc0c6ceff, 0xf5c542ff, 0x4cc38aff, 0x5ad1e8ff, 0x4d7cf0ff, 0x9b6cf0ff,
-    0xe066d0ff, 0xe5484dff, 0xff9a3cff, 0xfff07aff, 0x9ff2ffff, 0xf8f8f8ff, 0x30d0a0ff, 0xff5f9eff,
-};
-constexpr std::array<std::uint32_t, 4> kRimColours = {0x2a3142ff, 0x5a3a1eff, 0x3a1420ff, 0x143a3aff};
-constexpr std::uint32_t kItems = 8;  // the item pictures, sword to necklace
-
 }  // namespace
 
 std::span<const EquipmentPictures> AllEquipmentPictures() { return kVariants; }
@@ -52,9 +45,11 @@ std::string EquipmentPictureName(std::string_view variant, int number) {
 }
 
 SpriteLook EquipmentLook(const EquipmentPictures& variant, int number) {
-    const auto n = static_cast<std::uint32_t>(number);
-    return {SpriteShape::Item, Rgba(kPictureColours[n % kPictureColours.size()]),
-            Rgba(kRimColours[variant.place % kRimColours.size()]), variant.item + kItems * (n % 4)};
+    // The variants are in the order of the art's equipment pictures (art::Gear).
+    int gear = 0;
+    while (gear + 1 < static_cast<int>(std::size(kVariants)) && kVariants[gear].variant != variant.variant) ++gear;
+    // Picture 1 is the one below the first band, picture k + 2 that of band k.
+    return {SpriteShape::Item, {}, {}, ItemPattern(gear, number - 2)};
 }
 
 }  // namespace tf

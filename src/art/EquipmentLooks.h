@@ -23,8 +23,7 @@ std::span<const EquipmentPictures> AllEquipmentPictures();
 
 std::string EquipmentPictureName(std::string_view variant, int number);
 
-// The colour changes from picture to picture and the trim runs through four looks, so neighbouring
-// bands never look alike; the rim tells the variants of a kind apart.
+// The variant's picture in the band: its kind's shape for the variant, in the band's material.
 SpriteLook EquipmentLook(const EquipmentPictures& variant, int number);
 
 }  // namespace tf

@@ -1,6 +1,7 @@
 #pragma once
-// Paints a sprite's generated picture from its look, until drawn pictures come. Painting works in
-// the picture's own units, so any size comes out alike; each shape has a size of its own.
+// Paints a sprite's picture from its look: the monsters, the equipment, the battle backgrounds,
+// the icons, buttons and panels of src/art. Painting works in the picture's own units, so any size
+// comes out alike; each shape has a size of its own, near the largest the layout shows it at.
 #include "art/SpriteLooks.h"
 #include "engine/Assets.h"
 

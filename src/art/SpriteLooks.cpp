@@ -1,11 +1,14 @@
 #include "art/SpriteLooks.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
 #include <unordered_map>
 
 #include "art/EquipmentLooks.h"
+#include "art/IconArt.h"
+#include "art/ItemArt.h"
 #include "art/MonsterNames.h"
 #include "art/Palette.h"
 
@@ -36,38 +39,73 @@ constexpr std::array<Entry, kBackdropCount> kBackdrops = {{
     {"Void Backdrop", {SpriteShape::Backdrop, Rgba(0x100818ff), Rgba(0x30104aff), 11}},
 }};
 
-// The interface's pictures: the currencies, the buy buttons, the shop rows' icons and the shell's.
-constexpr SpriteLook Icon(std::uint32_t picture) { return {SpriteShape::Icon, kGold, kSlateLight, picture}; }
-constexpr SpriteLook Item(std::uint32_t picture) { return {SpriteShape::Item, kGold, kSlateLight, picture}; }
+// The interface's pictures: the currencies and statistics, the buttons and panels, the shop rows'
+// icons, the marks of the battle.
+constexpr SpriteLook Icon(art::Icon icon) {
+    return {SpriteShape::Icon, kWhite, kWhite, static_cast<std::uint32_t>(icon), 0, 0};
+}
+constexpr SpriteLook Face(SpriteShape shape, Color color, std::uint16_t w, std::uint16_t h) {
+    return {shape, color, color, 0, w, h};
+}
+using art::Icon;
 constexpr Entry kInterface[] = {
-    {"Diamond", {SpriteShape::Icon, kCyan, kCyanDark, icon::kGem}},
-    {"Coins", {SpriteShape::Round, kGold, kGoldDark, 0}},
-    {"GoldBuyButton", {SpriteShape::Box, kGold, kGoldDark, 0}},
-    {"DiamondBuyButton", {SpriteShape::Box, kCyan, kCyanDark, 0}},
-    {"ClaimButton", {SpriteShape::Box, kGreen, kGreenDark, 0}},
-    {"GoldMineIcon", Icon(icon::kCoin)},
-    {"WeponsIcon", Item(item::kSword)},
-    {"HelmateIcon", Item(item::kHelmet)},
-    {"ArmorsIcon", Item(item::kArmour)},
-    {"ShieldsIcon", Item(item::kShield)},
-    {"GlovesIcon", Item(item::kGloves)},
-    {"BootsIcon", Item(item::kBoots)},
-    {"RingsIcon", Item(item::kRing)},
-    {"NecklaceIcon", Item(item::kNecklace)},
-    {"BookOfLifeIcon", Icon(icon::kStar)},
-    {"FireGodPillIcon", Icon(icon::kStar)},
-    {"ScrollOfSinsIcon", Icon(icon::kStar)},
-    {"HavensWritIcon", Icon(icon::kStar)},
-    // The interface shell's buttons and marks.
-    {"SettingsIcon", Icon(icon::kGear)},
-    {"SoundOn", Icon(icon::kSoundOn)},
-    {"SoundOff", {SpriteShape::Icon, kWhite, kSlateLight, icon::kSoundOff}},
-    {"RewardsIcon", {SpriteShape::Icon, kGreen, kSlateLight, icon::kGift}},
-    {"AdvertIcon", Icon(icon::kPlay)},
-    {"ReincarnationIcon", Icon(icon::kArrowUp)},
-    {"LockIcon", Icon(icon::kLock)},
-    {"TutorialPointer", Icon(icon::kArrowUp)},
+    {"Diamond", Icon(Icon::Diamond)},
+    {"GoldIcon", Icon(Icon::Gold)},
+    {"AttackIcon", Icon(Icon::Attack)},
+    {"GoldPerTapIcon", Icon(Icon::Tap)},
+    {"IncomeIcon", Icon(Icon::Income)},
+    {"SettingsIcon", Icon(Icon::Settings)},
+    {"SoundOn", Icon(Icon::SoundOn)},
+    {"SoundOff", Icon(Icon::SoundOff)},
+    {"RewardsIcon", Icon(Icon::Rewards)},
+    {"ReincarnationIcon", Icon(Icon::Rebirth)},
+    {"AdvertIcon", Icon(Icon::Advert)},
+    {"LockIcon", Icon(Icon::Lock)},
+    {"StarIcon", Icon(Icon::Star)},
+    {"CloseIcon", Icon(Icon::Close)},
+    {"BackIcon", Icon(Icon::Back)},
+    {"CheckIcon", Icon(Icon::Check)},
+    {"DiamondShopIcon", Icon(Icon::Shop)},
+    {"StatsIcon", Icon(Icon::Stats)},
+    {"BossMark", Icon(Icon::Boss)},
+    {"BossPip", Icon(Icon::Crown)},
+    {"MonsterPip", Icon(Icon::Pip)},
+    {"TutorialPointer", Icon(Icon::Hand)},
+    {"ObjectiveIcon", Icon(Icon::Objective)},
+    {"OfflineIcon", Icon(Icon::Offline)},
+    {"Coins",
+     {SpriteShape::Icon, kWhite, kWhite, static_cast<std::uint32_t>(Icon::CoinBurst), 200,
+      200}},  // a burst over the monster
+    {"GoldMineIcon", Icon(Icon::GoldMine)},
+    {"BookOfLifeIcon", Icon(Icon::BookOfLife)},
+    {"FireGodPillIcon", Icon(Icon::FireGodPill)},
+    {"ScrollOfSinsIcon", Icon(Icon::ScrollOfSins)},
+    {"HavensWritIcon", Icon(Icon::HavensWrit)},
+    // Buttons at the size of the shop's buy buttons, round buttons at a thumb's width, panels at a
+    // window's and a row's size.
+    {"GoldBuyButton", Face(SpriteShape::Box, kGold, 140, 44)},
+    {"DiamondBuyButton", Face(SpriteShape::Box, kCyan, 140, 44)},
+    {"ClaimButton", Face(SpriteShape::Box, kGreen, 140, 44)},
+    {"RedButton", Face(SpriteShape::Box, kRed, 140, 44)},
+    {"SlateButton", Face(SpriteShape::Box, Rgba(0x4a5470ff), 140, 44)},
+    {"RoundButton", Face(SpriteShape::Round, Rgba(0x4a5470ff), 56, 56)},
+    {"WindowPanel", Face(SpriteShape::Panel, kSlate, 480, 640)},
+    {"RowPanel", Face(SpriteShape::Panel, kSlateLight, 524, 64)},
+    {"BossGlow", {SpriteShape::Monster, kWhite, kWhite, kBossPicture | kBossGlowOnly, 0, 0}},
 };
+
+// The shop rows show their kind in steel: the first band whose material is the steel tier.
+struct ShopItem {
+    std::string_view name;
+    art::Gear gear;
+};
+constexpr ShopItem kShopItems[] = {
+    {"WeponsIcon", art::Gear::Sword},        {"HelmateIcon", art::Gear::HeavyHelmet},
+    {"ArmorsIcon", art::Gear::HeavyArmour},  {"ShieldsIcon", art::Gear::MediumShield},
+    {"GlovesIcon", art::Gear::MediumGloves}, {"BootsIcon", art::Gear::MediumBoots},
+    {"RingsIcon", art::Gear::BloodRing},     {"NecklaceIcon", art::Gear::MortalNecklace},
+};
+constexpr int kShopTier = 3;
 
 template <std::size_t N, std::size_t M>
 constexpr bool Distinct(const Entry (&a)[N], const std::array<Entry, M>& b) {
@@ -80,6 +118,13 @@ constexpr bool Distinct(const Entry (&a)[N], const std::array<Entry, M>& b) {
 }
 static_assert(Distinct(kInterface, kBackdrops), "a sprite name has one look");
 
+SpriteLook ShopIcon(art::Gear gear) {
+    int band = 0;
+    while (band + 1 < art::BandsOf(gear) && art::TierOf(gear, band) < kShopTier) ++band;
+    // Drawn at the shop's icon size, not the equipment window's.
+    return {SpriteShape::Item, kWhite, kWhite, ItemPattern(static_cast<int>(gear), band), 48, 48};
+}
+
 struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -89,6 +134,7 @@ using Registry = std::unordered_map<std::string, SpriteLook, NameHash, std::equa
 Registry MakeRegistry() {
     Registry looks;
     for (const Entry& e : kInterface) looks.emplace(e.name, e.look);
+    for (const ShopItem& e : kShopItems) looks.emplace(e.name, ShopIcon(e.gear));
     for (const Entry& e : kBackdrops) looks.emplace(e.name, e.look);
     for (const EquipmentPictures& v : AllEquipmentPictures()) {
         for (int n = 1; n <= v.pictures; ++n) looks.emplace(EquipmentPictureName(v.variant, n), EquipmentLook(v, n));
@@ -98,12 +144,23 @@ Registry MakeRegistry() {
     return looks;
 }
 
+const Registry& Looks() {
+    static const Registry looks = MakeRegistry();
+    return looks;
+}
+
 }  // namespace
 
 const SpriteLook* FindLook(std::string_view name) {
-    static const Registry looks = MakeRegistry();
-    const auto it = looks.find(name);
-    return it == looks.end() ? nullptr : &it->second;
+    const auto it = Looks().find(name);
+    return it == Looks().end() ? nullptr : &it->second;
+}
+
+std::vector<std::string_view> AllSpriteNames() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, look] : Looks()) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string_view BackdropName(int index) {

@@ -28,11 +28,11 @@ class RingManager;
 class NecklaceManager;
 class Rewards;
 class UIManager;
-class OfflineProgress;
-class WatchAds;
 class SceneManager;
 class Tutorail;
 class SoundManager;
+class OfflineProgress;
+class WatchAds;
 
 struct MainScene {
     Engine& engine;

@@ -2,6 +2,7 @@
 // button, and the scene's own Player.
 #include "base/Files.h"
 #include "lifecycle/EneterInformationManager.h"
+#include "scenes/NewPlayer.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "state/LoadManager.h"
@@ -23,6 +24,7 @@ void BuildNameEntryScene(Engine& engine) {
     using namespace layout;
     GameObject& game = engine.CreateObject("GameManager");
     Player& player = game.AddComponent<Player>();
+    SetNewPlayerValues(player);  // the first save is written from this Player
     // A save without a counter (the preferences lost, the save kept) is restored before the name
     // is added, so a name entry never wipes an earlier game. A new player has no save: nothing
     // is restored and nothing is said.

@@ -42,13 +42,14 @@ void BuildOffline(MainScene& s) {
     // Each advert button says whether a video is ready to watch.
     std::vector<GameObject*> readyLooks;
     std::vector<GameObject*> waitingLooks;
-    const auto captions = [&](Button& b, const std::string& stem, std::string_view readyText) {
+    const auto captions = [&](Button& b, const std::string& stem, std::string_view readyText, Color readyColor,
+                              Color waitingColor) {
         GameObject& o = b.gameObject();
-        readyLooks.push_back(&kit::MakeLabel(e, o, stem + "Ready", Fill(o), readyText, kRowSize, palette::kGold,
+        readyLooks.push_back(&kit::MakeLabel(e, o, stem + "Ready", Fill(o), readyText, kRowSize, readyColor,
                                              TextAlign::Center, true)
                                   .gameObject());
         waitingLooks.push_back(&kit::MakeLabel(e, o, stem + "Waiting", Fill(o), "VIDEO LOADING...", kRowSize,
-                                               palette::kMuted, TextAlign::Center, true)
+                                               waitingColor, TextAlign::Center, true)
                                     .gameObject());
     };
     Button& twice = kit::MakeButton(e, box, "DoubleGoldButton",
@@ -57,12 +58,12 @@ void BuildOffline(MainScene& s) {
     twice.gameObject().GetElement<Panel>()->borderColor = palette::kGold;
     twice.gameObject().GetElement<Panel>()->borderWidth = 2;
     twice.onClick.push_back([&watch] { watch.DoubleOfflineGold(); });
-    captions(twice, "DoubleGold", "WATCH A VIDEO: GOLD x2");
+    captions(twice, "DoubleGold", "WATCH A VIDEO: GOLD x2", palette::kGold, palette::kMuted);
     // The free-diamond offers of the diamond shop and the advert window.
     for (Button* offer : {s.shopFreeDiamondsButton, s.advertFreeDiamondsButton}) {
         if (offer == nullptr) continue;
         offer->onClick.push_back([&watch] { watch.FreeDiamond(); });
-        captions(*offer, offer->gameObject().name(), "WATCH VIDEO: 20 DIAMONDS");
+        captions(*offer, offer->gameObject().name(), "WATCH VIDEO: 20 DIAMONDS", palette::kWhite, palette::kSlate);
     }
 
     TF_WIRE(offline, player, s.player);

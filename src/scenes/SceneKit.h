@@ -33,13 +33,13 @@ Button& MakeButton(Engine& engine, GameObject& parent, std::string name, Rect re
 
 // The pictures that say what an amount is.
 namespace icon {
-inline constexpr std::string_view kGold = "GoldMineIcon";
+inline constexpr std::string_view kGold = "GoldIcon";
 inline constexpr std::string_view kDiamond = "Diamond";
-inline constexpr std::string_view kAttack = "WeponsIcon";
-inline constexpr std::string_view kPerTap = "Coins";
-inline constexpr std::string_view kIncome = "GoldMineIcon";
-inline constexpr std::string_view kPip = "Coins";
-inline constexpr std::string_view kCrown = "GoldMineIcon";
+inline constexpr std::string_view kAttack = "AttackIcon";
+inline constexpr std::string_view kPerTap = "GoldPerTapIcon";
+inline constexpr std::string_view kIncome = "IncomeIcon";
+inline constexpr std::string_view kPip = "MonsterPip";
+inline constexpr std::string_view kCrown = "BossPip";
 inline constexpr std::string_view kSettings = "SettingsIcon";
 inline constexpr std::string_view kRewards = "RewardsIcon";
 inline constexpr std::string_view kAdvert = "AdvertIcon";
@@ -48,6 +48,13 @@ inline constexpr std::string_view kLock = "LockIcon";
 inline constexpr std::string_view kSoundOn = "SoundOn";
 inline constexpr std::string_view kSoundOff = "SoundOff";
 inline constexpr std::string_view kPointer = "TutorialPointer";
+inline constexpr std::string_view kObjective = "ObjectiveIcon";
+inline constexpr std::string_view kOffline = "OfflineIcon";
+inline constexpr std::string_view kShop = "DiamondShopIcon";
+inline constexpr std::string_view kStats = "StatsIcon";
+inline constexpr std::string_view kBoss = "BossMark";
+inline constexpr std::string_view kClose = "CloseIcon";
+inline constexpr std::string_view kStar = "StarIcon";
 }  // namespace icon
 
 // An amount in a rounded well: its icon at the left, then the label, with a caption (none when
