@@ -124,10 +124,12 @@ void BuildTutorial(MainScene& s) {
            Across(overlay, windowBox.y - kHintHeight - kPadding, kHintWidth, kHintHeight), "Tap the SWORD to wear it");
     const Rect sword = PlaceOnCanvas(s.weponManager->uiSwordImage->gameObject());
     Pointer(e, overlay, "WeaponsWindowPointer", Below(sword));
+    kit::AddAppear(overlay, Motion::FadeIn);
 
     // While the player taps: the hint under the monster, then the one at the weapons row's buy
     // button, pointing at it.
     GameObject& tapping = kit::Object(e, root, "TapTutorialWindow", Fill(root), false);
+    kit::AddAppear(tapping, Motion::FadeIn);
     Label& tap = Bubble(e, tapping, "TapIndicator", Across(tapping, kTapHintTop, kHintWidth, kHintHeight),
                         "Tap the monster: every kill pays gold!");
     const Rect buy = {row.x + row.w - kPadding / 2 - kBuyWidth, row.y + (row.h - kTouch) * 0.5f, kBuyWidth, kTouch};
