@@ -26,6 +26,9 @@ inline constexpr float kShowcaseTop = 310.0f;
 inline constexpr float kShowcaseHeight = 300.0f;
 }  // namespace layout
 
+// Dresses the advert panel's screen while a video plays (the rewarded-video service's look).
+void DressAdvertScreen(GameObject& screen);
+
 // The start of the loading scene and the name entry, the same on both: the background, the
 // title with its crest and motto, and the showcase under it. Returns the canvas.
 GameObject& BuildTitleScreen(Engine& engine);

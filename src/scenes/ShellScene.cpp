@@ -19,6 +19,7 @@
 #include "equipment/WeponManager.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
+#include "scenes/Scenes.h"
 #include "state/CureencyConverter.h"
 #include "state/Player.h"
 #include "ui/LockedCategories.h"
@@ -218,9 +219,11 @@ void BuildWindows(MainScene& s) {
     const kit::Window ads = window("WatchAds", "Free Diamonds", Ending(kTop + kOffer), &UIManager::CloseWatchAdsWindow);
     s.advertFreeDiamondsButton = &FreeDiamondsOffer(e, ads.box, "WatchAds", kTop);
 
-    const kit::Window credits = window("Creadits", "Credits", Ending(kTop + 200), &UIManager::CloseCreaditsWindow);
-    BoxText(e, credits.box, "CreaditsText", kTop, 200,
-            "tapforge\n\nDesign, code, pictures and sounds by the tapforge team.\n\nThank you for playing!");
+    const kit::Window credits = window("Creadits", "Credits", Ending(kTop + 48 + 120), &UIManager::CloseCreaditsWindow);
+    kit::MakeLabel(e, credits.box, "CreaditsGame", Across(credits.box, kTop, 300, 44), kGameTitle, kAmountSize + 4,
+                   palette::kGold, TextAlign::Center, true);
+    BoxText(e, credits.box, "CreaditsText", kTop + 48, 120,
+            "Design, code, pictures and sounds by the tapforge team.\n\nThank you for playing!");
 
     TF_WIRE(ui, settingsWindow, &settings.window);
     TF_WIRE(ui, diamondShopWindow, &shop.window);

@@ -201,23 +201,45 @@ void BuildStats(MainScene& s) {
     TF_WIRE(ps, playerAdeventurerRank, &rank);
 }
 
+// What a reincarnation keeps or resets: a card with its title and its list.
+void FateCard(Engine& e, GameObject& box, const std::string& name, Rect place, std::string_view title, Color color,
+              std::string_view list) {
+    Panel& look = kit::MakePanel(e, box, name, place, palette::kWell);
+    look.borderColor = color;
+    look.borderWidth = 1;
+    GameObject& card = look.gameObject();
+    kit::MakeLabel(e, card, name + "Title", Band(card, 8, 20), title, kSmallSize, color, TextAlign::Center, true);
+    kit::MakeLabel(e, card, name + "List", {kPadding, 32, card.rect().w - 2 * kPadding, card.rect().h - 40}, list,
+                   kSmallSize, palette::kWhite, TextAlign::Center)
+        .wrap = true;
+}
+
 void BuildReincarnationWindow(MainScene& s) {
     Engine& e = s.engine;
     ReincarnationManagement& r = *s.reincarnation;
-    const kit::Window w =
-        kit::MakeWindow(e, *s.windows, "Reincarnation", "Reincarnation", 420, [&r] { r.CloseReincarnationWindow(); });
+    constexpr float kTop = kWindowContentTop;
+    constexpr float kCardsTop = kTop + 52;
+    constexpr float kCardHeight = 96;
+    constexpr float kRewardTop = kCardsTop + kCardHeight + kPadding;
+    constexpr float kButtonTop = kRewardTop + 24 + 60 + kPadding;
+    const kit::Window w = kit::MakeWindow(e, *s.windows, "Reincarnation", "Reincarnation",
+                                          kButtonTop + 56 + kPadding + kWindowInset,
+                                          [&r] { r.CloseReincarnationWindow(); });
     GameObject& box = w.box;
-    Label& info = kit::MakeLabel(e, box, "ReincarnationInfo", Across(box, 60, 440, 110),
-                                 "Start over from level 0 for two diamonds per level. Your level, gold, gold mine "
-                                 "and equipment levels are reset; diamonds, relics and worn items are kept.",
-                                 kSmallSize);
-    info.wrap = true;
-    kit::MakeLabel(e, box, "RewardCaption", Across(box, 180, 440, 24), "You receive", kRowSize, palette::kWhite,
+    kit::MakeLabel(e, box, "ReincarnationInfo", Across(box, kTop, box.rect().w - 4 * kPadding, 44),
+                   "Start over from level 0 for two diamonds per level.", kRowSize, palette::kWhite, TextAlign::Center)
+        .wrap = true;
+    const float cardWidth = (box.rect().w - 5 * kPadding) / 2;
+    FateCard(e, box, "ReincarnationKept", {2 * kPadding, kCardsTop, cardWidth, kCardHeight}, "KEPT", palette::kGreen,
+             "Diamonds, relics and the items you wear");
+    FateCard(e, box, "ReincarnationReset", {3 * kPadding + cardWidth, kCardsTop, cardWidth, kCardHeight}, "RESET",
+             palette::kRed, "Your level, gold, gold mine and equipment levels");
+    kit::MakeLabel(e, box, "RewardCaption", Across(box, kRewardTop, 440, 24), "You receive", kRowSize, palette::kWhite,
                    TextAlign::Center);
-    kit::MakeImage(e, box, "RewardDiamondIcon", {170, 216, 36, 36}, &e.sprites().Add("Diamond"));
-    Label& reward = kit::MakeLabel(e, box, "DiamondRewardText", {212, 210, 140, 48}, "0", kAmountSize, palette::kCyan,
-                                   TextAlign::Left, true);
-    Button& reincarnate = kit::MakeButton(e, box, "ReincarnateButton", Across(box, 320, 240, 56), "REINCARNATE",
+    Label& reward = kit::MakeAmount(e, box, "ReincarnationReward", Across(box, kRewardTop + 28, 280, 60),
+                                    "DiamondRewardText", "0",
+                                    {kit::icon::kDiamond, kAmountSize + 4, palette::kCyan, TextAlign::Center});
+    Button& reincarnate = kit::MakeButton(e, box, "ReincarnateButton", Across(box, kButtonTop, 260, 56), "REINCARNATE",
                                           palette::kGreen, kTitleSize);
 
     reincarnate.onClick.push_back([&r] { r.Reincarnate(); });
