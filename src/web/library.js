@@ -61,7 +61,7 @@ mergeInto(LibraryManager.library, {
     var rename = FS.rename;
     FS.rename = function(from, to) {
       rename(from, to);
-      if (to.indexOf(dir + '/') === 0) setTimeout(tfPage.sync, 0);
+      if (to.indexOf(dir + '/') === 0) tfPage.sync();
     };
     Module.tapforge.syncNow = tfPage.sync;
     try {
