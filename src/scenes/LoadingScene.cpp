@@ -16,6 +16,7 @@ namespace {
 using namespace layout;
 
 constexpr float kCrestSize = 72.0f;
+constexpr Color kGlow = Rgba(0x2a314280);
 constexpr float kMottoHeight = 24.0f;
 constexpr float kBarTop = 700.0f;
 constexpr float kBarWidth = 340.0f;
@@ -32,8 +33,7 @@ GameObject& BuildTitleScreen(Engine& engine) {
     canvas.SetRect({0, 0, kCanvasWidth, kCanvasHeight});
     canvas.AddElement<Panel>().color = palette::kSlate;
     // A soft light behind the crest and the title.
-    kit::MakePanel(engine, canvas, "TitleGlow", Across(canvas, kGameTitleTop - 130, 320, 280), palette::kSlateLight,
-                   140.0f);
+    kit::MakePanel(engine, canvas, "TitleGlow", Across(canvas, kGameTitleTop - 130, 320, 280), kGlow, 140.0f);
     kit::MakeImage(engine, canvas, "TitleCrest", Across(canvas, kGameTitleTop - kCrestSize - 4, kCrestSize, kCrestSize),
                    &engine.sprites().Add(kit::icon::kAttack));
     kit::MakeLabel(engine, canvas, "Title", Across(canvas, kGameTitleTop, kWindowWidth, kGameTitleHeight), kGameTitle,
@@ -47,13 +47,13 @@ GameObject& BuildTitleScreen(Engine& engine) {
     frame.borderColor = palette::kGoldDark;
     frame.borderWidth = 2;
     GameObject& show = frame.gameObject();
-    constexpr float kSizes[] = {130, 180, 130};
-    const float gap = (show.rect().w - 440) / 4;
+    constexpr float kSizes[] = {140, 200, 140};
+    const float gap = (show.rect().w - 480) / 4;
     float x = gap;
     for (std::size_t i = 0; i < std::size(kShowcaseMonsters); ++i) {
         const float size = kSizes[i];
         kit::MakeImage(engine, show, "ShowcaseMonster" + std::to_string(i + 1),
-                       {x, show.rect().h - size - 12, size, size},
+                       {x, show.rect().h - size - 4, size, size},
                        &engine.sprites().Add(MonsterName(kShowcaseMonsters[i])));
         x += size + gap;
     }
