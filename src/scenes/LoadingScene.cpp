@@ -8,6 +8,7 @@
 #include "lifecycle/LoadingBar.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
+#include "scenes/ShowAfterStart.h"
 
 namespace tf {
 
@@ -28,7 +29,7 @@ constexpr int kShowcaseMonsters[] = {1, 4, 2};
 
 }  // namespace
 
-GameObject& BuildTitleScreen(Engine& engine) {
+TitleScreen BuildTitleScreen(Engine& engine) {
     GameObject& canvas = engine.CreateObject("Canvas");
     canvas.SetRect({0, 0, kCanvasWidth, kCanvasHeight});
     canvas.AddElement<Panel>().color = palette::kSlate;
@@ -41,7 +42,12 @@ GameObject& BuildTitleScreen(Engine& engine) {
     kit::MakeLabel(engine, canvas, "Motto", Across(canvas, kGameTitleTop + kGameTitleHeight, kWindowWidth, kMottoHeight),
                    "Tap the monsters. Forge a legend.", kRowSize, palette::kMuted, TextAlign::Center);
 
-    Panel& frame = kit::MakePanel(engine, canvas, "Showcase", Across(canvas, kShowcaseTop, kWindowWidth, kShowcaseHeight),
+    // What is costly to paint fades in from the first frame on; the first picture is the title
+    // alone.
+    GameObject& later = kit::Object(engine, canvas, "TitleLater", Fill(canvas), false);
+    kit::AddAppear(later, Motion::FadeIn);
+    canvas.AddComponent<ShowAfterStart>().target = &later;
+    Panel& frame = kit::MakePanel(engine, later, "Showcase", Across(later, kShowcaseTop, kWindowWidth, kShowcaseHeight),
                                   palette::kWell, 3.0f);
     frame.sprite = &engine.sprites().Add(BackdropName(0));
     frame.borderColor = palette::kGoldDark;
@@ -57,11 +63,12 @@ GameObject& BuildTitleScreen(Engine& engine) {
                        &engine.sprites().Add(MonsterName(kShowcaseMonsters[i])));
         x += size + gap;
     }
-    return canvas;
+    return {canvas, later};
 }
 
 void BuildLoadingScene(Engine& engine) {
-    GameObject& canvas = BuildTitleScreen(engine);
+    const TitleScreen title = BuildTitleScreen(engine);
+    GameObject& canvas = title.canvas;
     const Rect bar = Across(canvas, kBarTop, kBarWidth, kBarHeight);
     Panel& frame = kit::MakePanel(engine, canvas, "LoadingFrame", {bar.x - 4, bar.y - 4, bar.w + 8, bar.h + 8},
                                   palette::kWell, (bar.h + 8) * 0.5f);
@@ -70,7 +77,7 @@ void BuildLoadingScene(Engine& engine) {
     Bar& filling = kit::MakeBar(engine, canvas, "LoadingBar", bar, palette::kGold);
     kit::MakeLabel(engine, canvas, "LoadingText", Across(canvas, kBarTop + kBarHeight + 14, kBarWidth, 24), "Loading",
                    kRowSize, palette::kWhite, TextAlign::Center, true);
-    kit::MakeLabel(engine, canvas, "LoadingTip", Across(canvas, kTipTop, kTipWidth, 44),
+    kit::MakeLabel(engine, title.later, "LoadingTip", Across(title.later, kTipTop, kTipWidth, 44),
                    "Every fifth monster of a row is its boss: it takes more hits and pays far more gold.", kSmallSize,
                    palette::kMuted, TextAlign::Center)
         .wrap = true;

@@ -34,7 +34,7 @@ void BuildNameEntryScene(Engine& engine) {
     }
     EneterInformationManager& entry = game.AddComponent<EneterInformationManager>();
 
-    GameObject& canvas = BuildTitleScreen(engine);
+    GameObject& canvas = BuildTitleScreen(engine).canvas;
     Panel& cardLook = kit::MakePanel(engine, canvas, "NameCard", Across(canvas, kCardTop, kWindowWidth, kCardHeight),
                                      palette::kSlateLight, kRadius * 1.6f);
     cardLook.borderColor = palette::kEdge;

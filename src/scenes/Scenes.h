@@ -30,7 +30,12 @@ inline constexpr float kShowcaseHeight = 300.0f;
 void DressAdvertScreen(GameObject& screen);
 
 // The start of the loading scene and the name entry, the same on both: the background, the
-// title with its crest and motto, and the showcase under it. Returns the canvas.
-GameObject& BuildTitleScreen(Engine& engine);
+// title with its crest and motto, and the showcase under it, which (with what else is costly to
+// paint, put in `later`) fades in a frame after the scene starts.
+struct TitleScreen {
+    GameObject& canvas;
+    GameObject& later;
+};
+TitleScreen BuildTitleScreen(Engine& engine);
 
 }  // namespace tf
