@@ -224,7 +224,7 @@ bool IsTarget(const GameObject& object) {
             return true;
         }
         if (auto* panel = As<Panel>(element)) {
-            if (panel->color.a > 0.0f || panel->sprite != nullptr) return true;
+            if ((panel->color.a > 0.0f || panel->sprite != nullptr) && panel->touchable) return true;
         }
         if (auto* image = As<Image>(element);
             image != nullptr && image->sprite() != nullptr && image->touchable) {
