@@ -123,7 +123,8 @@ void BuildTutorial(MainScene& s) {
     Bubble(e, overlay, "WeaponsWindowTutorialText",
            Across(overlay, windowBox.y - kHintHeight - kPadding, kHintWidth, kHintHeight), "Tap the SWORD to wear it");
     const Rect sword = PlaceOnCanvas(s.weponManager->uiSwordImage->gameObject());
-    Pointer(e, overlay, "WeaponsWindowPointer", Below(sword));
+    // A finger on the sword's picture, clear of its name under it.
+    Pointer(e, overlay, "WeaponsWindowPointer", From(sword, sword.w - kPointer * 0.75f, sword.h * 0.5f - 4, kPointer, kPointer));
     kit::AddAppear(overlay, Motion::FadeIn);
 
     // While the player taps: the hint under the monster, then the one at the weapons row's buy
