@@ -193,10 +193,10 @@ TEST_F(FloatingTextTest, ATapOnTheMonstersBoxCountsWhileItFallsOrRecoils) {
     const GameObject& tap = clicks->gameObject();
     Button* button = tap.GetElement<Button>();
     // The top and bottom of the monster's box on the canvas, inside it.
-    const Rect& box = tap.rect();
+    const Rect box = PlaceOnCanvas(tap);
     const float x = box.x + box.w * 0.5f;
-    const float top = 84.0f + box.y + 4.0f;
-    const float bottom = 84.0f + box.y + box.h - 4.0f;
+    const float top = box.y + 4.0f;
+    const float bottom = box.y + box.h - 4.0f;
     const SceneRenderer look;
     // A kill at level 1, the next monster standing: the dead one falls away.
     Script({"set Player.level 1", "set EnemyManager.enemyLevel 1", "call EnemyManager.CheckEnemyHealth", "frame 0.01",

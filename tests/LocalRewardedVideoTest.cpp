@@ -133,6 +133,7 @@ protected:
         throw std::runtime_error(name);
     }
     std::string Countdown() const { return Child("AdvertCountdown").GetElement<Label>()->text(); }
+    float Played() const { return Child("AdvertProgress").GetElement<Bar>()->value(); }
 
     void LoadAndShow() {
         ads.LoadAd({}, "unit");
@@ -154,15 +155,18 @@ TEST_F(AutomaticVideo, AVideoCountsDownFiveSecondsThenPaysAndOffersTheCloseButto
     LoadAndShow();
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Countdown(), "Reward in 5 s");
+    EXPECT_EQ(Played(), 0.0f);
     EXPECT_FALSE(Child("AdvertClose").activeSelf());
     Seconds(1.0f);
     EXPECT_EQ(Countdown(), "Reward in 4 s");
+    EXPECT_FLOAT_EQ(Played(), 0.2f);
     Seconds(3.875f);
     EXPECT_EQ(events.seen, Lines{});
     EXPECT_EQ(Countdown(), "Reward in 1 s");
     Seconds(0.125f);
     EXPECT_EQ(events.Take(), Lines{"rewarded:reward"});
     EXPECT_EQ(Countdown(), "Reward granted");
+    EXPECT_EQ(Played(), 1.0f);
     EXPECT_TRUE(Child("AdvertClose").activeSelf());
     EXPECT_FALSE(Child("AdvertSkip").activeSelf());
     Seconds(10.0f);
@@ -173,6 +177,18 @@ TEST_F(AutomaticVideo, AVideoCountsDownFiveSecondsThenPaysAndOffersTheCloseButto
     EXPECT_EQ(events.Take(), Lines{"closed"});
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(ads.state(), State::Idle);
+}
+
+// The game dresses the screen; without its look the screen says what would play there.
+TEST_F(AutomaticVideo, TheScreenShowsWhatTheGameDressesItWith) {
+    LoadAndShow();
+    EXPECT_EQ(Child("AdvertScreen").children().size(), 1u);
+    Child("AdvertSkip").GetElement<Button>()->Press();
+    engine.RunFrame(0.125f);
+    ads.SetScreenLook([this](GameObject& screen) { engine.CreateObject("Trailer", &screen); });
+    LoadAndShow();
+    ASSERT_EQ(Child("AdvertScreen").children().size(), 1u);
+    EXPECT_EQ(Child("AdvertScreen").children().front()->name(), "Trailer");
 }
 
 TEST_F(AutomaticVideo, SkippingBeforeTheEndPaysNothing) {

@@ -40,9 +40,13 @@ TEST(SceneKit, AWindowStartsHiddenCentredOverADimBackdropAndItsCloseButtonRunsTh
 
     // The close button sits in the box's top right corner, a thumb wide.
     const Rect& close = w.close.gameObject().rect();
-    EXPECT_EQ(close.x + close.w + layout::kPadding, w.box.rect().w);
+    EXPECT_GE(close.x + close.w, w.box.rect().w - 2 * layout::kPadding);
+    EXPECT_LE(close.y, 2 * layout::kPadding);
     EXPECT_GE(close.h, layout::kTouch);
-    const Label* title = w.box.children().front()->GetElement<Label>();
+    const Label* title = nullptr;
+    for (const auto& child : w.box.children()) {
+        if (child->name() == "TestTitle") title = child->GetElement<Label>();
+    }
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), "A title");
     EXPECT_LE(title->gameObject().rect().x + title->gameObject().rect().w, close.x);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CountAllocations.h"
+#include "InkCheck.h"
 #include "TestSupport.h"
 #include "art/GameArt.h"
 #include "render/SceneRenderer.h"
@@ -18,83 +19,13 @@
 namespace tf {
 namespace {
 
-// A painter that draws each text alone on a clean canvas and finds where its pixels fell, against
-// the box it was drawn in; everything else it leaves out.
-class InkCheck final : public Painter {
-public:
-    struct Overflow {
-        std::string text;
-        Rect box;
-        int x, y;  // a pixel outside the box
-    };
-
-    InkCheck(Log& log, const Assets& art) : canvas_(log, art) { canvas_.FitTo(540, 960); }
-
-    void FillRect(const Rect&, const Color&) override {}
-    void FillRoundedRect(const Rect&, float, const Color&) override {}
-    void StrokeRoundedRect(const Rect&, float, float, const Color&) override {}
-    void DrawSprite(const Sprite&, const Rect&, const Color&) override {}
-    void PushClip(const Rect&) override {}
-    void PopClip() override {}
-    float TextWidth(std::string_view text, const TextStyle& style) override {
-        ++measured;
-        return canvas_.TextWidth(text, style);
-    }
-    Rect TextBounds(std::string_view text, const Rect& box, const TextStyle& style) override {
-        ++measured;
-        return canvas_.TextBounds(text, box, style);
-    }
-    float MeasureScale() const override { return canvas_.MeasureScale(); }
-
-    void DrawText(std::string_view text, const Rect& box, const TextStyle& style) override {
-        ++drawn;
-        // Every row a text could reach, across the whole canvas, cleared.
-        const PixelRect area = canvas_.BeginRegion({0, box.y - 80, 540, box.h + 280});
-        TextStyle opaque = style;
-        opaque.color = Rgba(0xffffffff);
-        canvas_.DrawText(text, box, opaque);
-        const std::uint8_t* px = canvas_.pixels();
-        const std::uint8_t back[3] = {0x16, 0x1a, 0x24};  // the bare canvas
-        // A pixel of the box's edge may be partly covered.
-        const int x0 = static_cast<int>(std::floor(box.x)), x1 = static_cast<int>(std::ceil(box.x + box.w));
-        const int y0 = static_cast<int>(std::floor(box.y)), y1 = static_cast<int>(std::ceil(box.y + box.h));
-        for (int y = area.y0; y < area.y1; ++y) {
-            for (int x = area.x0; x < area.x1; ++x) {
-                const std::uint8_t* p = px + (static_cast<std::size_t>(y) * 540u + static_cast<std::size_t>(x)) * 4u;
-                const bool ink = p[0] != back[0] || p[1] != back[1] || p[2] != back[2];
-                if (ink && (x < x0 || x >= x1 || y < y0 || y >= y1)) {
-                    overflows.push_back({std::string(text), box, x, y});
-                    return;
-                }
-            }
-        }
-    }
-
-    std::vector<Overflow> overflows;
-    int drawn = 0;
-    int measured = 0;
-
-private:
-    SoftPainter canvas_;
-};
-
-std::string Describe(const std::vector<InkCheck::Overflow>& overflows) {
-    std::string out;
-    for (const InkCheck::Overflow& o : overflows) {
-        out += "\"" + o.text.substr(0, 60) + "\" in {" + std::to_string(o.box.x) + ", " + std::to_string(o.box.y) + ", " +
-               std::to_string(o.box.w) + ", " + std::to_string(o.box.h) + "} has a pixel at " + std::to_string(o.x) +
-               ", " + std::to_string(o.y) + "\n";
-    }
-    return out;
-}
-
 class TextFitTest : public test::GameTest {
 protected:
     TextFitTest() : check(engine.log(), art) {}
     void Draw() { SceneRenderer().Draw(engine, check); }
 
     GameArt art;
-    InkCheck check;
+    test::InkCheck check;
 };
 
 std::string Digits(int n) { return "1" + std::string(static_cast<std::size_t>(n - 1), '0'); }
@@ -134,7 +65,7 @@ TEST_F(TextFitTest, LongTextsShrinkThenAreCutInTheMiddleWithinTheirBoxes) {
         labels.push_back(&label);
     }
     Draw();
-    EXPECT_TRUE(check.overflows.empty()) << Describe(check.overflows);
+    EXPECT_TRUE(check.overflows.empty()) << check.Describe();
     EXPECT_EQ(check.drawn, static_cast<int>(cases.size()) - 1);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
@@ -210,7 +141,7 @@ TEST_F(TextFitTest, TheMainSceneAtTheLongestValuesDrawsEveryTextInItsBox) {
         each(*root);
     }
     EXPECT_GT(check.drawn, 40);
-    EXPECT_TRUE(check.overflows.empty()) << Describe(check.overflows);
+    EXPECT_TRUE(check.overflows.empty()) << check.Describe();
 }
 
 TEST_F(TextFitTest, AnUnchangedTextIsNotMeasuredAgain) {

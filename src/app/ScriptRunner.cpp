@@ -13,6 +13,7 @@
 #include "app/ValueText.h"
 #include "base/NumberText.h"
 #include "base/Utf8.h"
+#include "scenes/Layout.h"
 #include "state/PlayerFields.h"
 
 namespace tf {
@@ -87,6 +88,13 @@ bool ParseDt(std::string_view word, float& dt) {
 
 std::string SpriteName(const Sprite* s) { return s == nullptr ? "null" : JsonString(s->name); }
 
+// The names from the root down to the object, joined by "/".
+std::string ObjectPath(const GameObject& object) {
+    std::string path = object.name();
+    for (const GameObject* o = object.parent(); o != nullptr; o = o->parent()) path = o->name() + "/" + path;
+    return path;
+}
+
 // The start of a line, cut at a character boundary, as a JSON string.
 std::string QuoteStart(std::string_view line) {
     std::size_t n = std::min(line.size(), kQuotedBytes);
@@ -105,6 +113,8 @@ std::span<const ScriptRunner::Command> ScriptRunner::Commands() {
         {"wait", "wait SECONDS [DT]", 1, 2, false, &ScriptRunner::Wait},
         {"call", "call CLASS.OPERATION", 1, 1, false, &ScriptRunner::Call},
         {"click", "click NAME", 1, 1, false, &ScriptRunner::Click},
+        {"tap", "tap X Y", 2, 2, false, &ScriptRunner::Tap},
+        {"buttons", "buttons", 0, 0, false, &ScriptRunner::ListButtons},
         {"type", "type NAME TEXT", 1, 2, true, &ScriptRunner::Type},
         {"get", "get NAME", 1, 1, false, &ScriptRunner::Get},
         {"set", "set NAME VALUE", 2, 2, true, &ScriptRunner::Set},
@@ -260,6 +270,35 @@ void ScriptRunner::Click(const Args& a) {
     Button* button = target->As<Button>();
     if (button == nullptr) return Fail(std::string(a.words[0]) + " is not a button");
     Print(button->Press() ? "ok" : "ignored");
+}
+
+void ScriptRunner::Tap(const Args& a) {
+    float x = 0.0f;
+    float y = 0.0f;
+    if (!ParseNumber(a.words[0], x) || !ParseNumber(a.words[1], y) || !std::isfinite(x) || !std::isfinite(y)) {
+        return Fail("bad number");
+    }
+    // As the window does once the scene has changed, so no pointer to a removed element is kept.
+    if (engine_.visualRevision() != inputRevision_) {
+        input_.ForgetHidden();
+        inputRevision_ = engine_.visualRevision();
+    }
+    input_.PointerDown(x, y);
+    Print(input_.PointerUp(x, y) ? "ok" : "ignored");
+}
+
+void ScriptRunner::ListButtons(const Args&) {
+    look_.ReachableButtons(engine_, {0.0f, 0.0f, layout::kCanvasWidth, layout::kCanvasHeight}, reachable_);
+    std::string out = "[";
+    for (const SceneRenderer::Reachable& r : reachable_) {
+        if (out.size() > 1) out += ", ";
+        out += "{\"path\": ";
+        AppendJsonString(out, ObjectPath(*r.object));
+        out += ", \"x\": " + ShortestText(r.x) + ", \"y\": " + ShortestText(r.y) +
+               ", \"interactable\": " + (r.button->interactable() ? "true" : "false") + "}";
+    }
+    out += ']';
+    Print(out);
 }
 
 void ScriptRunner::Type(const Args& a) {

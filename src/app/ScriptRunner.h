@@ -9,8 +9,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Engine.h"
+#include "render/SceneRenderer.h"
+#include "render/WindowInput.h"
 
 namespace tf {
 
@@ -60,6 +63,8 @@ private:
     void Wait(const Args& a);
     void Call(const Args& a);
     void Click(const Args& a);
+    void Tap(const Args& a);
+    void ListButtons(const Args& a);
     void Type(const Args& a);
     void Get(const Args& a);
     void Set(const Args& a);
@@ -84,6 +89,11 @@ private:
     Engine& engine_;
     std::FILE* out_;
     bool hadError_ = false;
+    // Taps go through the window's own pointer input, with a look of their own that is never drawn.
+    SceneRenderer look_;
+    WindowInput input_{engine_, look_};
+    std::uint64_t inputRevision_ = 0;  // the scene's revision when the input last forgot what is gone
+    std::vector<SceneRenderer::Reachable> reachable_;
 };
 
 }  // namespace tf

@@ -177,7 +177,7 @@ EMSCRIPTEN_KEEPALIVE const char* tf_where(const char* name) {
     const std::optional<tf::Target> target = tf::Resolve(game->engine, name, error);
     const tf::GameObject* object = !target ? nullptr : target->element != nullptr ? &target->element->gameObject() : target->object;
     if (object == nullptr) return "";
-    const tf::Rect r = game->page->painter().ToPixels(tf::WebPage::PlaceOf(*object));
+    const tf::Rect r = game->page->painter().ToPixels(tf::PlaceOnCanvas(*object));
     game->answer = std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.w) + " " + std::to_string(r.h);
     return game->answer.c_str();
 }

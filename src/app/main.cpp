@@ -1,5 +1,5 @@
-// The game binary: the window, a screenshot, headless scripted play, the save file tool, or the
-// pictures written out.
+// The game binary: the window, a screenshot, headless scripted play, the save file tool, the play
+// simulator, or the pictures written out.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "app/SaveTool.h"
 #include "app/ScriptRunner.h"
+#include "app/Simulator.h"
 #include "engine/Engine.h"
 
 #ifdef TAPFORGE_HAS_WINDOW
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     if (argc > 1 && std::string_view(argv[1]) == "save") {
         return tf::RunSaveTool(std::span<char* const>(argv + 2, static_cast<std::size_t>(argc - 2)));
+    }
+    if (argc > 1 && std::string_view(argv[1]) == "simulate") {
+        return tf::RunSimulator(std::span<char* const>(argv + 2, static_cast<std::size_t>(argc - 2)));
     }
 #ifdef TAPFORGE_HAS_DUMP
     if (argc > 1 && std::string_view(argv[1]) == "--dump-assets") {

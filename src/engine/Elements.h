@@ -100,6 +100,7 @@ public:
     Color borderColor = Rgba(0x00000000);
     float borderWidth = 0.0f;
     const Sprite* sprite = nullptr;
+    bool touchable = true;  // a tap on it stops at it; a shade laid over the scene lets taps through
 };
 
 enum class TextAlign : std::uint8_t { Left, Center, Right };

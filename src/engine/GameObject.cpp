@@ -64,4 +64,14 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     if (!template_) engine_->Register(ref);
 }
 
+Rect PlaceOnCanvas(const GameObject& object) {
+    Rect r = object.rect();
+    for (const GameObject* p = object.parent(); p != nullptr; p = p->parent()) {
+        r.x += p->rect().x;
+        r.y += p->rect().y;
+        if (const ScrollView* scroll = p->GetElement<ScrollView>()) r.y -= scroll->offset();
+    }
+    return r;
+}
+
 }  // namespace tf

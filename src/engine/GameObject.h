@@ -105,4 +105,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
 };
 
+// Where the object lies on the canvas as laid out (motions aside): each rect from its parent's
+// corner, the children of a scroll view moved up by its offset.
+Rect PlaceOnCanvas(const GameObject& object);
+
 }  // namespace tf

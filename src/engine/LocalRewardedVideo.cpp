@@ -90,6 +90,7 @@ bool LocalRewardedVideo::Finish() {
     Queue(Kind::Rewarded);
     if (panel_ != nullptr) {
         countdown_->SetText("Reward granted");
+        progress_->SetValue(1.0f);
         skip_->SetActive(false);
         close_->SetActive(true);
     }
@@ -104,6 +105,7 @@ bool LocalRewardedVideo::Close() {
         engine_.Destroy(*panel_);  // at the next removal step: this may run inside its own button
         panel_ = nullptr;
         countdown_ = nullptr;
+        progress_ = nullptr;
         skip_ = nullptr;
         close_ = nullptr;
     }
@@ -121,6 +123,7 @@ void LocalRewardedVideo::Step(float dt) {
             Finish();
         } else {
             ShowCountdown();
+            ShowProgress();
         }
     }
 }
@@ -149,7 +152,7 @@ void LocalRewardedVideo::OpenPanel() {
     // The last root is drawn over everything and takes every tap; it survives a scene load.
     GameObject& panel = engine_.CreateObject("AdvertVideo");
     panel.SetRect({0, 0, 540, 960});
-    panel.AddElement<Panel>().color = Rgba(0x0b0e16f8);
+    panel.AddElement<Panel>().color = Rgba(0x0b0e16ff);
     engine_.DontDestroyOnLoad(panel);
     AddText(engine_, panel, "AdvertTitle", {0, 120, 540, 40}, "Advert", 30.0f);
     GameObject& screen = engine_.CreateObject("AdvertScreen", &panel);
@@ -157,7 +160,16 @@ void LocalRewardedVideo::OpenPanel() {
     Panel& screenLook = screen.AddElement<Panel>();
     screenLook.color = Rgba(0x2a3142ff);
     screenLook.radius = 16.0f;
-    AddText(engine_, screen, "AdvertPicture", {0, 145, 440, 40}, "A short video plays here", 20.0f);
+    if (screenLook_) {
+        screenLook_(screen);
+    } else {
+        AddText(engine_, screen, "AdvertPicture", {0, 145, 440, 40}, "A short video plays here", 20.0f);
+    }
+    GameObject& bar = engine_.CreateObject("AdvertProgress", &panel);
+    bar.SetRect({50, 592, 440, 8});
+    progress_ = &bar.AddElement<Bar>();
+    progress_->fillColor = Rgba(0xf5c542ff);
+    progress_->backColor = Rgba(0x2a3142ff);
     countdown_ = &AddText(engine_, panel, "AdvertCountdown", {0, 630, 540, 36}, "", 22.0f);
     skip_ = &AddButton(engine_, panel, "AdvertSkip", {410, 30, 110, 46}, "Skip", Rgba(0x2a3142ff), [this] { Close(); });
     close_ = &AddButton(engine_, panel, "AdvertClose", {170, 760, 200, 64}, "Close", Rgba(0x4cc38aff),
@@ -166,6 +178,11 @@ void LocalRewardedVideo::OpenPanel() {
     panel_ = &panel;
     shownSeconds_ = -1;
     ShowCountdown();
+    ShowProgress();
+}
+
+void LocalRewardedVideo::ShowProgress() {
+    if (progress_ != nullptr) progress_->SetValue(1.0f - showLeft_ / kVideoSeconds);
 }
 
 void LocalRewardedVideo::ShowCountdown() {

@@ -5,6 +5,7 @@
 // is a full-screen advert panel that counts down five seconds, grants the reward and offers a
 // close button. Closing it before the end grants nothing.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ namespace tf {
 class Engine;
 class GameObject;
 class Label;
+class Bar;
 
 class LocalRewardedVideo final : public RewardedVideoAd {
 public:
@@ -29,6 +31,9 @@ public:
 
     // On its own timers and with its panel (the window), or only through the calls below.
     void SetAutomatic(bool automatic) { automatic_ = automatic; }
+    // What the panel's screen shows while a video plays: the game dresses it (its own pictures);
+    // without a look it shows a line of text.
+    void SetScreenLook(std::function<void(GameObject& screen)> look) { screenLook_ = std::move(look); }
     State state() const { return state_; }
     // "idle", "loading", "loaded" or "showing".
     std::string_view StateName() const;
@@ -57,6 +62,7 @@ private:
     void Raise(const Pending& event);
     void OpenPanel();
     void ShowCountdown();
+    void ShowProgress();
 
     Engine& engine_;
     bool automatic_ = false;
@@ -71,8 +77,10 @@ private:
     // The advert panel of the window while a video shows.
     GameObject* panel_ = nullptr;
     Label* countdown_ = nullptr;
+    Bar* progress_ = nullptr;  // how much of the video has played
     GameObject* skip_ = nullptr;
     GameObject* close_ = nullptr;
+    std::function<void(GameObject& screen)> screenLook_;
 };
 
 }  // namespace tf

@@ -1,8 +1,10 @@
 #include "render/SceneRenderer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "render/TextFit.h"
 
@@ -222,7 +224,7 @@ bool IsTarget(const GameObject& object) {
             return true;
         }
         if (auto* panel = As<Panel>(element)) {
-            if (panel->color.a > 0.0f || panel->sprite != nullptr) return true;
+            if ((panel->color.a > 0.0f || panel->sprite != nullptr) && panel->touchable) return true;
         }
         if (auto* image = As<Image>(element);
             image != nullptr && image->sprite() != nullptr && image->touchable) {
@@ -232,23 +234,44 @@ bool IsTarget(const GameObject& object) {
     return false;
 }
 
+// What lies under each of a few points, found in one walk.
 class HitVisitor final : public Visitor {
 public:
-    HitVisitor(float x, float y) : x_(x), y_(y) {}
+    struct Point {
+        float x;
+        float y;
+    };
+    HitVisitor(std::span<const Point> points, std::span<SceneRenderer::Hit> hits) : points_(points), hits_(hits) {}
 
     void Enter(const GameObject& object, const Place& place) override {
-        if (!Contains(place.drawn, x_, y_) || (place.clip != nullptr && !Contains(*place.clip, x_, y_))) return;
-        if (!IsTarget(object)) return;
-        hit.target = &object;
-        hit.scrollScale = place.scale;
+        int target = -1;  // whether the object is one, asked once it lies under a point
+        for (std::size_t i = 0; i < points_.size(); ++i) {
+            const Point& p = points_[i];
+            if (!Contains(place.drawn, p.x, p.y) || (place.clip != nullptr && !Contains(*place.clip, p.x, p.y))) {
+                continue;
+            }
+            if (target < 0) target = IsTarget(object) ? 1 : 0;
+            if (target == 0) return;
+            hits_[i].target = &object;
+            hits_[i].scrollScale = place.scale;
+        }
     }
 
-    SceneRenderer::Hit hit;
-
 private:
-    float x_;
-    float y_;
+    std::span<const Point> points_;
+    std::span<SceneRenderer::Hit> hits_;
 };
+
+// The button, text input and scroll view that a hit's target belongs to.
+void FindOwners(SceneRenderer::Hit& hit) {
+    for (const GameObject* o = hit.target; o != nullptr; o = o->parent()) {
+        if (hit.button == nullptr && hit.input == nullptr) {
+            hit.button = o->GetElement<Button>();
+            hit.input = hit.button == nullptr ? o->GetElement<TextInput>() : nullptr;
+        }
+        if (hit.scroll == nullptr) hit.scroll = o->GetElement<ScrollView>();
+    }
+}
 
 class KeyVisitor final : public Visitor {
 public:
@@ -263,6 +286,25 @@ public:
 
 private:
     std::string_view key_;
+};
+
+// Every shown button with the middle of its drawn area, where that area lies inside the bounds.
+class ButtonVisitor final : public Visitor {
+public:
+    ButtonVisitor(const Rect& bounds, std::vector<SceneRenderer::Reachable>& out) : bounds_(bounds), out_(out) {}
+
+    void Enter(const GameObject& object, const Place& place) override {
+        Button* button = object.GetElement<Button>();
+        if (button == nullptr) return;
+        Rect area = Intersect(place.drawn, bounds_);
+        if (place.clip != nullptr) area = Intersect(area, *place.clip);
+        if (!(area.w > 0.0f && area.h > 0.0f)) return;
+        out_.push_back({button, &object, area.x + area.w * 0.5f, area.y + area.h * 0.5f});
+    }
+
+private:
+    Rect bounds_;
+    std::vector<SceneRenderer::Reachable>& out_;
 };
 
 class ShownVisitor final : public Visitor {
@@ -376,17 +418,32 @@ void SceneRenderer::Draw(const Engine& engine, Painter& painter) const {
 }
 
 SceneRenderer::Hit SceneRenderer::HitTest(const Engine& engine, float x, float y) const {
-    HitVisitor visitor(x, y);
+    const HitVisitor::Point point{x, y};
+    Hit hit;
+    HitVisitor visitor({&point, 1}, {&hit, 1});
     WalkScene(engine, visitor);
-    Hit hit = visitor.hit;
-    for (const GameObject* o = hit.target; o != nullptr; o = o->parent()) {
-        if (hit.button == nullptr && hit.input == nullptr) {
-            hit.button = o->GetElement<Button>();
-            hit.input = hit.button == nullptr ? o->GetElement<TextInput>() : nullptr;
-        }
-        if (hit.scroll == nullptr) hit.scroll = o->GetElement<ScrollView>();
-    }
+    FindOwners(hit);
     return hit;
+}
+
+void SceneRenderer::ReachableButtons(const Engine& engine, const Rect& bounds, std::vector<Reachable>& out) const {
+    out.clear();
+    ButtonVisitor buttons(bounds, out);
+    WalkScene(engine, buttons);
+    // Drawn last is topmost; a button that something else covers at its middle is not reached.
+    std::reverse(out.begin(), out.end());
+    std::vector<HitVisitor::Point> points;
+    points.reserve(out.size());
+    for (const Reachable& r : out) points.push_back({r.x, r.y});
+    std::vector<Hit> hits(out.size());
+    HitVisitor visitor(points, hits);
+    WalkScene(engine, visitor);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        FindOwners(hits[i]);
+        if (hits[i].button == out[i].button) out[kept++] = out[i];
+    }
+    out.resize(kept);
 }
 
 Button* SceneRenderer::ButtonForKey(const Engine& engine, std::string_view key) const {

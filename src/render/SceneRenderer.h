@@ -5,6 +5,7 @@
 // what a tap hits is what the player sees.
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "render/Painter.h"
@@ -32,8 +33,20 @@ public:
         float scrollScale = 1.0f;            // canvas units per unit of that view's content
     };
 
+    // A shown button and the middle of where it is drawn (in canvas units, inside the scroll
+    // views around it and the bounds).
+    struct Reachable {
+        Button* button = nullptr;
+        const GameObject* object = nullptr;
+        float x = 0.0f;
+        float y = 0.0f;
+    };
+
     void Draw(const Engine& engine, Painter& painter) const;
     Hit HitTest(const Engine& engine, float x, float y) const;
+    // The shown buttons that a tap at their middle reaches (nothing drawn over it there takes
+    // the tap), topmost first. `out` is cleared first.
+    void ReachableButtons(const Engine& engine, const Rect& bounds, std::vector<Reachable>& out) const;
     // The topmost shown button bound to the key (names compare without case), or null.
     Button* ButtonForKey(const Engine& engine, std::string_view key) const;
     // Which of the elements are still in the scene and shown in the hierarchy: bit i for the i-th.

@@ -71,7 +71,7 @@ void WindowInput::PointerMove(float x, float y) {
     Hover(hit.button != nullptr && hit.button->interactable() ? hit.button : nullptr);
 }
 
-void WindowInput::PointerUp(float x, float y) {
+bool WindowInput::PointerUp(float x, float y) {
     const SceneRenderer::Hit hit = look_.HitTest(engine_, x, y);
     const Button* pressed = look_.pressed;
     look_.pressed = nullptr;
@@ -79,11 +79,11 @@ void WindowInput::PointerUp(float x, float y) {
     if (pressed != nullptr) lookChanged_ = true;
     // A press counts when the pointer is let go over the same button, as with any button; what
     // it sets off (a floating text) may start where it landed.
-    if (pressed != nullptr && hit.button == pressed) {
-        engine_.SetPressPoint(Point{x, y});
-        hit.button->Press();
-        engine_.SetPressPoint(std::nullopt);
-    }
+    if (pressed == nullptr || hit.button != pressed) return false;
+    engine_.SetPressPoint(Point{x, y});
+    const bool ran = hit.button->Press();
+    engine_.SetPressPoint(std::nullopt);
+    return ran;
 }
 
 void WindowInput::Wheel(float x, float y, float notches) {

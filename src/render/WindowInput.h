@@ -20,7 +20,8 @@ public:
 
     void PointerDown(float x, float y);
     void PointerMove(float x, float y);
-    void PointerUp(float x, float y);
+    // True when the release pressed a button (and its operations ran).
+    bool PointerUp(float x, float y);
     void Wheel(float x, float y, float notches);  // positive notches scroll towards the top
     void PointerLeft();
     // A key pressed, by its name ("Space", "Return", "A"); not called for held-key repeats of

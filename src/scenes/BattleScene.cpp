@@ -10,6 +10,7 @@
 #include "art/SpriteLooks.h"
 #include "battle/Clicks.h"
 #include "battle/Destroy.h"
+#include "battle/RowPips.h"
 #include "battle/EnemyManager.h"
 #include "battle/EnemyStats.h"
 #include "scenes/FloatingText.h"
@@ -24,6 +25,15 @@ namespace tf {
 namespace {
 
 using namespace layout;
+
+constexpr float kPlateTop = 6.0f;
+constexpr float kPlateHeight = 78.0f;
+constexpr float kPipsTop = 27.0f;
+constexpr float kPipGap = 8.0f;
+constexpr Color kPipUnlit{0.35f, 0.35f, 0.4f, 0.9f};
+constexpr float kBadgeTop = 100.0f;
+constexpr float kBadgeGap = 8.0f;
+
 
 // The coins a kill throws up from the monster, fanned out upwards at speeds of their own.
 constexpr int kCoinCount = 10;
@@ -72,23 +82,73 @@ void BuildTopBar(MainScene& s) {
     Engine& e = s.engine;
     Clicks& c = *s.clicks;
     GameObject& bar = *s.topBar;
-    GameObject& right = *s.topRight;
-    Label& gold = kit::MakeLabel(e, bar, "GoldDisplay", Across(bar, 6, 240, 36), "Gold: 0", kAmountSize, palette::kGold,
-                                 TextAlign::Center, true);
-    Label& perSec = kit::MakeLabel(e, bar, "GoldPerSecText", Across(bar, 44, 160, 22), "+1", kRowSize, palette::kGold,
-                                   TextAlign::Center, true);
+    kit::MakePanel(e, bar, "TopBarRule", Band(bar, kTopBarHeight - 2, 2), palette::kGoldDark, 0.0f);
+    // The gold between the name and the settings button, as large as the bar allows.
+    const float goldX = kPadding + kTopSideWidth + kChipGap;
+    const Rect goldWell{goldX, kTopLineY, bar.rect().w - goldX - kPadding - kTouch - kChipGap, kTopLineHeight};
+    Label& gold = kit::MakeAmount(e, bar, "GoldWell", goldWell, "GoldDisplay", "Gold: 0",
+                                  {kit::icon::kGold, kAmountSize, palette::kGold, TextAlign::Center});
+    // The strip under it; the attack's chip is the statistics' (the first).
+    Label& gpc = kit::MakeAmount(e, bar, "PerTapChip", Chip(bar, 1), "Gpc", "1gpc",
+                                 {kit::icon::kPerTap, kChipTextSize, palette::kGold});
+    Label& perSec = kit::MakeAmount(e, bar, "IncomeChip", Chip(bar, 2), "GoldPerSecText", "+1",
+                                    {kit::icon::kIncome, kChipTextSize, palette::kGold, TextAlign::Right, "/s"});
     AddEffect(perSec.gameObject(), "add", 0.4f, Motion::Pulse);
-    kit::MakeImage(e, right, "DiamondIcon", {0, 10, 22, 22}, &e.sprites().Add("Diamond"));
-    Label& diamonds = kit::MakeLabel(e, right, "DiamondDisplay", FromRight(right, 0, 8, 70, 26), "0", kRowSize + 2,
-                                     palette::kCyan, TextAlign::Left, true);
-    Label& gpc =
-        kit::MakeLabel(e, right, "Gpc", Band(right, 44, 22), "1gpc", kSmallSize, palette::kGold, TextAlign::Left);
+    Label& diamonds = kit::MakeAmount(e, bar, "DiamondChip", Chip(bar, 3), "DiamondDisplay", "0",
+                                      {kit::icon::kDiamond, kChipTextSize, palette::kCyan});
 
     TF_WIRE(c, gpc, &gpc);
     TF_WIRE(c, goldDisplay, &gold);
     TF_WIRE(c, goldPerSecText, &perSec);
     TF_WIRE(c, diamondDisplay, &diamonds);
     TF_WIRE(c, goldPerSecAnimtaion, perSec.gameObject().GetElement<Animator>());
+}
+
+// Badge `index` of the column beside the monster, under the objectives card.
+Rect Badge(const MainScene& s, int index) {
+    return From(s.beside, 0, kBadgeTop + static_cast<float>(index) * (kBadgeHeight + kBadgeGap), s.beside.w,
+                kBadgeHeight);
+}
+
+struct Plate {
+    Label& level;
+    Label& name;
+};
+
+// The plate over the monster: its level line, the row's five pips (the boss's a crown, lit with
+// a red rim while the boss is fought) and its name.
+Plate BuildPlate(MainScene& s, std::string_view firstName) {
+    Engine& e = s.engine;
+    GameObject& stage = *s.stage;
+    Panel& back = kit::MakePanel(e, stage, "EnemyPlate", Across(stage, kPlateTop, kLineWidth, kPlateHeight),
+                                 palette::kShade);
+    GameObject& plate = back.gameObject();
+    Panel& rim = kit::MakePanel(e, plate, "BossRim", Fill(plate), Rgba(0x00000000), kRadius, false);
+    rim.borderColor = palette::kRed;
+    rim.borderWidth = 2;
+    Label& level = kit::MakeLabel(e, plate, "EnemyLevelText", Band(plate, 4, 22), "Lv 0", kRowSize, palette::kWhite,
+                                  TextAlign::Center, true);
+
+    RowPips& pips = plate.AddComponent<RowPips>();
+    const float step = kPipSize + kPipGap;
+    const float width = step * static_cast<float>(RowPips::kPips - 1) + kCrownSize;
+    float x = (plate.rect().w - width) * 0.5f;
+    for (std::size_t i = 0; i < RowPips::kPips; ++i) {
+        const bool boss = i + 1 == RowPips::kPips;
+        const float size = boss ? kCrownSize : kPipSize;
+        pips.pips[i] = &kit::MakeImage(e, plate, "RowPip" + std::to_string(i + 1),
+                                       {x, kPipsTop + (kCrownSize - size) * 0.5f, size, size},
+                                       &e.sprites().Add(boss ? kit::icon::kCrown : kit::icon::kPip));
+        x += step;
+    }
+    pips.enemyManager = s.enemyManager;
+    pips.bossMark = &rim.gameObject();
+    pips.lit = palette::kCanTint;
+    pips.unlit = kPipUnlit;
+
+    Label& name = kit::MakeLabel(e, plate, "EnemyName", Band(plate, kPipsTop + kCrownSize + 2, 28), firstName,
+                                 kTitleSize, palette::kWhite, TextAlign::Center, true);
+    return {level, name};
 }
 
 struct Monster {
@@ -123,16 +183,21 @@ Monster BuildMonster(MainScene& s) {
     hit.AddClip({"spawn", 0.2f, Motion::Appear});
     GameObject& coins = BuildCoins(e, stage, tap.rect());
 
-    // The health bar under the monster.
+    // The health bar under the monster, in a dark frame that reads on every background.
     const Rect& box = tap.rect();
-    Bar& health = kit::MakeBar(e, stage, "EnemyHealthBar", Across(stage, box.y + box.h + kPadding, kLineWidth, 24),
-                               palette::kRed);
+    const Rect bar = Across(stage, box.y + box.h + 10, kHealthWidth, kHealthHeight);
+    Panel& frame = kit::MakePanel(e, stage, "EnemyHealthFrame", {bar.x - 3, bar.y - 3, bar.w + 6, bar.h + 6},
+                                  palette::kWell, (bar.h + 6) * 0.25f);
+    frame.borderColor = palette::kEdge;
+    frame.borderWidth = 1;
+    Bar& health = kit::MakeBar(e, stage, "EnemyHealthBar", bar, palette::kRed);
     health.SetMaxValue(10.0f);
     Label& healthText = kit::MakeLabel(e, health.gameObject(), "EnemyHealthText", Fill(health.gameObject()), "HP: 10",
                                        kSmallSize, palette::kWhite, TextAlign::Center, true);
 
-    Label& perClick = kit::MakeLabel(e, stage, "GoldPerClickText", From(s.beside, 0, 150, s.beside.w, 26), "+1",
-                                     kRowSize + 2, palette::kGold, TextAlign::Left, true);
+    Label& perClick = kit::MakeAmount(e, stage, "PerTapBadge", Badge(s, 0), "GoldPerClickText", "+1",
+                                      {kit::icon::kPerTap, kRowSize, palette::kGold, TextAlign::Left, {}, "PER TAP",
+                                       palette::kShade});
     AddEffect(perClick.gameObject(), "click", 0.4f, Motion::Pulse);
 
     // The floating damage text: each tap clones it into the stage, where it shows the damage of
@@ -174,17 +239,18 @@ void BuildEnemyRows(MainScene& s, const Monster& monster) {
     monsters.reserve(kMonsterCount);
     for (int i = 0; i < kMonsterCount; ++i) monsters.push_back(&e.sprites().Add(MonsterName(i)));
 
-    // Above the picture: the level line (a new player's level 0 until the first level line is
-    // written), then the name.
-    Label& level = kit::MakeLabel(e, stage, "EnemyLevelText", Across(stage, 8, kLineWidth, 26), "Lv 0", kRowSize,
-                                  palette::kWhite, TextAlign::Center, true);
-    Label& name = kit::MakeLabel(e, stage, "EnemyName", Across(stage, 36, kLineWidth, 30), monster.picture.sprite()->name,
-                                 kTitleSize, palette::kWhite, TextAlign::Center, true);
+    // Above the picture, on a plate that reads on every background: the level line (a new
+    // player's level 0 until the first level line is written), the row's pips, then the name.
+    const Plate plate = BuildPlate(s, monster.picture.sprite()->name);
+    Label& level = plate.level;
+    Label& name = plate.name;
     // Beside it: the damage of one hit and the reward for the kill.
-    Label& damage = kit::MakeLabel(e, stage, "DamagePerSecondText", From(s.beside, 0, 196, s.beside.w, 26), "-0",
-                                   kRowSize, palette::kRed, TextAlign::Left, true);
-    Label& reward = kit::MakeLabel(e, stage, "EnemyDefetRewardCoinsText", From(s.beside, 0, 236, s.beside.w, 28), "+5",
-                                   kRowSize + 2, palette::kGold, TextAlign::Left, true);
+    Label& damage = kit::MakeAmount(e, stage, "DamageBadge", Badge(s, 1), "DamagePerSecondText", "-0",
+                                    {kit::icon::kAttack, kRowSize, palette::kRed, TextAlign::Left, {}, "PER HIT",
+                                     palette::kShade});
+    Label& reward = kit::MakeAmount(e, stage, "RewardBadge", Badge(s, 2), "EnemyDefetRewardCoinsText", "+5",
+                                    {kit::icon::kGold, kRowSize, palette::kGold, TextAlign::Left, {}, "PER KILL",
+                                     palette::kShade});
 
     // Each floating text shows the damage line as it was at the tap.
     monster.floatingText.source = &damage;

@@ -72,7 +72,7 @@ void BuildWindow(MainScene& s, W& w, std::string_view title) {
     GameObject& box = window.box;
 
     // The worn item, large; until one is worn it shows the first variant, dimmed.
-    const float wornY = kPadding + kWindowTitleHeight + kPadding;
+    const float wornY = kWindowContentTop;
     Image& current =
         kit::MakeImage(e, box, ObjectName(layout.current.name), Across(box, wornY, kWornSize, kWornSize), nullptr);
     current.SetTint(kNothingWorn);
@@ -128,6 +128,15 @@ void BuildWindow(MainScene& s, W& w, std::string_view title) {
 constexpr float kRewardsWindowHeight = 760.0f;
 constexpr float kRewardRowHeight = 64.0f;
 constexpr float kClaimWidth = 110.0f;
+constexpr float kRewardIcon = 44.0f;
+
+// The picture of a reward's item: the gold mine's icon, or the variant's first picture.
+const Sprite& RewardPicture(Engine& e, const Rewards::Row& row) {
+    for (const EquipmentVariant& v : EquipmentTable()) {
+        if (v.name == row.item) return ItemPicture(e, v, 1);
+    }
+    return e.sprites().Add("GoldMineIcon");
+}
 
 void BuildRewards(MainScene& s) {
     Engine& e = s.engine;
@@ -135,7 +144,7 @@ void BuildRewards(MainScene& s) {
     const kit::Window window =
         kit::MakeWindow(e, *s.windows, "Reward", "Level rewards", kRewardsWindowHeight, [&r] { r.Back(); });
     GameObject& box = window.box;
-    const float listY = kPadding + kWindowTitleHeight + kPadding;
+    const float listY = kWindowContentTop;
     GameObject& viewport = kit::Object(e, box, "RewardRows", {0, listY, box.rect().w, box.rect().h - listY - kPadding});
     const float contentHeight = kRewardRowHeight * static_cast<float>(Rewards::Rows().size());
     viewport.AddElement<ScrollView>().contentHeight = contentHeight;
@@ -146,15 +155,19 @@ void BuildRewards(MainScene& s) {
     float y = 0.0f;
     for (const Rewards::Row& row : Rewards::Rows()) {
         const std::string name = ObjectName(row.item);
-        GameObject& object = kit::MakePanel(e, content, name + "Reward",
-                                            {kPadding, y + 4, content.rect().w - 2 * kPadding, kRewardRowHeight - 8},
-                                            palette::kSlateLight)
-                                 .gameObject();
-        kit::MakeLabel(e, object, name + "RewardTitle", Middle(object, kPadding, 150, 24), Title(row.item));
-        Label& requirement = kit::MakeLabel(e, object, ObjectName(row.text.name), Middle(object, 170, 80, 24), "Lv 50",
-                                            kRowSize, palette::kGold, TextAlign::Left, true);
-        kit::MakeImage(e, object, name + "RewardDiamond", Middle(object, 252, 20, 20), &diamond);
-        kit::MakeLabel(e, object, name + "RewardAmount", Middle(object, 276, 40, 24), "20", kRowSize, palette::kCyan,
+        GameObject& object = kit::MakeRow(e, content, name + "Reward",
+                                          {kPadding, y + 4, content.rect().w - 2 * kPadding, kRewardRowHeight - 8});
+        kit::MakePanel(e, object, name + "RewardWell", Middle(object, 6, kRewardIcon + 4, kRewardIcon + 4),
+                       palette::kWell);
+        kit::MakeImage(e, object, name + "RewardIcon", Middle(object, 8, kRewardIcon, kRewardIcon), &RewardPicture(e, row));
+        // The item's name over what it asks and what it pays.
+        constexpr float kTextX = kRewardIcon + 18;
+        kit::MakeLabel(e, object, name + "RewardTitle", {kTextX, 7, 200, 22}, Title(row.item), kRowSize,
+                       palette::kWhite, TextAlign::Left, true);
+        Label& requirement = kit::MakeLabel(e, object, ObjectName(row.text.name), {kTextX, 31, 64, 18}, "Lv 50",
+                                            kSmallSize, palette::kGold, TextAlign::Left, true);
+        kit::MakeImage(e, object, name + "RewardDiamond", {kTextX + 68, 32, 16, 16}, &diamond);
+        kit::MakeLabel(e, object, name + "RewardAmount", {kTextX + 88, 31, 40, 18}, "20", kSmallSize, palette::kCyan,
                        TextAlign::Left, true);
         Image& image = kit::MakeImage(
             e, object, ObjectName(row.buttonImage.name),

@@ -17,31 +17,51 @@ inline constexpr float kAmountSize = 28.0f;
 inline constexpr float kTitleSize = 20.0f;
 inline constexpr float kRowSize = 16.0f;
 inline constexpr float kSmallSize = 13.0f;
+inline constexpr float kLeastSize = 11.0f;  // captions: the least a text is drawn at
 
 // --- the main scene, top to bottom: the top bar, the battle area, the upgrade panel below them
-inline constexpr float kTopBarHeight = 84.0f;
-inline constexpr float kBattleHeight = 456.0f;
-// The top bar's sides: rank and attack on the left; diamonds and gold per tap on the right,
-// short of the far right, which is left to the settings and sound buttons.
-inline constexpr float kTopSideWidth = 176.0f;
-inline constexpr float kTopAmountsWidth = 96.0f;
-inline constexpr float kTopButtonsWidth = 40.0f;
-// The battle area: the monster in the middle, the lines above it as wide as its health bar below,
-// and a column beside it for what a tap and a kill pay.
+inline constexpr float kTopBarHeight = 100.0f;
+inline constexpr float kBattleHeight = 440.0f;
+// The top bar: the name and rank, the gold and the settings button along its first line; under
+// them a strip of four chips, each an icon and an amount: attack, gold per tap, income per second
+// and diamonds.
+inline constexpr float kTopLineY = 6.0f;
+inline constexpr float kTopLineHeight = 46.0f;
+inline constexpr float kTopSideWidth = 160.0f;
+inline constexpr float kChipY = 58.0f;
+inline constexpr float kChipHeight = 34.0f;
+inline constexpr float kChipGap = 6.0f;
+inline constexpr float kChipTextSize = 15.0f;
+// The battle area: the level line, the row's five pips and the name above the monster, its
+// health bar below; the round buttons in a column on the left, the objectives card and what a
+// tap and a kill pay in a column on the right; the notices across its foot.
 inline constexpr float kMonsterSize = 240.0f;
-inline constexpr float kMonsterTop = 70.0f;
-inline constexpr float kLineWidth = 300.0f;
-inline constexpr float kBesideGap = 6.0f;
-inline constexpr float kBesideMargin = 8.0f;
+inline constexpr float kMonsterTop = 92.0f;
+inline constexpr float kLineWidth = 312.0f;  // the plate over the monster: names of 31 letters
+inline constexpr float kHealthWidth = 288.0f;
+inline constexpr float kPipSize = 14.0f;
+inline constexpr float kCrownSize = 20.0f;
+inline constexpr float kHealthHeight = 26.0f;
+inline constexpr float kSideColumnWidth = 132.0f;  // the right-hand column
+inline constexpr float kBadgeHeight = 42.0f;
 // The upgrade panel: its tab buttons along the top, then the shown tab's rows.
-inline constexpr float kTabsHeight = 48.0f;
+inline constexpr float kTabsHeight = 52.0f;
 inline constexpr float kRowHeight = 72.0f;
 inline constexpr float kRowInsetX = 8.0f;
 inline constexpr float kRowInsetY = 4.0f;
-inline constexpr float kBuyWidth = 140.0f;
+inline constexpr float kRowIcon = 48.0f;
+inline constexpr float kRowTextX = 68.0f;  // the row's name and level, right of its icon
+inline constexpr float kBuyWidth = 156.0f;
+inline constexpr float kBuyCaptionWidth = 40.0f;  // "BUY" at the button's right end
+// The stats tab: a line a row, the attack's first.
+inline constexpr float kStatTop = 8.0f;
+inline constexpr float kStatStep = 36.0f;
+inline constexpr float kStatHeight = 32.0f;
 // Windows: centred over a dim backdrop, a title and a close button along the top.
 inline constexpr float kWindowWidth = 480.0f;
-inline constexpr float kWindowTitleHeight = 32.0f;
+inline constexpr float kWindowInset = 8.0f;         // the header's from the box's edges
+inline constexpr float kWindowTitleHeight = 56.0f;  // the header: the title and the close button
+inline constexpr float kWindowContentTop = kWindowInset + kWindowTitleHeight + kPadding;
 
 // --- places within a parent
 inline Rect Fill(const GameObject& parent) { return {0.0f, 0.0f, parent.rect().w, parent.rect().h}; }
@@ -63,6 +83,24 @@ inline Rect Middle(const GameObject& parent, float x, float w, float h) {
 // Its right edge `margin` short of the parent's.
 inline Rect FromRight(const GameObject& parent, float margin, float y, float w, float h) {
     return {parent.rect().w - margin - w, y, w, h};
+}
+// Chip `index` (0 to 3) of the top bar's strip, left to right: attack, gold per tap, income and
+// diamonds, each as wide as its longer amounts ask ("ATK: 999.99M", "+999.99M/s").
+inline Rect Chip(const GameObject& bar, int index) {
+    constexpr float kShares[] = {1.2f, 1.0f, 1.05f, 0.85f};
+    constexpr float kAllShares = 4.1f;
+    const float room = bar.rect().w - 2.0f * kPadding - 3.0f * kChipGap;
+    float x = kPadding;
+    for (int i = 0; i < index; ++i) x += room * kShares[i] / kAllShares + kChipGap;
+    return {x, kChipY, room * kShares[index] / kAllShares, kChipHeight};
+}
+// A list's row inside its slot of kRowHeight.
+inline Rect RowPlace(const Rect& slot) {
+    return {slot.x + kRowInsetX, slot.y + kRowInsetY, slot.w - 2.0f * kRowInsetX, slot.h - 2.0f * kRowInsetY};
+}
+// A line of the stats tab, from the top of the tab.
+inline Rect StatLine(const GameObject& tab, float y) {
+    return {kRowInsetX, y, tab.rect().w - 2.0f * kRowInsetX, kStatHeight};
 }
 // Inside the parent, `x` in from both sides and `y` from top and bottom.
 inline Rect Inset(const GameObject& parent, float x, float y) {

@@ -40,13 +40,10 @@ void BuildMainScene(Engine& engine, const AdvertIds& ids) {
     s.monster = &kit::Object(engine, *s.stage, "TapButton", Across(*s.stage, kMonsterTop, kMonsterSize, kMonsterSize));
     // The shell's buttons, card and notices lie over the monster's stage, apart from its effects.
     s.battleShell = &kit::Object(engine, *s.battleArea, "BattleShell", Fill(*s.battleArea));
-    const float besideX = s.monster->rect().x + s.monster->rect().w + kBesideGap;
-    s.beside = {besideX, 0, s.stage->rect().w - besideX - kBesideMargin, s.stage->rect().h};
+    s.beside = FromRight(*s.stage, kPadding, 0, kSideColumnWidth, s.stage->rect().h);
     s.topBar = &kit::MakePanel(engine, *s.canvas, "TopBar", Band(*s.canvas, 0, kTopBarHeight), palette::kSlate, 0.0f)
                     .gameObject();
-    s.topLeft = &kit::Object(engine, *s.topBar, "TopLeft", {kPadding, 0, kTopSideWidth, kTopBarHeight});
-    s.topRight = &kit::Object(engine, *s.topBar, "TopRight",
-                              FromRight(*s.topBar, kTopButtonsWidth, 0, kTopAmountsWidth, kTopBarHeight));
+    s.topLeft = &kit::Object(engine, *s.topBar, "TopLeft", {kPadding, kTopLineY, kTopSideWidth, kTopLineHeight});
     s.upgradePanel = &kit::MakePanel(engine, *s.canvas, "UpgradePanel", Band(*s.canvas, kTopBarHeight + kBattleHeight),
                                      palette::kSlate, 0.0f)
                           .gameObject();

@@ -44,10 +44,9 @@ struct MainScene {
     GameObject* stage = nullptr;         // the monster and its effects
     GameObject* monster = nullptr;       // the monster's box in the stage, which is its tap button
     GameObject* battleShell = nullptr;   // over the stage: the shell's round buttons, notices and card
-    Rect beside = {};                    // the stage's column right of the monster: what a tap and a kill pay
+    Rect beside = {};                    // the stage's column right of the monster: objectives, what a tap and a kill pay
     GameObject* topBar = nullptr;        // along the top
-    GameObject* topLeft = nullptr;       // the top bar's left side: rank and attack
-    GameObject* topRight = nullptr;      // its right side: diamonds and gold per tap
+    GameObject* topLeft = nullptr;       // the start of the top bar's first line: name and rank
     GameObject* upgradePanel = nullptr;  // below the battle area: the shop's tabs
     GameObject* windows = nullptr;       // modal windows over everything
 

@@ -15,6 +15,9 @@ namespace {
 constexpr std::size_t kNameCharacters = 20;
 constexpr float kInputWidth = 360.0f;
 constexpr float kInputHeight = 56.0f;
+// The card with the name under the showcase.
+constexpr float kCardTop = 640.0f;
+constexpr float kCardHeight = 244.0f;
 }  // namespace
 
 void BuildNameEntryScene(Engine& engine) {
@@ -31,20 +34,27 @@ void BuildNameEntryScene(Engine& engine) {
     }
     EneterInformationManager& entry = game.AddComponent<EneterInformationManager>();
 
-    GameObject& canvas = engine.CreateObject("Canvas");
-    canvas.SetRect({0, 0, kCanvasWidth, kCanvasHeight});
-    kit::MakeLabel(engine, canvas, "Title", Across(canvas, kGameTitleTop, kWindowWidth, kGameTitleHeight),
-                   kGameTitle, kGameTitleSize, palette::kGold, TextAlign::Center, true);
-    kit::MakeLabel(engine, canvas, "Prompt", Across(canvas, 380, kWindowWidth, 30), "Enter your name", kTitleSize,
-                   palette::kWhite, TextAlign::Center, true);
-    GameObject& field = kit::MakePanel(engine, canvas, "NameInput", Across(canvas, 426, kInputWidth, kInputHeight),
-                                       palette::kSlateLight)
-                            .gameObject();
+    GameObject& canvas = BuildTitleScreen(engine).canvas;
+    Panel& cardLook = kit::MakePanel(engine, canvas, "NameCard", Across(canvas, kCardTop, kWindowWidth, kCardHeight),
+                                     palette::kSlateLight, kRadius * 1.6f);
+    cardLook.borderColor = palette::kEdge;
+    cardLook.borderWidth = 1;
+    GameObject& card = cardLook.gameObject();
+    kit::MakeLabel(engine, card, "Prompt", Band(card, 18, 30), "Enter your name", kTitleSize, palette::kWhite,
+                   TextAlign::Center, true);
+    GameObject& field =
+        kit::MakePanel(engine, card, "NameInput", Across(card, 58, kInputWidth, kInputHeight), palette::kWell).gameObject();
+    field.GetElement<Panel>()->borderColor = palette::kEdge;
+    field.GetElement<Panel>()->borderWidth = 1;
     TextInput& input = field.AddElement<TextInput>();
     input.characterLimit = kNameCharacters;
     input.placeholder = "Your name";
-    Button& confirm = kit::MakeButton(engine, canvas, "ConfirmButton", Across(canvas, 510, 200, kInputHeight),
-                                      "CONFIRM", palette::kGreen, kTitleSize);
+    input.fontSize = kTitleSize;
+    input.focusColor = palette::kGold;
+    kit::MakeLabel(engine, card, "NameHint", Band(card, 58 + kInputHeight + 6, 20), "Up to 20 letters", kSmallSize,
+                   palette::kMuted, TextAlign::Center);
+    Button& confirm = kit::MakeButton(engine, card, "ConfirmButton", Across(card, 168, 240, kInputHeight), "CONFIRM",
+                                      palette::kGreen, kTitleSize);
     confirm.onClick.push_back([&entry] { entry.EnterNamePressed(); });
 
     TF_WIRE(entry, inputField, &field);

@@ -13,7 +13,7 @@
 namespace tf {
 
 namespace {
-constexpr float kPopUpHeight = 340.0f;
+constexpr float kPopUpHeight = 346.0f;
 constexpr float kButtonWidth = 300.0f;
 constexpr float kButtonHeight = 56.0f;
 }  // namespace
@@ -29,36 +29,41 @@ void BuildOffline(MainScene& s) {
     const kit::Window w = kit::MakeWindow(e, *s.windows, "OfflineProgressPopUp", "Welcome back", kPopUpHeight,
                                           [&offline] { offline.AddMoney(); });
     GameObject& box = w.box;
-    kit::MakeLabel(e, box, "OfflineCaption", Across(box, 64, 440, 24), "Gold earned while you were away", kRowSize,
-                   palette::kWhite, TextAlign::Center);
-    kit::MakeImage(e, box, "OfflineGoldIcon", {130, 104, 44, 44}, &e.sprites().Add("Coins"));
-    Label& reward = kit::MakeLabel(e, box, "OfflineRewardText", {184, 100, 200, 52}, "0", kAmountSize, palette::kGold,
-                                   TextAlign::Left, true);
-    Button& collect = kit::MakeButton(e, box, "CollectButton", Across(box, 180, kButtonWidth, kButtonHeight), "COLLECT",
-                                      palette::kGreen, kTitleSize);
+    kit::MakeLabel(e, box, "OfflineCaption", Across(box, kWindowContentTop, 440, 24), "Gold earned while you were away",
+                   kRowSize, palette::kWhite, TextAlign::Center);
+    Label& reward = kit::MakeAmount(e, box, "OfflineReward", Across(box, kWindowContentTop + 34, 320, 64),
+                                    "OfflineRewardText", "0",
+                                    {kit::icon::kGold, kAmountSize + 8, palette::kGold, TextAlign::Center});
+    const float buttonsTop = kWindowContentTop + 118;
+    Button& collect = kit::MakeButton(e, box, "CollectButton", Across(box, buttonsTop, kButtonWidth, kButtonHeight),
+                                      "COLLECT", palette::kGreen, kTitleSize);
     collect.onClick.push_back([&offline] { offline.AddMoney(); });
 
     // Each advert button says whether a video is ready to watch.
     std::vector<GameObject*> readyLooks;
     std::vector<GameObject*> waitingLooks;
-    const auto captions = [&](Button& b, const std::string& stem, std::string_view readyText, Color readyColor) {
+    const auto captions = [&](Button& b, const std::string& stem, std::string_view readyText, Color readyColor,
+                              Color waitingColor) {
         GameObject& o = b.gameObject();
         readyLooks.push_back(&kit::MakeLabel(e, o, stem + "Ready", Fill(o), readyText, kRowSize, readyColor,
                                              TextAlign::Center, true)
                                   .gameObject());
         waitingLooks.push_back(&kit::MakeLabel(e, o, stem + "Waiting", Fill(o), "VIDEO LOADING...", kRowSize,
-                                               palette::kDim, TextAlign::Center, true)
+                                               waitingColor, TextAlign::Center, true)
                                     .gameObject());
     };
-    Button& twice = kit::MakeButton(e, box, "DoubleGoldButton", Across(box, 252, kButtonWidth, kButtonHeight), "",
+    Button& twice = kit::MakeButton(e, box, "DoubleGoldButton",
+                                    Across(box, buttonsTop + kButtonHeight + kPadding, kButtonWidth, kButtonHeight), "",
                                     palette::kSlateLight);
+    twice.gameObject().GetElement<Panel>()->borderColor = palette::kGold;
+    twice.gameObject().GetElement<Panel>()->borderWidth = 2;
     twice.onClick.push_back([&watch] { watch.DoubleOfflineGold(); });
-    captions(twice, "DoubleGold", "WATCH A VIDEO: GOLD x2", palette::kGold);
+    captions(twice, "DoubleGold", "WATCH A VIDEO: GOLD x2", palette::kGold, palette::kMuted);
     // The free-diamond offers of the diamond shop and the advert window.
     for (Button* offer : {s.shopFreeDiamondsButton, s.advertFreeDiamondsButton}) {
         if (offer == nullptr) continue;
         offer->onClick.push_back([&watch] { watch.FreeDiamond(); });
-        captions(*offer, offer->gameObject().name(), "WATCH VIDEO: 20 DIAMONDS", palette::kWhite);
+        captions(*offer, offer->gameObject().name(), "WATCH VIDEO: 20 DIAMONDS", palette::kWhite, palette::kSlate);
     }
 
     TF_WIRE(offline, player, s.player);

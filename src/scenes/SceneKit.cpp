@@ -1,5 +1,7 @@
 #include "scenes/SceneKit.h"
 
+#include <cmath>
+
 namespace tf::kit {
 
 GameObject& Object(Engine& engine, GameObject& parent, std::string name, Rect rect, bool active) {
@@ -15,6 +17,13 @@ Panel& MakePanel(Engine& engine, GameObject& parent, std::string name, Rect rect
     p.color = color;
     p.radius = radius;
     return p;
+}
+
+GameObject& MakeRow(Engine& engine, GameObject& parent, std::string name, Rect rect, Color color) {
+    Panel& row = MakePanel(engine, parent, std::move(name), rect, color);
+    row.borderColor = palette::kEdge;
+    row.borderWidth = 1.0f;
+    return row.gameObject();
 }
 
 Label& MakeLabel(Engine& engine, GameObject& parent, std::string name, Rect rect, std::string_view text, float size,
@@ -49,6 +58,34 @@ Button& MakeButton(Engine& engine, GameObject& parent, std::string name, Rect re
     return b;
 }
 
+Label& MakeAmount(Engine& engine, GameObject& parent, const std::string& name, Rect rect, std::string labelName,
+                  std::string_view text, const AmountLook& look) {
+    constexpr float kUnitWidth = 20.0f;
+    constexpr float kCaptionHeight = 14.0f;
+    Panel& well = MakePanel(engine, parent, name, rect, look.well, std::fmin(rect.h * 0.5f, layout::kRadius * 1.6f));
+    well.borderColor = palette::kEdge;
+    well.borderWidth = 1.0f;
+    GameObject& o = well.gameObject();
+    const float iconSize = rect.h - 12.0f;
+    const float inset = (rect.h - iconSize) * 0.5f;
+    MakeImage(engine, o, name + "Icon", {inset, inset, iconSize, iconSize}, &engine.sprites().Add(look.icon));
+    const float x = inset + iconSize + 4.0f;
+    float end = rect.w - std::fmin(rect.h * 0.3f, layout::kPadding);
+    if (!look.unit.empty()) {
+        end -= kUnitWidth;
+        MakeLabel(engine, o, name + "Unit", {end + 1.0f, 0.0f, kUnitWidth, rect.h}, look.unit, layout::kSmallSize,
+                  palette::kMuted, TextAlign::Left, true);
+    }
+    float y = 0.0f;
+    if (!look.caption.empty()) {
+        y = 3.0f + kCaptionHeight;
+        MakeLabel(engine, o, name + "Caption", {x, 3.0f, end - x, kCaptionHeight}, look.caption, layout::kLeastSize,
+                  palette::kMuted, look.align, true);
+    }
+    return MakeLabel(engine, o, std::move(labelName), {x, y, end - x, rect.h - y - (y > 0.0f ? 3.0f : 0.0f)}, text,
+                     look.size, look.color, look.align, true);
+}
+
 void AddAppear(GameObject& object, Motion motion, std::string_view sound) {
     Animator* animator = object.GetElement<Animator>();
     if (animator == nullptr) animator = &object.AddElement<Animator>();
@@ -67,20 +104,26 @@ Window MakeWindow(Engine& engine, GameObject& parent, std::string_view stem, std
     const std::string name(stem);
     GameObject& window =
         MakePanel(engine, parent, name + "Window", layout::Fill(parent), palette::kDim, 0.0f, false).gameObject();
-    GameObject& box =
-        MakePanel(engine, window, name + "Box", layout::Centre(window, width, height), palette::kSlate).gameObject();
+    Panel& boxLook = MakePanel(engine, window, name + "Box", layout::Centre(window, width, height), palette::kSlate,
+                               layout::kRadius * 1.6f);
+    boxLook.borderColor = palette::kGoldDark;
+    boxLook.borderWidth = 2.0f;
+    GameObject& box = boxLook.gameObject();
     // As it opens, the backdrop fades in and the box grows into place.
     AddAppear(window, Motion::FadeIn);
     AddAppear(box, Motion::Appear);
-    const float closeX = box.rect().w - layout::kPadding - layout::kTouch;
-    MakeLabel(engine, box, name + "Title",
-              {layout::kPadding, layout::kPadding, closeX - 2.0f * layout::kPadding, layout::kWindowTitleHeight}, title,
-              layout::kTitleSize, palette::kWhite, TextAlign::Left, true);
-    // The close button stands on the title's line.
-    const float closeY = layout::kPadding + (layout::kWindowTitleHeight - layout::kTouch) * 0.5f;
-    Button& closeButton =
-        MakeButton(engine, box, "Close" + name + "Button",
-                   layout::FromRight(box, layout::kPadding, closeY, layout::kTouch, layout::kTouch), "X");
+    // The header: the title in the middle, the close button at its right end.
+    const Rect header{layout::kWindowInset, layout::kWindowInset, width - 2.0f * layout::kWindowInset,
+                      layout::kWindowTitleHeight};
+    MakePanel(engine, box, name + "Header", header, palette::kSlateLight, layout::kRadius);
+    const float side = layout::kTouch + 6.0f;
+    MakeLabel(engine, box, name + "Title", {header.x + side, header.y, header.w - 2.0f * side, header.h}, title,
+              layout::kTitleSize, palette::kGold, TextAlign::Center, true);
+    const float inset = (header.h - layout::kTouch) * 0.5f;
+    Button& closeButton = MakeButton(engine, box, "Close" + name + "Button",
+                                     {header.x + header.w - inset - layout::kTouch, header.y + inset, layout::kTouch,
+                                      layout::kTouch},
+                                     "\u2715", palette::kRed, layout::kTitleSize);
     closeButton.onClick.push_back(std::move(close));
     return {window, box, closeButton};
 }

@@ -17,6 +17,10 @@ GameObject& Object(Engine& engine, GameObject& parent, std::string name, Rect re
 Panel& MakePanel(Engine& engine, GameObject& parent, std::string name, Rect rect, Color color,
                  float radius = layout::kRadius, bool active = true);
 
+// A row of a list: a rounded panel with a thin rim.
+GameObject& MakeRow(Engine& engine, GameObject& parent, std::string name, Rect rect,
+                    Color color = palette::kSlateLight);
+
 Label& MakeLabel(Engine& engine, GameObject& parent, std::string name, Rect rect, std::string_view text,
                  float size = layout::kRowSize, Color color = palette::kWhite, TextAlign align = TextAlign::Left,
                  bool bold = false);
@@ -26,6 +30,47 @@ Image& MakeImage(Engine& engine, GameObject& parent, std::string name, Rect rect
 // A button with a rounded background and a caption (empty for none); it clicks as it is pressed.
 Button& MakeButton(Engine& engine, GameObject& parent, std::string name, Rect rect, std::string_view caption,
                    Color color = palette::kSlateLight, float textSize = layout::kRowSize);
+
+// The pictures that say what an amount is.
+namespace icon {
+inline constexpr std::string_view kGold = "GoldIcon";
+inline constexpr std::string_view kDiamond = "Diamond";
+inline constexpr std::string_view kAttack = "AttackIcon";
+inline constexpr std::string_view kPerTap = "GoldPerTapIcon";
+inline constexpr std::string_view kIncome = "IncomeIcon";
+inline constexpr std::string_view kPip = "MonsterPip";
+inline constexpr std::string_view kCrown = "BossPip";
+inline constexpr std::string_view kSettings = "SettingsIcon";
+inline constexpr std::string_view kRewards = "RewardsIcon";
+inline constexpr std::string_view kAdvert = "AdvertIcon";
+inline constexpr std::string_view kRebirth = "ReincarnationIcon";
+inline constexpr std::string_view kLock = "LockIcon";
+inline constexpr std::string_view kSoundOn = "SoundOn";
+inline constexpr std::string_view kSoundOff = "SoundOff";
+inline constexpr std::string_view kPointer = "TutorialPointer";
+inline constexpr std::string_view kObjective = "ObjectiveIcon";
+inline constexpr std::string_view kOffline = "OfflineIcon";
+inline constexpr std::string_view kShop = "DiamondShopIcon";
+inline constexpr std::string_view kStats = "StatsIcon";
+inline constexpr std::string_view kBoss = "BossMark";
+inline constexpr std::string_view kClose = "CloseIcon";
+inline constexpr std::string_view kStar = "StarIcon";
+}  // namespace icon
+
+// An amount in a rounded well: its icon at the left, then the label, with a caption (none when
+// empty) in small print above it, and a unit (none when empty) in small print after it.
+struct AmountLook {
+    std::string_view icon;
+    float size = layout::kRowSize;
+    Color color = palette::kWhite;
+    TextAlign align = TextAlign::Right;
+    std::string_view unit = {};
+    std::string_view caption = {};
+    Color well = palette::kWell;
+};
+// The well is named `name`, its icon `name` + "Icon"; the label `labelName`.
+Label& MakeAmount(Engine& engine, GameObject& parent, const std::string& name, Rect rect, std::string labelName,
+                  std::string_view text, const AmountLook& look);
 
 Bar& MakeBar(Engine& engine, GameObject& parent, std::string name, Rect rect, Color fill);
 

@@ -19,6 +19,7 @@
 #include "equipment/WeponManager.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
+#include "scenes/Scenes.h"
 #include "state/CureencyConverter.h"
 #include "state/Player.h"
 #include "ui/LockedCategories.h"
@@ -34,14 +35,13 @@ using namespace layout;
 using Op = void (UIManager::*)();
 
 constexpr float kColumnTop = kPadding;  // the battle area's column of round buttons, at its top left
-constexpr float kColumnStep = kTouch + 10.0f;
-constexpr float kCardTop = 72.0f;  // the objectives card, beside the monster, over what a tap pays
-constexpr float kCardHeight = 74.0f;
-constexpr float kNoticeTop = 360.0f;  // the unlock banner, under the health bar
+constexpr float kRoundButton = 48.0f;
+constexpr float kColumnStep = kRoundButton + 20.0f;  // a caption under each
+constexpr float kCardTop = 252.0f;  // the objectives card, beside the monster, under what it pays
+constexpr float kCardHeight = 92.0f;
+constexpr float kNoticeTop = 376.0f;  // the unlock banner, under the health bar
 constexpr float kNoticeWidth = 440.0f;
-constexpr float kNoticeHeight = 40.0f;
-constexpr float kStatTop = 44.0f;  // the statistic lines, under the attack line
-constexpr float kStatStep = 32.0f;
+constexpr float kNoticeHeight = 48.0f;
 constexpr float kWideButton = 300.0f;
 constexpr float kTallButton = 56.0f;
 
@@ -49,12 +49,20 @@ std::function<void()> Run(UIManager& ui, Op op) {
     return [&ui, op] { (ui.*op)(); };
 }
 
-// A round button showing a picture.
-Button& IconButton(Engine& e, GameObject& parent, const std::string& name, Rect rect, std::string_view sprite) {
+// A round button showing a picture, with a caption (none when empty) under it.
+Button& IconButton(Engine& e, GameObject& parent, const std::string& name, Rect rect, std::string_view sprite,
+                   std::string_view caption = {}) {
     Button& button = kit::MakeButton(e, parent, name, rect, "", palette::kSlate);
     GameObject& o = button.gameObject();
-    o.GetElement<Panel>()->radius = rect.w * 0.5f;
-    kit::MakeImage(e, o, name + "Image", Inset(o, 6, 6), &e.sprites().Add(sprite));
+    Panel& look = *o.GetElement<Panel>();
+    look.radius = rect.w * 0.5f;
+    look.borderColor = palette::kGoldDark;
+    look.borderWidth = 2;
+    kit::MakeImage(e, o, name + "Image", Inset(o, 8, 8), &e.sprites().Add(sprite));
+    if (!caption.empty()) {
+        kit::MakeLabel(e, o, name + "Label", {-8, rect.h + 1, rect.w + 16, 16}, caption, kLeastSize, palette::kWhite,
+                       TextAlign::Center, true);
+    }
     return button;
 }
 
@@ -69,10 +77,10 @@ Label& BoxText(Engine& e, GameObject& box, std::string name, float y, float h, s
 void BuildTopBar(MainScene& s) {
     Engine& e = s.engine;
     UIManager& ui = *s.uiManager;
-    Label& name = kit::MakeLabel(e, *s.topLeft, "PlayerNameText", Band(*s.topLeft, 8, 26), "Name:", kRowSize,
+    Label& name = kit::MakeLabel(e, *s.topLeft, "PlayerNameText", Band(*s.topLeft, 0, 24), "Name:", kRowSize,
                                  palette::kWhite, TextAlign::Left, true);
-    const Rect place = FromRight(*s.topBar, 0, (kTopBarHeight - kTouch) * 0.5f, kTopButtonsWidth, kTouch);
-    IconButton(e, *s.topBar, "SettingsButton", place, "SettingsIcon")
+    const Rect place = FromRight(*s.topBar, kPadding, kTopLineY + (kTopLineHeight - kTouch) * 0.5f, kTouch, kTouch);
+    IconButton(e, *s.topBar, "SettingsButton", place, kit::icon::kSettings)
         .onClick.push_back(Run(ui, &UIManager::PressSettingsButton));
     TF_WIRE(ui, playerNameText, &name);
 }
@@ -90,11 +98,18 @@ void BuildTabs(MainScene& s) {
     constexpr Tab kTabs[] = {{"MainTabButton", "MAIN", &SceneManager::MainPressed},
                              {"RelicsTabButton", "RELICS", &SceneManager::WeponsPressed},
                              {"StatsTabButton", "STATS", &SceneManager::StatsPressed}};
-    const float width = (panel.rect().w - 2 * kPadding - 2 * kRowInsetX) / 3;
-    float x = kPadding;
-    for (const Tab& tab : kTabs) {
-        kit::MakeButton(e, panel, tab.name, {x, (kTabsHeight - kTouch) * 0.5f, width, kTouch}, tab.caption)
+    // Each tab's content holds a gold bar under its own button: the shown tab's is lit.
+    GameObject* const contents[] = {s.mainUpgradesTab, s.relicsTab, s.statsTab};
+    const float width = (panel.rect().w - 2 * kRowInsetX - 2 * kRowInsetX) / 3;
+    float x = kRowInsetX;
+    for (std::size_t i = 0; i < std::size(kTabs); ++i) {
+        const Tab& tab = kTabs[i];
+        const Rect place{x, 2, width, kTouch};
+        kit::MakeButton(e, panel, tab.name, place, tab.caption, palette::kSlateLight)
             .onClick.push_back([&tabs, press = tab.press] { (tabs.*press)(); });
+        GameObject& content = *contents[i];
+        kit::MakePanel(e, content, std::string(tab.name) + "Marker",
+                       {place.x + 6, place.y + place.h + 1 - content.rect().y, place.w - 12, 4}, palette::kGold, 2);
         x += width + kRowInsetX;
     }
     TF_WIRE(tabs, mainUpgradesTab, s.mainUpgradesTab);
@@ -117,11 +132,13 @@ void BuildStatLines(MainScene& s) {
         {TF_FIELD(UIManager, goldPerSecText), "GOLD PER SEC: 0.00"},
         {TF_FIELD(UIManager, wisdomText), "WISDOM: 0.00"},
     };
-    float y = kStatTop;
+    float y = kStatTop + kStatStep;  // under the attack's line
     for (const auto& [field, text] : kLines) {
         std::string name(field.name);
         name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-        Label& line = kit::MakeLabel(e, tab, std::move(name), {20, y, tab.rect().w - 40, 26}, text);
+        GameObject& row = kit::MakeRow(e, tab, name + "Row", StatLine(tab, y));
+        Label& line = kit::MakeLabel(e, row, std::move(name), Inset(row, kPadding, 0), text, kRowSize, palette::kWhite,
+                                     TextAlign::Left, true);
         Wire(ui, field, &line);
         y += kStatStep;
     }
@@ -132,20 +149,20 @@ void BuildStatLines(MainScene& s) {
 void BuildColumn(MainScene& s, GameObject& layer) {
     Engine& e = s.engine;
     UIManager& ui = *s.uiManager;
-    Rect place = {kPadding, kColumnTop, kTouch, kTouch};
+    Rect place = {kPadding, kColumnTop, kRoundButton, kRoundButton};
     const auto next = [&place] {
         const Rect here = place;
         place.y += kColumnStep;
         return here;
     };
     // The rewards' notification is a dot on this button's corner.
-    IconButton(e, layer, "RewardsButton", next(), "RewardsIcon")
+    IconButton(e, layer, "RewardsButton", next(), kit::icon::kRewards, "REWARDS")
         .onClick.push_back(Run(ui, &UIManager::GoToRewardsWindow));
-    IconButton(e, layer, "WatchAdsButton", next(), "AdvertIcon")
+    IconButton(e, layer, "WatchAdsButton", next(), kit::icon::kAdvert, "FREE")
         .onClick.push_back(Run(ui, &UIManager::OpenWatchAdsWindow));
-    IconButton(e, layer, "DiamondShopButton", next(), "Diamond")
+    IconButton(e, layer, "DiamondShopButton", next(), kit::icon::kDiamond, "SHOP")
         .onClick.push_back(Run(ui, &UIManager::OpenDiamondShop));
-    Button& reincarnation = IconButton(e, layer, "ReincarnationIcon", next(), "ReincarnationIcon");
+    Button& reincarnation = IconButton(e, layer, "ReincarnationIcon", next(), kit::icon::kRebirth, "REBORN");
     reincarnation.onClick.push_back(Run(ui, &UIManager::OpenReincarnationWindow));
     reincarnation.gameObject().SetActive(false);
     TF_WIRE(ui, reincarnatioIcon, &reincarnation.gameObject());
@@ -154,11 +171,15 @@ void BuildColumn(MainScene& s, GameObject& layer) {
 // An offer of the free-diamond video: the adverts' part binds its button and gives it its caption,
 // which says whether a video is ready.
 Button& FreeDiamondsOffer(Engine& e, GameObject& box, const std::string& stem, float y) {
-    kit::MakeImage(e, box, stem + "DiamondIcon", Across(box, y, kTouch, kTouch), &e.sprites().Add("Diamond"));
-    BoxText(e, box, stem + "OfferText", y + kTouch + 8, 48, "Watch a short video and get 20 diamonds for free.");
-    return kit::MakeButton(e, box, stem + "FreeDiamondsButton", Across(box, y + kTouch + 64, kWideButton, kTallButton),
+    constexpr float kIcon = 56.0f;
+    kit::MakeImage(e, box, stem + "DiamondIcon", Across(box, y, kIcon, kIcon), &e.sprites().Add(kit::icon::kDiamond));
+    BoxText(e, box, stem + "OfferText", y + kIcon + 6, 44, "Watch a short video and get 20 diamonds for free.");
+    return kit::MakeButton(e, box, stem + "FreeDiamondsButton", Across(box, y + kIcon + 58, kWideButton, kTallButton),
                            "", palette::kGreen, kTitleSize);
 }
+
+// The box's height that ends `bottom` units down with the window's padding under it.
+constexpr float Ending(float bottom) { return bottom + kPadding + kWindowInset; }
 
 void BuildWindows(MainScene& s) {
     Engine& e = s.engine;
@@ -167,30 +188,42 @@ void BuildWindows(MainScene& s) {
     const auto window = [&](std::string_view stem, std::string_view title, float height, Op close) {
         return kit::MakeWindow(e, *s.windows, stem, title, height, Run(ui, close));
     };
+    constexpr float kTop = kWindowContentTop;
+    constexpr float kOffer = 56.0f + 58.0f + kTallButton;  // a free-diamond offer's height
 
-    // Settings: the sound switch and the way to the credits.
-    const kit::Window settings = window("Settings", "Settings", 250, &UIManager::SettingsWindowClose);
+    // Settings: the sound switch on a row of its own, and the way to the credits.
+    constexpr float kSwitchRow = 64.0f;
+    const kit::Window settings =
+        window("Settings", "Settings", Ending(kTop + kSwitchRow + kPadding + kTallButton), &UIManager::SettingsWindowClose);
     GameObject& box = settings.box;
-    kit::MakeLabel(e, box, "SoundCaption", {2 * kPadding, 74, 200, kTouch}, "Sound", kTitleSize);
-    const Sprite& on = e.sprites().Add("SoundOn");
-    Button& soundButton =
-        kit::MakeButton(e, box, "SoundButton", FromRight(box, 2 * kPadding, 70, kTouch + 8, kTouch + 8), "");
+    GameObject& row = kit::MakeRow(e, box, "SoundRow", {2 * kPadding, kTop, box.rect().w - 4 * kPadding, kSwitchRow});
+    kit::MakeLabel(e, row, "SoundCaption", {kPadding, 0, 200, kSwitchRow}, "Sound", kTitleSize, palette::kWhite,
+                   TextAlign::Left, true);
+    const Sprite& on = e.sprites().Add(kit::icon::kSoundOn);
+    Button& soundButton = kit::MakeButton(e, row, "SoundButton",
+                                          FromRight(row, 8, (kSwitchRow - kRoundButton) * 0.5f, kRoundButton, kRoundButton),
+                                          "", palette::kSlate);
+    soundButton.gameObject().GetElement<Panel>()->radius = kRoundButton * 0.5f;
     Image& soundImage =
-        kit::MakeImage(e, soundButton.gameObject(), "SoundImage", Inset(soundButton.gameObject(), 6, 6), &on);
+        kit::MakeImage(e, soundButton.gameObject(), "SoundImage", Inset(soundButton.gameObject(), 8, 8), &on);
     soundButton.onClick.push_back([&sound] { sound.SoundButtonPressed(); });
-    kit::MakeButton(e, box, "CreditsButton", Across(box, 150, kWideButton, kTallButton), "CREDITS")
+    kit::MakeButton(e, box, "CreditsButton", Across(box, kTop + kSwitchRow + kPadding, kWideButton, kTallButton),
+                    "CREDITS", palette::kSlateLight, kTitleSize)
         .onClick.push_back(Run(ui, &UIManager::OpenCreaditsWindow));
 
-    const kit::Window shop = window("DiamondShop", "Diamond Shop", 330, &UIManager::CloseDiamondShop);
-    BoxText(e, shop.box, "DiamondShopText", 60, 48, "Diamonds buy relics, which multiply your strength for good.");
-    s.shopFreeDiamondsButton = &FreeDiamondsOffer(e, shop.box, "DiamondShop", 120);
+    const kit::Window shop =
+        window("DiamondShop", "Diamond Shop", Ending(kTop + 52 + kOffer), &UIManager::CloseDiamondShop);
+    BoxText(e, shop.box, "DiamondShopText", kTop, 44, "Diamonds buy relics, which multiply your strength for good.");
+    s.shopFreeDiamondsButton = &FreeDiamondsOffer(e, shop.box, "DiamondShop", kTop + 52);
 
-    const kit::Window ads = window("WatchAds", "Free Diamonds", 260, &UIManager::CloseWatchAdsWindow);
-    s.advertFreeDiamondsButton = &FreeDiamondsOffer(e, ads.box, "WatchAds", 60);
+    const kit::Window ads = window("WatchAds", "Free Diamonds", Ending(kTop + kOffer), &UIManager::CloseWatchAdsWindow);
+    s.advertFreeDiamondsButton = &FreeDiamondsOffer(e, ads.box, "WatchAds", kTop);
 
-    const kit::Window credits = window("Creadits", "Credits", 300, &UIManager::CloseCreaditsWindow);
-    BoxText(e, credits.box, "CreaditsText", 64, 200,
-            "tapforge\n\nDesign, code, pictures and sounds by the tapforge team.\n\nThank you for playing!");
+    const kit::Window credits = window("Creadits", "Credits", Ending(kTop + 48 + 120), &UIManager::CloseCreaditsWindow);
+    kit::MakeLabel(e, credits.box, "CreaditsGame", Across(credits.box, kTop, 300, 44), kGameTitle, kAmountSize + 4,
+                   palette::kGold, TextAlign::Center, true);
+    BoxText(e, credits.box, "CreaditsText", kTop + 48, 120,
+            "Design, code, pictures and sounds by the tapforge team.\n\nThank you for playing!");
 
     TF_WIRE(ui, settingsWindow, &settings.window);
     TF_WIRE(ui, diamondShopWindow, &shop.window);
@@ -200,7 +233,7 @@ void BuildWindows(MainScene& s) {
     TF_WIRE(sound, player, s.player);
     TF_WIRE(sound, audioMixer, &e.mixer());
     TF_WIRE(sound, soundOn, &on);
-    TF_WIRE(sound, soundOff, &e.sprites().Add("SoundOff"));
+    TF_WIRE(sound, soundOff, &e.sprites().Add(kit::icon::kSoundOff));
     TF_WIRE(sound, soundImage, &soundImage);
 }
 
@@ -248,10 +281,12 @@ void BuildUnlocking(MainScene& s, GameObject& layer) {
         {"Rings", "rings", "RINGS UNLOCKED!"},
         {"Necklaces", "necklaces", "NECKLACES UNLOCKED!"},
     }};
-    GameObject& card =
-        kit::MakePanel(e, layer, "ObjectiveTab", From(s.beside, 0, kCardTop, s.beside.w, kCardHeight), palette::kSlate)
-            .gameObject();
-    kit::MakeLabel(e, card, "ObjectiveTitle", {8, 4, card.rect().w - 16, 18}, "OBJECTIVE", kSmallSize, palette::kGold,
+    Panel& cardLook = kit::MakePanel(e, layer, "ObjectiveTab", From(s.beside, 0, kCardTop, s.beside.w, kCardHeight),
+                                     palette::kShade);
+    cardLook.borderColor = palette::kGoldDark;
+    cardLook.borderWidth = 1;
+    GameObject& card = cardLook.gameObject();
+    kit::MakeLabel(e, card, "ObjectiveTitle", {10, 6, card.rect().w - 20, 16}, "OBJECTIVE", kLeastSize, palette::kGold,
                    TextAlign::Left, true);
     for (std::size_t i = 0; i < kWords.size(); ++i) {
         const LockedCategory& c = LockedCategories()[i];
@@ -266,14 +301,15 @@ void BuildUnlocking(MainScene& s, GameObject& layer) {
         banner.borderColor = palette::kGold;
         banner.borderWidth = 2;
         GameObject& notice = banner.gameObject();
+        // The banner grows into place with the unlock's chime.
+        kit::AddAppear(notice, Motion::Appear, kit::kChimeSound);
         kit::MakeLabel(e, notice, std::string(words.stem) + "NoticeText", Fill(notice), words.notice, kTitleSize,
                        palette::kGold, TextAlign::Center, true);
-        kit::AddAppear(notice, Motion::Appear, "chime");
         Wire(ui, c.notice, &notice);
 
         const std::string gold = s.converter->GetCurrencyIntoString(UnlockGold(c), false, false);
         Label& objective = kit::MakeLabel(e, card, std::string(words.stem) + "Objective",
-                                          {8, 22, card.rect().w - 16, card.rect().h - 26},
+                                          {10, 24, card.rect().w - 20, card.rect().h - 30},
                                           "Gather " + gold + " gold to unlock " + std::string(words.name), kSmallSize);
         objective.wrap = true;
         objective.gameObject().SetActive(false);
@@ -286,12 +322,15 @@ void BuildUnlocking(MainScene& s, GameObject& layer) {
 
 void BuildLockLine(MainScene& s, GameObject& parent, Rect slot, std::string_view category, double price) {
     Engine& e = s.engine;
-    GameObject& line = kit::Object(e, parent, std::string(category) + "LockLine", slot);
-    kit::MakeImage(e, line, std::string(category) + "LockIcon", Middle(line, 18, 28, 28), &e.sprites().Add("LockIcon"));
-    const std::string text =
-        std::string(category) + " — unlocks at " + s.converter->GetCurrencyIntoString(price, false, false) + " gold";
-    kit::MakeLabel(e, line, std::string(category) + "LockText", Middle(line, 64, slot.w - 80, 24), text, kRowSize,
-                   palette::kGold);
+    const std::string stem(category);
+    GameObject& line = kit::MakeRow(e, parent, stem + "LockLine", RowPlace(slot), palette::kSlate);
+    kit::MakePanel(e, line, stem + "LockWell", Middle(line, 8, kRowIcon + 4, kRowIcon + 4), palette::kWell);
+    kit::MakeImage(e, line, stem + "LockIcon", Middle(line, 18, 32, 32), &e.sprites().Add(kit::icon::kLock));
+    kit::MakeLabel(e, line, stem + "LockTitle", {kRowTextX, 12, line.rect().w - kRowTextX - kPadding, 22}, category,
+                   kRowSize, palette::kMuted, TextAlign::Left, true);
+    const std::string text = "Unlocks at " + s.converter->GetCurrencyIntoString(price, false, false) + " gold";
+    kit::MakeLabel(e, line, stem + "LockText", {kRowTextX, 36, line.rect().w - kRowTextX - kPadding, 18}, text,
+                   kSmallSize, palette::kGold, TextAlign::Left, true);
 }
 
 void BuildShell(MainScene& s) {

@@ -22,6 +22,16 @@ using namespace layout;
 
 using Op = void (Upgrades::*)();
 
+constexpr float kRowTitleY = 12.0f;
+constexpr float kRowLevelY = 36.0f;
+
+// Where the row's texts go: from the icon to the buy button.
+Rect BuyPlace(const GameObject& row) {
+    return FromRight(row, kPadding / 2, (row.rect().h - kTouch) * 0.5f, kBuyWidth, kTouch);
+}
+float TextWidth(const GameObject& row) { return BuyPlace(row).x - kRowTextX - kPadding / 2; }
+Rect TitlePlace(const GameObject& row) { return {kRowTextX, kRowTitleY, TextWidth(row), 22}; }
+
 // One shop row: its labels and button image in Upgrades, the texts it starts with, and every
 // operation its buy button calls (only the worn variant's buys).
 struct ShopRow {
@@ -81,36 +91,37 @@ const ShopRow kRelicRows[] = {
 };
 // clang-format on
 
-// A row: icon, title, level label, and a buy button whose picture is tinted by what can be
-// afforded, with the price on it. Returns the row's object.
-GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRow& row, float y, const Sprite& buy,
-                     Color priceColor) {
+// A row: icon, the name over the level, and a buy button at the right whose picture is tinted by
+// what can be afforded, with the price on it; every text and the button on the row's middle.
+// Until the shop tints it, the button is grey: a new player can buy nothing. Returns the row.
+GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRow& row, float y, const Sprite& buy) {
     Engine& e = s.engine;
     Upgrades& u = *s.upgrades;
     const std::string name = row.object;
     const Rect slot = Band(parent, y, kRowHeight);
-    GameObject& object = kit::MakePanel(e, parent, name + "Row",
-                                        {slot.x + kRowInsetX, slot.y + kRowInsetY, slot.w - 2.0f * kRowInsetX,
-                                         slot.h - 2.0f * kRowInsetY},
-                                        palette::kSlateLight)
-                             .gameObject();
-    kit::MakeImage(e, object, name + "Icon", Middle(object, 10, kTouch, kTouch), &e.sprites().Add(name + "Icon"));
-    if (!row.title.empty()) kit::MakeLabel(e, object, name + "Title", {64, 8, 200, 24}, row.title);
-    Label& level = kit::MakeLabel(e, object, name + "LevelText", Middle(object, 270, 80, 24), "Lv0");
+    GameObject& object = kit::MakeRow(e, parent, name + "Row", RowPlace(slot));
+    kit::MakePanel(e, object, name + "IconWell", Middle(object, 8, kRowIcon + 4, kRowIcon + 4), palette::kWell);
+    kit::MakeImage(e, object, name + "Icon", Middle(object, 10, kRowIcon, kRowIcon), &e.sprites().Add(name + "Icon"));
+    if (!row.title.empty()) {
+        kit::MakeLabel(e, object, name + "Title", TitlePlace(object), row.title, kRowSize, palette::kWhite,
+                       TextAlign::Left, true);
+    }
+    Label& level = kit::MakeLabel(e, object, name + "LevelText", {kRowTextX, kRowLevelY, TextWidth(object), 18},
+                                  "Lv0", kSmallSize, palette::kMuted, TextAlign::Left, true);
 
-    Image& image =
-        kit::MakeImage(e, object, name + "BuyButton", FromRight(object, kPadding, 10, kBuyWidth, kTouch), &buy);
+    Image& image = kit::MakeImage(e, object, name + "BuyButton", BuyPlace(object), &buy);
+    image.SetTint(palette::kCannotTint);
     GameObject& buyButton = image.gameObject();
     Button& button = buyButton.AddElement<Button>();
     button.clickSound = kit::kClickSound;
     for (Op op : row.operations) {
         if (op != nullptr) button.onClick.push_back([&u, op] { (u.*op)(); });
     }
-    // The price on the button's left, "BUY" in a square on its right.
-    const Rect caption = FromRight(buyButton, 4, 0, kTouch, kTouch);
+    // The price on the button's left, "BUY" at its right end.
+    const Rect caption = FromRight(buyButton, 6, 0, kBuyCaptionWidth, kTouch);
     const std::string startPrice = s.converter->GetCurrencyIntoString(Player::NewGame().*row.price, false, false);
-    Label& price = kit::MakeLabel(e, buyButton, name + "PriceText", {6, 0, caption.x - 6, kTouch}, startPrice,
-                                  kRowSize, priceColor, TextAlign::Center, true);
+    Label& price = kit::MakeLabel(e, buyButton, name + "PriceText", {8, 0, caption.x - 10, kTouch}, startPrice,
+                                  kRowSize, palette::kSlate, TextAlign::Center, true);
     kit::MakeLabel(e, buyButton, name + "BuyCaption", caption, "BUY", kSmallSize, palette::kSlate, TextAlign::Center,
                    true);
 
@@ -141,12 +152,12 @@ void BuildUpgrades(MainScene& s) {
         if (i >= kFirstLockedRow) {
             BuildLockLine(s, content, Band(content, y, kRowHeight), row.title, Player::NewGame().*row.price);
         }
-        GameObject& built = BuildRow(s, content, row, y, goldBuy, palette::kSlate);
+        GameObject& built = BuildRow(s, content, row, y, goldBuy);
         if (mineRow == nullptr) mineRow = &built;
         s.goldRows[i] = &built;
         y += kRowHeight;
     }
-    Label& mineText = kit::MakeLabel(e, *mineRow, "GoldMineText", {64, 8, 200, 24}, "GOLD MINE: 1", kRowSize,
+    Label& mineText = kit::MakeLabel(e, *mineRow, "GoldMineText", TitlePlace(*mineRow), "GOLD MINE: 1", kRowSize,
                                      palette::kGold, TextAlign::Left, true);
     TF_WIRE(u, goldMineText, &mineText);
 
@@ -158,7 +169,7 @@ void BuildUpgrades(MainScene& s) {
     const Sprite& diamondBuy = e.sprites().Add("DiamondBuyButton");
     y = 36.0f;
     for (const ShopRow& row : kRelicRows) {
-        BuildRow(s, relicsTab, row, y, diamondBuy, palette::kSlate);
+        BuildRow(s, relicsTab, row, y, diamondBuy);
         y += kRowHeight;
     }
     TF_WIRE(u, player, s.player);
@@ -170,17 +181,19 @@ void BuildStats(MainScene& s) {
     Engine& e = s.engine;
     PlayerStats& ps = *s.playerStats;
     GameObject& left = *s.topLeft;
-    Label& rank = kit::MakeLabel(e, left, "PlayerAdeventurerRank", Band(left, 38, 20), "UNRANKED", kSmallSize,
+    Label& rank = kit::MakeLabel(e, left, "PlayerAdeventurerRank", Band(left, 26, 18), "UNRANKED", kSmallSize,
                                  palette::kGold, TextAlign::Left, true);
-    Label& attack = kit::MakeLabel(e, left, "AttackText", Band(left, 60, 20), "ATK: 0", kSmallSize, palette::kRed,
-                                   TextAlign::Left, true);
+    Label& attack = kit::MakeAmount(e, *s.topBar, "AttackChip", Chip(*s.topBar, 0), "AttackText", "ATK: 0",
+                                    {kit::icon::kAttack, kChipTextSize, palette::kRed});
 
     // The stats tab, shown by its tab button; the other statistic lines join it there.
     GameObject& statsTab = kit::Object(e, *s.upgradePanel, "StatsTab", Band(*s.upgradePanel, kTabsHeight), false);
     s.statsTab = &statsTab;
-    kit::MakeLabel(e, statsTab, "InfoAttackCaption", {20, 8, 240, 24}, "Attack");
-    Label& info = kit::MakeLabel(e, statsTab, "InfoAttackText", FromRight(statsTab, 20, 8, 240, 24), "0", kRowSize,
-                                 palette::kRed, TextAlign::Right, true);
+    GameObject& line = kit::MakeRow(e, statsTab, "InfoAttackRow", StatLine(statsTab, kStatTop), palette::kWell);
+    kit::MakeLabel(e, line, "InfoAttackCaption", {kPadding, 0, 160, kStatHeight}, "ATTACK", kRowSize, palette::kWhite,
+                   TextAlign::Left, true);
+    Label& info = kit::MakeLabel(e, line, "InfoAttackText", FromRight(line, kPadding, 0, 300, kStatHeight), "0",
+                                 kRowSize, palette::kRed, TextAlign::Right, true);
 
     TF_WIRE(ps, player, s.player);
     TF_WIRE(ps, attackText, &attack);
@@ -188,23 +201,45 @@ void BuildStats(MainScene& s) {
     TF_WIRE(ps, playerAdeventurerRank, &rank);
 }
 
+// What a reincarnation keeps or resets: a card with its title and its list.
+void FateCard(Engine& e, GameObject& box, const std::string& name, Rect place, std::string_view title, Color color,
+              std::string_view list) {
+    Panel& look = kit::MakePanel(e, box, name, place, palette::kWell);
+    look.borderColor = color;
+    look.borderWidth = 1;
+    GameObject& card = look.gameObject();
+    kit::MakeLabel(e, card, name + "Title", Band(card, 8, 20), title, kSmallSize, color, TextAlign::Center, true);
+    kit::MakeLabel(e, card, name + "List", {kPadding, 32, card.rect().w - 2 * kPadding, card.rect().h - 40}, list,
+                   kSmallSize, palette::kWhite, TextAlign::Center)
+        .wrap = true;
+}
+
 void BuildReincarnationWindow(MainScene& s) {
     Engine& e = s.engine;
     ReincarnationManagement& r = *s.reincarnation;
-    const kit::Window w =
-        kit::MakeWindow(e, *s.windows, "Reincarnation", "Reincarnation", 420, [&r] { r.CloseReincarnationWindow(); });
+    constexpr float kTop = kWindowContentTop;
+    constexpr float kCardsTop = kTop + 52;
+    constexpr float kCardHeight = 96;
+    constexpr float kRewardTop = kCardsTop + kCardHeight + kPadding;
+    constexpr float kButtonTop = kRewardTop + 24 + 60 + kPadding;
+    const kit::Window w = kit::MakeWindow(e, *s.windows, "Reincarnation", "Reincarnation",
+                                          kButtonTop + 56 + kPadding + kWindowInset,
+                                          [&r] { r.CloseReincarnationWindow(); });
     GameObject& box = w.box;
-    Label& info = kit::MakeLabel(e, box, "ReincarnationInfo", Across(box, 60, 440, 110),
-                                 "Start over from level 0 for two diamonds per level. Your level, gold, gold mine "
-                                 "and equipment levels are reset; diamonds, relics and worn items are kept.",
-                                 kSmallSize);
-    info.wrap = true;
-    kit::MakeLabel(e, box, "RewardCaption", Across(box, 180, 440, 24), "You receive", kRowSize, palette::kWhite,
+    kit::MakeLabel(e, box, "ReincarnationInfo", Across(box, kTop, box.rect().w - 4 * kPadding, 44),
+                   "Start over from level 0 for two diamonds per level.", kRowSize, palette::kWhite, TextAlign::Center)
+        .wrap = true;
+    const float cardWidth = (box.rect().w - 5 * kPadding) / 2;
+    FateCard(e, box, "ReincarnationKept", {2 * kPadding, kCardsTop, cardWidth, kCardHeight}, "KEPT", palette::kGreen,
+             "Diamonds, relics and the items you wear");
+    FateCard(e, box, "ReincarnationReset", {3 * kPadding + cardWidth, kCardsTop, cardWidth, kCardHeight}, "RESET",
+             palette::kRed, "Your level, gold, gold mine and equipment levels");
+    kit::MakeLabel(e, box, "RewardCaption", Across(box, kRewardTop, 440, 24), "You receive", kRowSize, palette::kWhite,
                    TextAlign::Center);
-    kit::MakeImage(e, box, "RewardDiamondIcon", {170, 216, 36, 36}, &e.sprites().Add("Diamond"));
-    Label& reward = kit::MakeLabel(e, box, "DiamondRewardText", {212, 210, 140, 48}, "0", kAmountSize, palette::kCyan,
-                                   TextAlign::Left, true);
-    Button& reincarnate = kit::MakeButton(e, box, "ReincarnateButton", Across(box, 320, 240, 56), "REINCARNATE",
+    Label& reward = kit::MakeAmount(e, box, "ReincarnationReward", Across(box, kRewardTop + 28, 280, 60),
+                                    "DiamondRewardText", "0",
+                                    {kit::icon::kDiamond, kAmountSize + 4, palette::kCyan, TextAlign::Center});
+    Button& reincarnate = kit::MakeButton(e, box, "ReincarnateButton", Across(box, kButtonTop, 260, 56), "REINCARNATE",
                                           palette::kGreen, kTitleSize);
 
     reincarnate.onClick.push_back([&r] { r.Reincarnate(); });

@@ -1,6 +1,8 @@
-// The first run's tutorial, drawn over everything: a dialogue box at the bottom, a circle on the
-// weapons row with a pointer at it, a hint over the weapons window, and the tap and level-up
-// hints under the monster. Hints are plain text where the player must tap through them.
+// The first run's tutorial, drawn over everything: the screen dimmed but for a ring pulsing on the
+// weapons row's icon with a pointer at it and the guide's dialogue at the bottom, a hint over the
+// weapons window pointing at the sword, then the tap hint under the monster and the level-up hint
+// pointing at the weapons row's buy button. Hints are plain text where the player must tap
+// through them.
 #include "equipment/WeponManager.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
@@ -12,22 +14,16 @@ namespace {
 
 using namespace layout;
 
-constexpr float kCircle = 56.0f;
-constexpr float kIconInset = 10.0f;  // of a shop row's icon from the row's left
-constexpr float kDialogTop = 800.0f;
-constexpr float kDialogHeight = 140.0f;
-constexpr float kHintTop = 96.0f;      // over the weapons window, clear of its box
-constexpr float kTapHintTop = 494.0f;  // under the monster, above the upgrade panel
-
-// Where an object lies on the canvas, from its parents' places (a scrolled list aside).
-Rect OnCanvas(const GameObject& object) {
-    Rect r = object.rect();
-    for (const GameObject* p = object.parent(); p != nullptr; p = p->parent()) {
-        r.x += p->rect().x;
-        r.y += p->rect().y;
-    }
-    return r;
-}
+constexpr float kRing = 64.0f;
+constexpr float kPointer = 44.0f;
+constexpr float kPulseTime = 0.9f;
+constexpr float kDialogTop = 796.0f;
+constexpr float kDialogHeight = 148.0f;
+constexpr float kGuideSize = 64.0f;
+constexpr float kHintHeight = 52.0f;
+constexpr float kHintWidth = 340.0f;
+constexpr float kLevelUpWidth = 280.0f;  // under the weapons row's buy button, clear of the row below's text
+constexpr float kTapHintTop = 476.0f;  // under the monster's health bar, on the battle area's foot
 
 Label& Hint(Engine& e, GameObject& parent, std::string name, Rect place, std::string_view text, Color color,
             bool active = true) {
@@ -37,6 +33,40 @@ Label& Hint(Engine& e, GameObject& parent, std::string name, Rect place, std::st
     return label;
 }
 
+// A hint in a bubble: the label's own object is the bubble, so showing the hint shows all of it.
+Label& Bubble(Engine& e, GameObject& parent, std::string name, Rect place, std::string_view text, bool active = true) {
+    GameObject& o = kit::Object(e, parent, std::move(name), place, active);
+    Panel& back = o.AddElement<Panel>();
+    back.color = palette::kGold;
+    back.radius = kRadius;
+    Label& label = o.AddElement<Label>();
+    label.SetText(text);
+    label.fontSize = kRowSize;
+    label.bold = true;
+    label.color = palette::kSlate;
+    label.align = TextAlign::Center;
+    label.wrap = true;
+    return label;
+}
+
+// Under the rect, pointing up at it.
+Rect Below(const Rect& r) { return {r.x + (r.w - kPointer) * 0.5f, r.y + r.h + 4, kPointer, kPointer}; }
+
+// Grows and shrinks back for as long as it is shown.
+void Pulse(GameObject& object) {
+    Animator& animator = object.AddElement<Animator>();
+    animator.AddClip({std::string(kAppearTrigger), kPulseTime, Motion::Pulse,
+                      {{kPulseTime, [&animator] { animator.SetTrigger(kAppearTrigger); }}}});
+}
+
+// A pointer picture at `at`, pulsing.
+Image& Pointer(Engine& e, GameObject& parent, std::string name, Rect at) {
+    Image& pointer = kit::MakeImage(e, parent, std::move(name), at, &e.sprites().Add(kit::icon::kPointer));
+    pointer.touchable = false;
+    Pulse(pointer.gameObject());
+    return pointer;
+}
+
 }  // namespace
 
 void BuildTutorial(MainScene& s) {
@@ -44,23 +74,39 @@ void BuildTutorial(MainScene& s) {
     Tutorail& t = *s.tutorial;
     GameObject& root = t.gameObject();
 
-    // The circle on the weapons row's icon starts it; the pointer shows it from below.
-    const Rect row = OnCanvas(*s.goldRows[1]);
-    const Rect icon = {row.x + kIconInset, row.y + (row.h - kTouch) * 0.5f, kTouch, kTouch};
+    // The ring on the weapons row's icon starts it, over a dimmed screen; the pointer shows it
+    // from below.
+    const Rect row = PlaceOnCanvas(*s.goldRows[1]);
+    const Rect icon = {row.x + 10, row.y + (row.h - kRowIcon) * 0.5f, kRowIcon, kRowIcon};
     GameObject& pick = kit::Object(e, root, "PickEquipmentTutorial", Fill(root));
-    Button& circle = kit::MakeButton(e, pick, "TutorialCircle", CentredOn(icon, kCircle, kCircle), "TAP",
-                                     palette::kGold, kSmallSize);
-    circle.gameObject().GetElement<Panel>()->radius = kCircle * 0.5f;
-    circle.onClick.push_back([&t] { t.ClickOnCircle(); });
-    Image& pointer = kit::MakeImage(e, root, "TutorialCursor", From(icon, 2, kCircle + 2, 40, 40),
-                                    &e.sprites().Add("TutorialPointer"));
+    // The shade only darkens: the monster can still be tapped through it, and a window under
+    // the tutorial (the offline pop-up) still be closed.
+    kit::MakePanel(e, pick, "TutorialDim", Fill(pick), palette::kDim, 0.0f).touchable = false;
+    Button& ring = kit::MakeButton(e, pick, "TutorialCircle", CentredOn(icon, kRing, kRing), "", Rgba(0xf5c54233));
+    Panel& ringLook = *ring.gameObject().GetElement<Panel>();
+    ringLook.radius = kRing * 0.5f;
+    ringLook.borderColor = palette::kGold;
+    ringLook.borderWidth = 4;
+    // The icon again inside the ring, bright over the dimmed row.
+    kit::MakeImage(e, ring.gameObject(), "TutorialCircleIcon", CentredOn(Fill(ring.gameObject()), kRowIcon, kRowIcon),
+                   &e.sprites().Add("WeponsIcon"));
+    ring.onClick.push_back([&t] { t.ClickOnCircle(); });
+    Pulse(ring.gameObject());
+    Image& pointer = Pointer(e, root, "TutorialCursor", Below(CentredOn(icon, kRing, kRing)));
 
-    Panel& dialog = kit::MakePanel(
-        e, root, "DialogBox", Across(root, kDialogTop, root.rect().w - 2 * kRowInsetX, kDialogHeight), palette::kSlate);
+    // The guide speaks from the bottom of the screen.
+    Panel& dialog = kit::MakePanel(e, root, "DialogBox",
+                                   Across(root, kDialogTop, root.rect().w - 2 * kRowInsetX, kDialogHeight),
+                                   palette::kSlate, kRadius * 1.6f);
     dialog.borderColor = palette::kGold;
     dialog.borderWidth = 2;
     GameObject& box = dialog.gameObject();
-    const Rect text = Inset(box, kPadding, kPadding);
+    kit::MakePanel(e, box, "GuideWell", Middle(box, kPadding, kGuideSize + 8, kGuideSize + 8), palette::kWell,
+                   (kGuideSize + 8) * 0.5f);
+    kit::MakeImage(e, box, "GuidePicture", Middle(box, kPadding + 4, kGuideSize, kGuideSize),
+                   &e.sprites().Add(kit::icon::kAttack));
+    const float textX = kPadding + kGuideSize + 8 + kPadding;
+    const Rect text{textX, kPadding, box.rect().w - textX - kPadding, box.rect().h - 2 * kPadding};
     Label& welcome = Hint(e, box, "WelcomeTextInfo", text,
                           "Welcome, hero! Monsters roam these lands. Tap the circle on the weapons row to choose "
                           "your first weapon.",
@@ -70,25 +116,36 @@ void BuildTutorial(MainScene& s) {
                             "to wear it.",
                             palette::kWhite, false);
 
-    Panel& overlay = kit::MakePanel(e, root, "WeaponsWindowTutorial", Across(root, kHintTop, kWindowWidth, 56),
-                                    palette::kGold, kRadius, false);
-    Hint(e, overlay.gameObject(), "WeaponsWindowTutorialText", Fill(overlay.gameObject()), "Tap the SWORD to wear it",
-         palette::kSlate);
+    // Over the weapons window, clear of its box, pointing at the sword.
+    const GameObject& weapons = *s.weponManager->weponsWindow;
+    const Rect windowBox = PlaceOnCanvas(*weapons.children().front());
+    GameObject& overlay = kit::Object(e, root, "WeaponsWindowTutorial", Fill(root), false);
+    Bubble(e, overlay, "WeaponsWindowTutorialText",
+           Across(overlay, windowBox.y - kHintHeight - kPadding, kHintWidth, kHintHeight), "Tap the SWORD to wear it");
+    const Rect sword = PlaceOnCanvas(s.weponManager->uiSwordImage->gameObject());
+    // A finger on the sword's picture, clear of its name under it.
+    Pointer(e, overlay, "WeaponsWindowPointer", From(sword, sword.w - kPointer * 0.75f, sword.h * 0.5f - 4, kPointer, kPointer));
+    kit::AddAppear(overlay, Motion::FadeIn);
 
-    kit::AddAppear(overlay.gameObject(), Motion::Appear);
+    // While the player taps: the hint under the monster, then the one at the weapons row's buy
+    // button, pointing at it.
     GameObject& tapping = kit::Object(e, root, "TapTutorialWindow", Fill(root), false);
     kit::AddAppear(tapping, Motion::FadeIn);
-    const Rect hint = Across(tapping, kTapHintTop, kWindowWidth, 30);
-    Label& tap = Hint(e, tapping, "TapIndicator", hint, "Tap the monster: every kill pays gold!", palette::kGold);
-    Label& levelUp = Hint(e, tapping, "LevelUpIndicator", hint, "Now buy a sword level: tap BUY on the weapons row",
-                          palette::kGold, false);
+    Label& tap = Bubble(e, tapping, "TapIndicator", Across(tapping, kTapHintTop, kHintWidth, kHintHeight),
+                        "Tap the monster: every kill pays gold!");
+    const Rect buy = {row.x + row.w - kPadding / 2 - kBuyWidth, row.y + (row.h - kTouch) * 0.5f, kBuyWidth, kTouch};
+    const Rect under = Below(buy);
+    const Rect bubble{buy.x + buy.w - kLevelUpWidth, under.y + under.h + 4, kLevelUpWidth, kHintHeight};
+    Label& levelUp = Bubble(e, tapping, "LevelUpIndicator", bubble, "Now buy a sword level: tap BUY on the weapons row",
+                            false);
+    Pointer(e, levelUp.gameObject(), "LevelUpPointer", {under.x - bubble.x, under.y - bubble.y, under.w, under.h});
 
     TF_WIRE(t, tutorailUi, &root);
     TF_WIRE(t, pickEquipmentTutorial, &pick);
     TF_WIRE(t, dialogBox, &box);
     TF_WIRE(t, tutorailCorsor, &pointer.gameObject());
     TF_WIRE(t, weaponsWindow, s.weponManager->weponsWindow);
-    TF_WIRE(t, weaponsWindowTutorial, &overlay.gameObject());
+    TF_WIRE(t, weaponsWindowTutorial, &overlay);
     TF_WIRE(t, tapTutorialWindow, &tapping);
     TF_WIRE(t, tapIndicator, &tap.gameObject());
     TF_WIRE(t, levelUpIndicator, &levelUp.gameObject());

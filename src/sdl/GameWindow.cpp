@@ -25,7 +25,7 @@ void StartingSize(int& w, int& h) {
         scale = std::fmin(static_cast<float>(usable.w) * kScreenShare / kCanvasWidth,
                           static_cast<float>(usable.h) * kScreenShare / kCanvasHeight);
     }
-    scale = std::clamp(scale, 0.25f, 4.0f);
+    scale = std::clamp(scale, static_cast<float>(GameWindow::kLeastWidth) / kCanvasWidth, 4.0f);
     w = static_cast<int>(std::lround(kCanvasWidth * scale));
     h = static_cast<int>(std::lround(kCanvasHeight * scale));
 }
@@ -90,7 +90,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(Engine& engine, const Assets& asset
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(window, static_cast<int>(kCanvasWidth / 4), static_cast<int>(kCanvasHeight / 4));
+    SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
     return std::unique_ptr<GameWindow>(new GameWindow(engine, assets, window, renderer, onSurface, started));
 }
 

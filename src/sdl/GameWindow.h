@@ -23,6 +23,12 @@ class GameWindow {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
 
+    // The window shrinks to two thirds of the canvas at least, 360 x 640 (a small phone's
+    // screen): the smallest texts, 11 canvas units, still draw 7 pixels tall and a 44-unit button
+    // is 29 pixels wide.
+    static constexpr int kLeastWidth = 360;
+    static constexpr int kLeastHeight = 640;
+
     // Opens the window (video, window, renderer), drawing and playing the art's pictures and
     // sounds; on failure nothing is left open and the reason is in error.
     static std::unique_ptr<GameWindow> Open(Engine& engine, const Assets& assets, TimePoint started,
@@ -36,6 +42,7 @@ public:
     // Shows the frame the engine just ran and waits for the next one to be due, without running
     // a frame itself: a watched script's frames come through here.
     void ShowRunFrame();
+    SDL_Window* sdlWindow() const { return window_; }
 
 private:
     GameWindow(Engine& engine, const Assets& assets, SDL_Window* window, SDL_Renderer* renderer, bool onSurface,

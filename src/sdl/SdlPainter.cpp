@@ -206,10 +206,11 @@ SDL_Texture* SdlPainter::SpriteTexture(const Sprite& sprite) {
 
 void SdlPainter::DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint) {
     if (clips_.empty() || clips_.back().w <= 0) return;
-    SDL_Texture* texture = SpriteTexture(sprite);
-    if (texture == nullptr) return;
+    // A picture not seen yet (fading in from nothing) is not painted yet.
     const SDL_Color c = ToSdl(tint);
     if (c.a == 0) return;
+    SDL_Texture* texture = SpriteTexture(sprite);
+    if (texture == nullptr) return;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     const SDL_FRect p = ToPixels(r);

@@ -119,7 +119,7 @@ void WebPage::FollowTyping() {
         tf_js_text_hide();
         return;
     }
-    const Rect p = painter_.ToPixels(PlaceOf(editing_->gameObject()));
+    const Rect p = painter_.ToPixels(PlaceOnCanvas(editing_->gameObject()));
     tf_js_text_show(static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.w), static_cast<int>(p.h),
                     editing_->text().c_str(), static_cast<int>(std::min<std::size_t>(editing_->characterLimit, 100000)));
 }
@@ -134,18 +134,6 @@ void WebPage::Visible(bool visible) {
 void WebPage::Leave() {
     if (!stopped_ && !engine_.quitRequested()) engine_.Quit();
     stopped_ = true;
-}
-
-Rect WebPage::PlaceOf(const GameObject& object) {
-    // As the renderer lays out: each object's rect from its parent's corner, a scroll view's
-    // children moved up by its offset.
-    Rect r = object.rect();
-    for (const GameObject* p = object.parent(); p != nullptr; p = p->parent()) {
-        r.x += p->rect().x;
-        r.y += p->rect().y;
-        if (const ScrollView* scroll = p->GetElement<ScrollView>()) r.y -= scroll->offset();
-    }
-    return r;
 }
 
 }  // namespace tf

@@ -52,9 +52,6 @@ public:
     // Stops the frames without a word to the game (a save file was imported: the page reloads).
     void Stop() { stopped_ = true; }
 
-    // Where an object is laid out on the canvas, in canvas units (motions aside).
-    static Rect PlaceOf(const GameObject& object);
-
     bool typing() const { return typing_; }
     std::uint64_t framesRun() const { return framesRun_; }
     std::uint64_t framesDrawn() const { return framesDrawn_; }

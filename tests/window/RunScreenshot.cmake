@@ -1,6 +1,7 @@
-# Takes a screenshot of the main scene of a new player, past the loading scene and the name
-# entry, and checks its pixels: not a blank picture, the gold amount drawn in its label's place in
-# the gold colour (and not beside it), the health bar in red where the battle area puts it.
+# Takes a screenshot of the main scene of a new player in the first fight, past the loading scene
+# and the name entry (tests/screens/tutorial_tap.script), and checks its pixels: not a blank
+# picture, the gold amount drawn in its label's place in the gold colour (and not beside it), the
+# health bar in red where the battle area puts it.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(
@@ -14,9 +15,9 @@ endif()
 execute_process(
   COMMAND "${CHECK}" "${WORK}/main.png"
           distinct 200
-          "150 6 240 36 f5c542 150 100000"    # GoldDisplay "Gold: 0"
-          "0 6 140 30 f5c542 0 0"              # nothing gold to its left
-          "120 406 300 24 e5484d 3000 100000"  # the health bar, 84 below the top bar
+          "222 6 244 46 f5c542 150 100000"    # GoldDisplay "Gold: 12", right of its coin
+          "0 6 170 24 f5c542 0 0"              # nothing gold to its left, where the name is
+          "140 446 260 18 e5484d 3000 100000"  # the health bar, 100 below the top bar
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the picture ${WORK}/main.png fails its checks:\n${out}${err}")

@@ -72,8 +72,9 @@ TEST_F(WindowInputTest, APressKnowsWhereThePointerLandedAndAKeyDoesNot) {
     EXPECT_FALSE(engine.pressPoint().has_value()) << "only while the press runs";
 }
 
-// Effects such as flying coins let taps through to what lies behind them.
-TEST_F(WindowInputTest, AnUntouchablePictureLetsTapsThrough) {
+// Effects such as flying coins, and the tutorial's shade over the scene, let taps through to what
+// lies behind them.
+TEST_F(WindowInputTest, AnUntouchablePictureOrShadeLetsTapsThrough) {
     int presses = 0;
     AddButton("Monster", {0, 0, 200, 200}, presses);
     Image& coin = Add("Coin", {50, 50, 40, 40}).AddElement<Image>();
@@ -83,6 +84,13 @@ TEST_F(WindowInputTest, AnUntouchablePictureLetsTapsThrough) {
     coin.touchable = false;
     Tap(60, 60);
     EXPECT_EQ(presses, 1);
+    Panel& shade = Add("Shade", {0, 0, 540, 960}).AddElement<Panel>();
+    shade.color = Rgba(0x00000099);
+    Tap(60, 60);
+    EXPECT_EQ(presses, 1);
+    shade.touchable = false;
+    Tap(60, 60);
+    EXPECT_EQ(presses, 2);
 }
 
 TEST_F(WindowInputTest, PanelOverAButtonBlocksButItsCaptionAndChildImageDoNot) {

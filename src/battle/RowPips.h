@@ -1,0 +1,32 @@
+#pragma once
+// Which monster of the level's row of five the player is fighting: five pips under the level
+// line, lit up to the present monster, the fifth (the boss's) a crown; on the boss a mark shows
+// too. Redrawn only when the monster changes.
+#include <array>
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/Elements.h"
+
+namespace tf {
+
+class EnemyManager;
+
+class RowPips : public Component {
+public:
+    static constexpr std::size_t kPips = 5;
+
+    std::string_view ClassName() const override { return "RowPips"; }
+    void Update(float dt) override;
+
+    const EnemyManager* enemyManager = nullptr;
+    std::array<Image*, kPips> pips{};
+    GameObject* bossMark = nullptr;  // shown while the boss is fought
+    Color lit;
+    Color unlit;
+
+private:
+    std::int32_t shown_ = -1;
+};
+
+}  // namespace tf
