@@ -159,13 +159,13 @@ private:
     std::vector<Component*> unstarted_;
     std::vector<Component*> ready_;     // scratch of the first-frame step
     std::vector<Animator*> animators_;  // null once removed, until Compact
-    std::vector<std::uint64_t> awake_;  // bit i of word i / 64: animators_[i] may be playing or triggered
+    std::vector<std::uint64_t> awake_;  // bit i % 64 of word i / 64: animators_[i] may be busy
     std::vector<Routine> routines_;
     std::vector<Removal> removals_;
     double nextRemoval_ = 0.0;  // no entry of removals_ is due before this
     // What the last removals left for Compact: the removed objects, the objects whose children
-    // have gaps (roots_ and templates_ count as children of null), and whether the lists without
-    // places must be swept.
+    // have gaps, whether roots_ or templates_ have gaps, and whether the lists that keep no places
+    // must be swept.
     ObjectList removed_;
     std::vector<GameObject*> gapped_;
     bool rootsGapped_ = false;
