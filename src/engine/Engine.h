@@ -56,6 +56,10 @@ public:
     // under the pointer; nothing for keys and scripted presses.
     const std::optional<Point>& pressPoint() const { return pressPoint_; }
     void SetPressPoint(std::optional<Point> point) { pressPoint_ = point; }
+    // The canvas is 540 units wide and this tall (960 on a 9:16 screen, more on a taller one):
+    // the front end sets it from its surface's shape, the scenes lay themselves out to it.
+    float canvasHeight() const { return canvasHeight_; }
+    void SetCanvasHeight(float height) { canvasHeight_ = height; }
 
     // --- scenes
     void RegisterScene(int number, SceneBuilder builder);
@@ -146,6 +150,7 @@ private:
     AudioOutput* audio_ = nullptr;
     LocalRewardedVideo rewardedVideo_{*this};
     std::optional<Point> pressPoint_;
+    float canvasHeight_ = 960.0f;
     std::string dataDirectory_;
 
     std::map<int, SceneBuilder> scenes_;

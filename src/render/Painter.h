@@ -11,7 +11,16 @@
 namespace tf {
 
 inline constexpr float kCanvasWidth = 540.0f;
-inline constexpr float kCanvasHeight = 960.0f;
+inline constexpr float kCanvasHeight = 960.0f;  // the canvas's height on a 9:16 screen, and its least
+// On a taller screen the canvas keeps its width and grows taller, up to 9:21.
+inline constexpr float kCanvasMaxHeight = kCanvasWidth * 21.0f / 9.0f;
+
+// The canvas's height for a surface of that many pixels: its shape, from 9:16 to 9:21.
+inline float CanvasHeightFor(int pixelWidth, int pixelHeight) {
+    if (pixelWidth <= 0 || pixelHeight <= 0) return kCanvasHeight;
+    const float h = kCanvasWidth * static_cast<float>(pixelHeight) / static_cast<float>(pixelWidth);
+    return h < kCanvasHeight ? kCanvasHeight : (h > kCanvasMaxHeight ? kCanvasMaxHeight : h);
+}
 
 struct TextStyle {
     float size = 16.0f;  // font size in canvas units

@@ -51,7 +51,8 @@ void Sample(float start, float targetSize, int sourceSize, int from, int to, Out
 
 SoftPainter::SoftPainter(Log& log, const Assets& assets) : assets_(assets), texts_(log) {}
 
-void SoftPainter::FitTo(int width, int height) {
+void SoftPainter::FitTo(int width, int height, float canvasHeight) {
+    canvasHeight_ = std::isfinite(canvasHeight) ? std::clamp(canvasHeight, kCanvasHeight, kCanvasMaxHeight) : kCanvasHeight;
     width = std::max(1, width);
     height = std::max(1, height);
     if (width != width_ || height != height_) {
@@ -59,9 +60,9 @@ void SoftPainter::FitTo(int width, int height) {
         height_ = height;
         pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), kLetterbox);
     }
-    scale_ = std::fmin(static_cast<float>(width_) / kCanvasWidth, static_cast<float>(height_) / kCanvasHeight);
+    scale_ = std::fmin(static_cast<float>(width_) / kCanvasWidth, static_cast<float>(height_) / canvasHeight_);
     left_ = std::round((static_cast<float>(width_) - kCanvasWidth * scale_) * 0.5f);
-    top_ = std::round((static_cast<float>(height_) - kCanvasHeight * scale_) * 0.5f);
+    top_ = std::round((static_cast<float>(height_) - canvasHeight_ * scale_) * 0.5f);
     clips_.assign(1, {0, 0, width_, height_});
 }
 
@@ -89,13 +90,13 @@ void SoftPainter::Fill(const PixelRect& area, std::uint32_t rgba) {
 void SoftPainter::BeginFrame() {
     clips_.assign(1, {0, 0, width_, height_});
     Fill(clips_.back(), kLetterbox);
-    const Rect canvas = ToPixels({0.0f, 0.0f, kCanvasWidth, kCanvasHeight});
+    const Rect canvas = ToPixels({0.0f, 0.0f, kCanvasWidth, canvasHeight_});
     clips_.assign(1, Bounds(canvas.x, canvas.y, canvas.x + canvas.w, canvas.y + canvas.h));
     Fill(clips_.back(), kCanvasBack);
 }
 
 PixelRect SoftPainter::BeginRegion(const Rect& region) {
-    const Rect canvas = ToPixels({0.0f, 0.0f, kCanvasWidth, kCanvasHeight});
+    const Rect canvas = ToPixels({0.0f, 0.0f, kCanvasWidth, canvasHeight_});
     clips_.assign(1, {0, 0, width_, height_});
     clips_.assign(1, Bounds(canvas.x, canvas.y, canvas.x + canvas.w, canvas.y + canvas.h));
     const Rect p = ToPixels(region);

@@ -27,8 +27,10 @@ public:
     // Sprites' pictures come from the art, asked once per sprite.
     SoftPainter(Log& log, const Assets& assets);
 
-    // Makes the framebuffer that many pixels and fits the canvas into it, centred, bars around.
-    void FitTo(int width, int height);
+    // Makes the framebuffer that many pixels and fits a canvas of 540 units by canvasHeight into
+    // it, centred, bars around.
+    void FitTo(int width, int height, float canvasHeight = kCanvasHeight);
+    float canvasHeight() const { return canvasHeight_; }
     void ToCanvas(float px, float py, float& x, float& y) const;
     Rect ToPixels(const Rect& r) const;
 
@@ -95,6 +97,7 @@ private:
     std::vector<Column> columns_;
     int width_ = 0;
     int height_ = 0;
+    float canvasHeight_ = kCanvasHeight;
     float scale_ = 1.0f;  // pixels per canvas unit
     float left_ = 0.0f;
     float top_ = 0.0f;
