@@ -1,7 +1,6 @@
 #include "app/SaveTool.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -68,14 +67,6 @@ ValueField FieldOf(PlayerData::Value& value) {
     return std::visit([](auto& v) -> ValueField { return &v; }, value);
 }
 
-// A field's value as a JSON value: a number that JSON cannot write (infinite, not a number) is
-// given as a string of the text that `set` takes back.
-std::string JsonValue(PlayerData::Value& value) {
-    const std::string text = ValueText(FieldOf(value));
-    const double* d = std::get_if<double>(&value);
-    return d != nullptr && !std::isfinite(*d) ? JsonString(text) : text;
-}
-
 std::string_view FormOf(const PlayerData::Value& value) {
     if (std::holds_alternative<bool>(value)) return "true or false";
     if (std::holds_alternative<double>(value)) return "a number";
@@ -96,7 +87,7 @@ int Show(const std::string& path) {
         out += "  ";
         AppendJsonString(out, fields[i]->name);
         out += ": ";
-        out += JsonValue(file->data.values[i]);
+        out += ValueJson(FieldOf(file->data.values[i]));
         out += i + 1 < fields.size() ? ",\n" : "\n";
     }
     out += '}';
