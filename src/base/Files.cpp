@@ -104,15 +104,22 @@ namespace {
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr std::size_t kTemporaryLetters = 6;
 
+// A file system without hard links (the browser's, a FAT stick), or a file this user may not
+// link (another user's).
+bool NoHardLinks(int cause) {
+    return cause == EMLINK || cause == EPERM || cause == ENOTSUP || cause == ENOSYS;
+}
+
 // Makes `previous` a second name of the file at `path`, replacing an older `previous`; nothing
-// when there is no file at `path`. Returns the reason when it fails.
+// when there is no file at `path` or the file system has no second names. Returns the reason
+// when it fails.
 std::string LinkPrevious(const std::string& path, const std::string& previous) {
-    if (::link(path.c_str(), previous.c_str()) == 0 || errno == ENOENT) return {};
+    if (::link(path.c_str(), previous.c_str()) == 0) return {};
     if (errno == EEXIST) {
         // The older previous goes first: the old file keeps its own name until the rename.
         if (::unlink(previous.c_str()) == 0 && ::link(path.c_str(), previous.c_str()) == 0) return {};
-        if (errno == ENOENT) return {};
     }
+    if (errno == ENOENT || NoHardLinks(errno)) return {};
     return "cannot keep " + path + " as " + previous + ": " + std::strerror(errno);
 }
 

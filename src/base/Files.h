@@ -35,8 +35,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
 
 // As WriteFileAtomically, and just before the new file takes the path, the old one (if there is
 // one) becomes `previous` too: a hard link, so no bytes are copied, and a crash between the steps
-// leaves the old file at one of the two names at least. A previous that cannot be kept does not
-// stop the write: `previousError` says why (empty when it was kept or there was no old file).
+// leaves the old file at one of the two names at least. A file system without hard links (the
+// browser's) keeps no previous. A previous that cannot be kept otherwise does not stop the write:
+// `previousError` says why (empty when it was kept, there was no old file or no hard links).
 bool WriteFileKeepingPrevious(const std::string& path, const std::string& previous, std::string_view bytes,
                               std::string& error, std::string& previousError);
 

@@ -365,6 +365,6 @@ std::optional<PlayerData> SaveSystem::LoadPlayer(Engine& engine) {
     return LoadPrevious(engine, writtenAt);
 }
 
-std::string SaveSystem::SavePath(const Engine& engine) { return engine.dataDirectory() + "/player136.tovak"; }
+std::string SaveSystem::SavePath(const Engine& engine) { return engine.dataDirectory() + "/" + std::string(kFileName); }
 
 }  // namespace tf
