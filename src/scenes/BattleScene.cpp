@@ -296,6 +296,7 @@ void BuildBackgrounds(MainScene& s) {
         Panel& panel = kit::MakePanel(e, *s.backdrop, "Background" + std::to_string(i), Fill(*s.backdrop),
                                       Rgba(0x00000000), 0.0f, i == 0);
         panel.sprite = &e.sprites().Add(BackdropName(i));
+        panel.gameObject().SetAnchor(Anchor::Cover);  // taller, it grows whole and its sides go past the canvas
         panels.push_back(&panel.gameObject());
     }
     UIManager& ui = *s.uiManager;
@@ -308,6 +309,8 @@ void BuildBackgrounds(MainScene& s) {
 void BuildBattle(MainScene& s) {
     BuildTopBar(s);
     BuildEnemyRows(s, BuildMonster(s));
+    // The monster with its plate, bar and badges keeps to the middle of a taller battle area.
+    for (const auto& child : s.stage->children()) child->SetAnchor(Anchor::Centre);
     BuildBackgrounds(s);
 }
 

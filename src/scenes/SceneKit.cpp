@@ -92,6 +92,18 @@ void AddAppear(GameObject& object, Motion motion, std::string_view sound) {
     animator->AddClip({std::string(kAppearTrigger), kAppearTime, motion, {}, 0.0f, 0.0f, std::string(sound)});
 }
 
+void KeepToMiddle(GameObject& canvas) {
+    canvas.SetAnchor(Anchor::Stretch);
+    for (const auto& child : canvas.children()) {
+        const Rect& r = child->rect();
+        if (r.y == 0.0f && r.h == canvas.rect().h) {
+            KeepToMiddle(*child);
+        } else {
+            child->SetAnchor(Anchor::Centre);
+        }
+    }
+}
+
 Bar& MakeBar(Engine& engine, GameObject& parent, std::string name, Rect rect, Color fill) {
     Bar& b = Object(engine, parent, std::move(name), rect).AddElement<Bar>();
     b.fillColor = fill;
@@ -109,6 +121,8 @@ Window MakeWindow(Engine& engine, GameObject& parent, std::string_view stem, std
     boxLook.borderColor = palette::kGoldDark;
     boxLook.borderWidth = 2.0f;
     GameObject& box = boxLook.gameObject();
+    window.SetAnchor(Anchor::Stretch);
+    box.SetAnchor(Anchor::Centre);
     // As it opens, the backdrop fades in and the box grows into place.
     AddAppear(window, Motion::FadeIn);
     AddAppear(box, Motion::Appear);

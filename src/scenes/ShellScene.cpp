@@ -286,6 +286,7 @@ void BuildUnlocking(MainScene& s, GameObject& layer) {
     cardLook.borderColor = palette::kGoldDark;
     cardLook.borderWidth = 1;
     GameObject& card = cardLook.gameObject();
+    card.SetAnchor(Anchor::Centre);  // beside the monster, as what it pays
     kit::MakeLabel(e, card, "ObjectiveTitle", {10, 6, card.rect().w - 20, 16}, "OBJECTIVE", kLeastSize, palette::kGold,
                    TextAlign::Left, true);
     for (std::size_t i = 0; i < kWords.size(); ++i) {
@@ -301,6 +302,7 @@ void BuildUnlocking(MainScene& s, GameObject& layer) {
         banner.borderColor = palette::kGold;
         banner.borderWidth = 2;
         GameObject& notice = banner.gameObject();
+        notice.SetAnchor(Anchor::Centre);  // under the monster's health bar
         // The banner grows into place with the unlock's chime.
         kit::AddAppear(notice, Motion::Appear, kit::kChimeSound);
         kit::MakeLabel(e, notice, std::string(words.stem) + "NoticeText", Fill(notice), words.notice, kTitleSize,
