@@ -196,7 +196,7 @@ Monster BuildMonster(MainScene& s) {
                                        kSmallSize, palette::kWhite, TextAlign::Center, true);
 
     Label& perClick = kit::MakeAmount(e, stage, "PerTapBadge", Badge(s, 0), "GoldPerClickText", "+1",
-                                      {kit::icon::kPerTap, kRowSize, palette::kGold, TextAlign::Left, {}, "PER TAP",
+                                      {kit::icon::kPerTap, kSmallSize, palette::kGold, TextAlign::Left, {}, "PER TAP",
                                        palette::kShade});
     AddEffect(perClick.gameObject(), "click", 0.4f, Motion::Pulse);
 
@@ -246,10 +246,10 @@ void BuildEnemyRows(MainScene& s, const Monster& monster) {
     Label& name = plate.name;
     // Beside it: the damage of one hit and the reward for the kill.
     Label& damage = kit::MakeAmount(e, stage, "DamageBadge", Badge(s, 1), "DamagePerSecondText", "-0",
-                                    {kit::icon::kAttack, kRowSize, palette::kRed, TextAlign::Left, {}, "PER HIT",
+                                    {kit::icon::kAttack, kSmallSize, palette::kRed, TextAlign::Left, {}, "PER HIT",
                                      palette::kShade});
     Label& reward = kit::MakeAmount(e, stage, "RewardBadge", Badge(s, 2), "EnemyDefetRewardCoinsText", "+5",
-                                    {kit::icon::kGold, kRowSize, palette::kGold, TextAlign::Left, {}, "PER KILL",
+                                    {kit::icon::kGold, kSmallSize, palette::kGold, TextAlign::Left, {}, "PER KILL",
                                      palette::kShade});
 
     // Each floating text shows the damage line as it was at the tap.

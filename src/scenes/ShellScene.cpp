@@ -35,9 +35,11 @@ using namespace layout;
 using Op = void (UIManager::*)();
 
 constexpr float kColumnTop = kPadding;  // the battle area's column of round buttons, at its top left
+constexpr float kColumnX = 24.0f;       // its captions, wider than the buttons, start at the edge
 constexpr float kRoundButton = 48.0f;
-constexpr float kColumnStep = kRoundButton + 20.0f;  // a caption under each
-constexpr float kCardTop = 252.0f;  // the objectives card, beside the monster, under what it pays
+constexpr float kCaptionHeight = 20.0f;
+constexpr float kColumnStep = kRoundButton + kCaptionHeight + 2.0f;  // a caption under each
+constexpr float kCardTop = 280.0f;  // the objectives card, beside the monster, under what it pays
 constexpr float kCardHeight = 92.0f;
 constexpr float kNoticeTop = 376.0f;  // the unlock banner, under the health bar
 constexpr float kNoticeWidth = 440.0f;
@@ -60,7 +62,7 @@ Button& IconButton(Engine& e, GameObject& parent, const std::string& name, Rect 
     look.borderWidth = 2;
     kit::MakeImage(e, o, name + "Image", Inset(o, 8, 8), &e.sprites().Add(sprite));
     if (!caption.empty()) {
-        kit::MakeLabel(e, o, name + "Label", {-8, rect.h + 1, rect.w + 16, 16}, caption, kLeastSize, palette::kWhite,
+        kit::MakeLabel(e, o, name + "Label", {-kColumnX, rect.h, rect.w + 2 * kColumnX, kCaptionHeight}, caption, kLeastSize, palette::kWhite,
                        TextAlign::Center, true);
     }
     return button;
@@ -149,7 +151,7 @@ void BuildStatLines(MainScene& s) {
 void BuildColumn(MainScene& s, GameObject& layer) {
     Engine& e = s.engine;
     UIManager& ui = *s.uiManager;
-    Rect place = {kPadding, kColumnTop, kRoundButton, kRoundButton};
+    Rect place = {kColumnX, kColumnTop, kRoundButton, kRoundButton};
     const auto next = [&place] {
         const Rect here = place;
         place.y += kColumnStep;

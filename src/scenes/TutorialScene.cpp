@@ -22,8 +22,9 @@ constexpr float kDialogHeight = 148.0f;
 constexpr float kGuideSize = 64.0f;
 constexpr float kHintHeight = 52.0f;
 constexpr float kHintWidth = 340.0f;
-constexpr float kLevelUpWidth = 280.0f;  // under the weapons row's buy button, clear of the row below's text
-constexpr float kTapHintTop = 476.0f;  // under the monster's health bar, on the battle area's foot
+constexpr float kLevelUpWidth = 236.0f;  // under the weapons row's buy button, clear of the row below's text
+constexpr float kLevelUpHeight = 72.0f;  // three lines
+constexpr float kTapHintTop = kTopBarHeight + 376.0f;  // under the monster's health bar, on the battle area's foot
 
 Label& Hint(Engine& e, GameObject& parent, std::string name, Rect place, std::string_view text, Color color,
             bool active = true) {
@@ -144,7 +145,7 @@ void BuildTutorial(MainScene& s) {
                         "Tap the monster: every kill pays gold!");
     const Rect buy = {row.x + row.w - kPadding / 2 - kBuyWidth, row.y + (row.h - kTouch) * 0.5f, kBuyWidth, kTouch};
     const Rect under = Below(buy);
-    const Rect bubble{buy.x + buy.w - kLevelUpWidth, under.y + under.h + 4, kLevelUpWidth, kHintHeight};
+    const Rect bubble{buy.x + buy.w - kLevelUpWidth, under.y + under.h + 4, kLevelUpWidth, kLevelUpHeight};
     Label& levelUp = Bubble(e, tapping, "LevelUpIndicator", bubble, "Now buy a sword level: tap BUY on the weapons row",
                             false);
     Pointer(e, levelUp.gameObject(), "LevelUpPointer", {under.x - bubble.x, under.y - bubble.y, under.w, under.h});
