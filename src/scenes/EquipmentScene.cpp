@@ -162,12 +162,12 @@ void BuildRewards(MainScene& s) {
         kit::MakeImage(e, object, name + "RewardIcon", Middle(object, 8, kRewardIcon, kRewardIcon), &RewardPicture(e, row));
         // The item's name over what it asks and what it pays.
         constexpr float kTextX = kRewardIcon + 18;
-        kit::MakeLabel(e, object, name + "RewardTitle", {kTextX, 7, 200, 22}, Title(row.item), kRowSize,
+        kit::MakeLabel(e, object, name + "RewardTitle", {kTextX, 5, 200, 24}, Title(row.item), kRowSize,
                        palette::kWhite, TextAlign::Left, true);
-        Label& requirement = kit::MakeLabel(e, object, ObjectName(row.text.name), {kTextX, 31, 64, 18}, "Lv 50",
+        Label& requirement = kit::MakeLabel(e, object, ObjectName(row.text.name), {kTextX, 29, 64, 22}, "Lv 50",
                                             kSmallSize, palette::kGold, TextAlign::Left, true);
         kit::MakeImage(e, object, name + "RewardDiamond", {kTextX + 68, 32, 16, 16}, &diamond);
-        kit::MakeLabel(e, object, name + "RewardAmount", {kTextX + 88, 31, 40, 18}, "20", kSmallSize, palette::kCyan,
+        kit::MakeLabel(e, object, name + "RewardAmount", {kTextX + 88, 29, 40, 22}, "20", kSmallSize, palette::kCyan,
                        TextAlign::Left, true);
         Image& image = kit::MakeImage(
             e, object, ObjectName(row.buttonImage.name),

@@ -289,7 +289,7 @@ void BuildUnlocking(MainScene& s, GameObject& layer) {
     cardLook.borderWidth = 1;
     GameObject& card = cardLook.gameObject();
     card.SetAnchor(Anchor::Centre);  // beside the monster, as what it pays
-    kit::MakeLabel(e, card, "ObjectiveTitle", {10, 6, card.rect().w - 20, 16}, "OBJECTIVE", kLeastSize, palette::kGold,
+    kit::MakeLabel(e, card, "ObjectiveTitle", {10, 4, card.rect().w - 20, 20}, "OBJECTIVE", kLeastSize, palette::kGold,
                    TextAlign::Left, true);
     for (std::size_t i = 0; i < kWords.size(); ++i) {
         const LockedCategory& c = LockedCategories()[i];
@@ -313,7 +313,7 @@ void BuildUnlocking(MainScene& s, GameObject& layer) {
 
         const std::string gold = s.converter->GetCurrencyIntoString(UnlockGold(c), false, false);
         Label& objective = kit::MakeLabel(e, card, std::string(words.stem) + "Objective",
-                                          {10, 24, card.rect().w - 20, card.rect().h - 30},
+                                          {10, 24, card.rect().w - 20, card.rect().h - 28},
                                           "Gather " + gold + " gold to unlock " + std::string(words.name), kSmallSize);
         objective.wrap = true;
         objective.gameObject().SetActive(false);
@@ -330,10 +330,10 @@ void BuildLockLine(MainScene& s, GameObject& parent, Rect slot, std::string_view
     GameObject& line = kit::MakeRow(e, parent, stem + "LockLine", RowPlace(slot), palette::kSlate);
     kit::MakePanel(e, line, stem + "LockWell", Middle(line, 8, kRowIcon + 4, kRowIcon + 4), palette::kWell);
     kit::MakeImage(e, line, stem + "LockIcon", Middle(line, 18, 32, 32), &e.sprites().Add(kit::icon::kLock));
-    kit::MakeLabel(e, line, stem + "LockTitle", {kRowTextX, 12, line.rect().w - kRowTextX - kPadding, 22}, category,
+    kit::MakeLabel(e, line, stem + "LockTitle", {kRowTextX, 8, line.rect().w - kRowTextX - kPadding, 24}, category,
                    kRowSize, palette::kMuted, TextAlign::Left, true);
     const std::string text = "Unlocks at " + s.converter->GetCurrencyIntoString(price, false, false) + " gold";
-    kit::MakeLabel(e, line, stem + "LockText", {kRowTextX, 36, line.rect().w - kRowTextX - kPadding, 18}, text,
+    kit::MakeLabel(e, line, stem + "LockText", {kRowTextX, 34, line.rect().w - kRowTextX - kPadding, 22}, text,
                    kSmallSize, palette::kGold, TextAlign::Left, true);
 }
 

@@ -22,15 +22,15 @@ using namespace layout;
 
 using Op = void (Upgrades::*)();
 
-constexpr float kRowTitleY = 12.0f;
-constexpr float kRowLevelY = 36.0f;
+constexpr float kRowTitleY = 8.0f;
+constexpr float kRowLevelY = 34.0f;
 
 // Where the row's texts go: from the icon to the buy button.
 Rect BuyPlace(const GameObject& row) {
     return FromRight(row, kPadding / 2, (row.rect().h - kTouch) * 0.5f, kBuyWidth, kTouch);
 }
 float TextWidth(const GameObject& row) { return BuyPlace(row).x - kRowTextX - kPadding / 2; }
-Rect TitlePlace(const GameObject& row) { return {kRowTextX, kRowTitleY, TextWidth(row), 22}; }
+Rect TitlePlace(const GameObject& row) { return {kRowTextX, kRowTitleY, TextWidth(row), 24}; }
 
 // One shop row: its labels and button image in Upgrades, the texts it starts with, and every
 // operation its buy button calls (only the worn variant's buys).
@@ -106,7 +106,7 @@ GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRow& row, float
         kit::MakeLabel(e, object, name + "Title", TitlePlace(object), row.title, kRowSize, palette::kWhite,
                        TextAlign::Left, true);
     }
-    Label& level = kit::MakeLabel(e, object, name + "LevelText", {kRowTextX, kRowLevelY, TextWidth(object), 18},
+    Label& level = kit::MakeLabel(e, object, name + "LevelText", {kRowTextX, kRowLevelY, TextWidth(object), 22},
                                   "Lv0", kSmallSize, palette::kMuted, TextAlign::Left, true);
 
     Image& image = kit::MakeImage(e, object, name + "BuyButton", BuyPlace(object), &buy);
