@@ -4,7 +4,8 @@
 // and larger scales and on taller screens, and must be a finished one: not blank, its key labels
 // (the script's "#! shows NAME..." lines) shown and drawn in their colour where the layout puts
 // them, every shown text inked, inside its box, over no other and no smaller than the least text
-// size, and every shown button taking taps over at least 61 x 61 units.
+// size, and every shown button taking taps over at least 61 x 61 units. With
+// TAPFORGE_SCREENS_OUT=DIR set, each picture is written there as SURFACE_SCREEN.ppm.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,6 +136,17 @@ protected:
         SceneRenderer().Draw(engine, painter);
         painter.EndFrame();
         SceneRenderer().Draw(engine, check);
+        if (const char* out = std::getenv("TAPFORGE_SCREENS_OUT")) Save(fs::path(out) / (PictureName() + ".ppm"));
+    }
+
+    std::string PictureName() const { return std::string(surface().name) + "_" + std::get<0>(GetParam()); }
+
+    // The picture as a binary PPM, to look at the screens drawn at every size.
+    void Save(const fs::path& path) const {
+        std::ofstream file(path, std::ios::binary);
+        file << "P6\n" << painter.width() << " " << painter.height() << "\n255\n";
+        const std::uint8_t* p = painter.pixels();
+        for (int i = 0; i < painter.width() * painter.height(); ++i, p += 4) file.write(reinterpret_cast<const char*>(p), 3);
     }
 
     std::size_t Colours() const {
