@@ -49,7 +49,7 @@ constexpr Surface kSurfaces[] = {
     {"Scale1", 540, 960, true},         {"Scale0_83", 448, 797, false},      {"Scale0_976", 527, 937, true},
     {"Scale1_03", 556, 989, true},      {"Scale1_11", 599, 1066, true},      {"Scale1_5", 810, 1440, false},
     {"Scale2", 1080, 1920, false},      {"Scale3", 1620, 2880, false},       {"Tall19_5", 1080, 2340, false},
-    {"Tall21", 1080, 2520, true},       {"Tall21Small", 540, 1260, false},
+    {"Tall21", 1080, 2520, false},      {"Tall21Small", 540, 1260, true},
 };
 // The screens drawn on every surface: the most texts, the tall layouts' every kind of anchor.
 const std::set<std::string> kFewScreens = {"loading", "name_entry", "midgame", "longest", "rewards",

@@ -148,6 +148,9 @@ void BuildRewards(MainScene& s) {
     GameObject& viewport = kit::Object(e, box, "RewardRows", {0, listY, box.rect().w, box.rect().h - listY - kPadding});
     const float contentHeight = kRewardRowHeight * static_cast<float>(Rewards::Rows().size());
     viewport.AddElement<ScrollView>().contentHeight = contentHeight;
+    // On a taller screen the list grows with the window, showing more rows.
+    box.SetAnchor(Anchor::Stretch);
+    viewport.SetAnchor(Anchor::Stretch);
     GameObject& content = kit::Object(e, viewport, "Content", Band(viewport, 0, contentHeight));
 
     const Sprite& claim = e.sprites().Add("ClaimButton");
