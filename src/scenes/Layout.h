@@ -25,7 +25,7 @@ inline constexpr float kLeastSize = 17.0f;  // captions: the least a text is dra
 // second and diamonds (in one row they would be cut at a readable size).
 inline constexpr float kTopLineY = 6.0f;
 inline constexpr float kTopLineHeight = 46.0f;
-inline constexpr float kTopSideWidth = 160.0f;
+inline constexpr float kTopSideWidth = 196.0f;  // room for the highest rank, "HEAVNLY IMMORTAL"
 inline constexpr float kChipY = 56.0f;
 inline constexpr float kChipHeight = 34.0f;
 inline constexpr float kChipGap = 6.0f;
@@ -51,7 +51,7 @@ inline constexpr float kRowInsetX = 8.0f;
 inline constexpr float kRowInsetY = 4.0f;
 inline constexpr float kRowIcon = 48.0f;
 inline constexpr float kRowTextX = 68.0f;  // the row's name and level, right of its icon
-inline constexpr float kBuyWidth = 156.0f;
+inline constexpr float kBuyWidth = 180.0f;  // room for the longest price, "999.99Qivg"
 inline constexpr float kBuyCaptionWidth = 40.0f;  // "BUY" at the button's right end
 // The stats tab: a line a row, the attack's first.
 inline constexpr float kStatTop = 8.0f;
