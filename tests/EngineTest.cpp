@@ -380,13 +380,17 @@ void BuildAnchors(Engine& engine) {
     GameObject& picture = engine.CreateObject("Picture", &area);
     picture.SetRect({0, 0, 540, 440});
     picture.SetAnchor(Anchor::Cover);
+    GameObject& list = engine.CreateObject("List", &area);
+    list.SetRect({0, 0, 540, 440});
+    list.AddElement<ScrollView>().contentHeight = 1000;
+    list.SetAnchor(Anchor::Stretch);
     canvas.SetAnchor(Anchor::Stretch);
 }
 
-const GameObject* Find(const GameObject& o, std::string_view name) {
+GameObject* Find(GameObject& o, std::string_view name) {
     if (o.name() == name) return &o;
     for (const auto& c : o.children()) {
-        if (const GameObject* found = Find(*c, name)) return found;
+        if (GameObject* found = Find(*c, name)) return found;
     }
     return nullptr;
 }
@@ -405,8 +409,11 @@ TEST(Engine, AnchoredObjectsFollowTheCanvasHeightAndComeBackExactly) {
     const auto rect = [&](std::string_view name) { return RectOf(engine, name); };
     const Rect before[] = {rect("Top"), rect("Bottom"), rect("Area"), rect("Middle"), rect("Picture")};
 
+    ScrollView& list = *Find(*engine.roots().front(), "List")->GetElement<ScrollView>();
+    list.SetOffset(560);  // at the end of the list
     engine.SetCanvasHeight(1260);
     EXPECT_EQ(engine.roots().front()->rect().h, 1260);
+    EXPECT_EQ(list.offset(), 260);  // the taller view shows the end from higher up
     EXPECT_EQ(rect("Top").y, 0);
     EXPECT_EQ(rect("Bottom").y, 840);  // still ending at the canvas's foot
     EXPECT_EQ(rect("Area").h, 740);

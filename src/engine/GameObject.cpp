@@ -85,10 +85,14 @@ void GameObject::Fit(float parentHeight) {
             break;
     }
     if (r.x == rect_.x && r.y == rect_.y && r.w == rect_.w && r.h == rect_.h) return;
-    const bool taller = r.h != rect_.h;
+    const bool resized = r.h != rect_.h;
     rect_ = r;
     engine_->MarkVisualChange();
-    if (!taller) return;
+    if (!resized) return;
+    // A list shown in a shorter or taller view scrolls no further than its end.
+    if (ScrollView* scroll = GetElement<ScrollView>()) {
+        scroll->SetOffset(std::fmin(scroll->offset(), std::fmax(0.0f, scroll->contentHeight - rect_.h)));
+    }
     for (const auto& child : children_) {
         if (child != nullptr) child->Fit(rect_.h);
     }
