@@ -38,11 +38,11 @@ inline constexpr float kChipTextSize = 17.0f;
 inline constexpr float kMonsterSize = 240.0f;
 inline constexpr float kMonsterTop = 92.0f;
 inline constexpr float kLineWidth = 312.0f;  // the plate over the monster: names of 31 letters
-inline constexpr float kHealthWidth = 288.0f;
+inline constexpr float kHealthWidth = 200.0f;  // clear of the column beside it
 inline constexpr float kPipSize = 14.0f;
 inline constexpr float kCrownSize = 20.0f;
 inline constexpr float kHealthHeight = 26.0f;
-inline constexpr float kSideColumnWidth = 158.0f;  // the right-hand column
+inline constexpr float kSideColumnWidth = 154.0f;  // the right-hand column
 inline constexpr float kBadgeHeight = 52.0f;       // a caption over an amount
 // The upgrade panel: its tab buttons along the top, then the shown tab's rows.
 inline constexpr float kTabsHeight = 52.0f;
