@@ -219,6 +219,9 @@ protected:
             const FittedText& fit = label->fitted;
             EXPECT_GE(fit.size, kLeastTextSize - 0.01f) << "\"" << label->text().substr(0, 40) << "\" in " << o.name();
             EXPECT_FALSE(fit.elided && fit.text.empty()) << "\"" << label->text().substr(0, 40) << "\" is cut to nothing";
+            // Only the longest values the game can reach are cut.
+            EXPECT_TRUE(!fit.elided || std::get<0>(GetParam()) == "longest")
+                << "\"" << label->text().substr(0, 40) << "\" in " << o.name() << " is cut to \"" << fit.text << "\"";
         }
         const Rect inner = o.GetElement<ScrollView>() != nullptr ? r : Rect{};
         for (const auto& child : o.children()) ExpectReadable(*child, o.GetElement<ScrollView>() != nullptr ? &inner : view);

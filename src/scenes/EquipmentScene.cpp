@@ -53,9 +53,10 @@ std::string ObjectName(std::string_view field) {
 
 // --- the equipment windows
 
-constexpr float kEquipmentWindowHeight = 440.0f;
+constexpr float kEquipmentWindowHeight = 458.0f;
 constexpr float kWornSize = 150.0f;
-constexpr float kVariantHeight = 132.0f;
+constexpr float kVariantHeight = 150.0f;
+constexpr float kCaptionHeight = 42.0f;  // two lines: "MORTAL NECKLACE" in a card of four
 constexpr float kVariantPicture = 88.0f;
 constexpr Color kNothingWorn{0.3f, 0.3f, 0.3f, 1.0f};
 
@@ -112,7 +113,7 @@ void BuildWindow(MainScene& s, W& w, std::string_view title) {
         button.clickSound = kit::kClickSound;
         button.onClick.push_back([&w, press = v.press] { (w.*press)(); });
         Wire(w, v.listImage, &picture);
-        kit::MakeLabel(e, card, card.name() + "Caption", Band(card, kVariantHeight - kPadding - 30, 30), v.label,
+        kit::MakeLabel(e, card, card.name() + "Caption", Band(card, kVariantHeight - kPadding / 2 - kCaptionHeight, kCaptionHeight), v.label,
                        kSmallSize, palette::kWhite, TextAlign::Center, true)
             .wrap = true;
     }
