@@ -150,8 +150,8 @@ mergeInto(LibraryManager.library, {
           if (FS.isDir(entry.mode)) {
             FS.mkdirTree(path, entry.mode & 511);
             tfStore.kept[path] = {mode: entry.mode, time: entry.timestamp.getTime(), bytes: null};
-          } else if (FS.isFile(entry.mode) && entry.contents instanceof Uint8Array) {
-            FS.writeFile(path, entry.contents);
+          } else if (FS.isFile(entry.mode) && tfStore.bytesOf(entry.contents)) {
+            FS.writeFile(path, tfStore.bytesOf(entry.contents));
             tfStore.kept[path] = {mode: entry.mode, time: entry.timestamp.getTime(), bytes: FS.readFile(path)};
           } else {
             return;
@@ -162,6 +162,16 @@ mergeInto(LibraryManager.library, {
           // One damaged entry costs that file alone; the game checks what it reads.
         }
       });
+    },
+
+    // A file's bytes as kept: the page wrote them as any typed array (an Int8Array for files
+    // the C library wrote), an ArrayBuffer or, long ago, a plain array.
+    bytesOf: function(contents) {
+      if (contents instanceof Uint8Array) return contents;
+      if (ArrayBuffer.isView(contents)) return new Uint8Array(contents.buffer, contents.byteOffset, contents.byteLength);
+      if (contents instanceof ArrayBuffer) return new Uint8Array(contents);
+      if (Array.isArray(contents) && contents.every(function(b) { return typeof b === 'number'; })) return new Uint8Array(contents);
+      return null;
     },
 
     // The directory as it is now: path -> {mode, time, bytes}.
