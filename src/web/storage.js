@@ -284,8 +284,7 @@ mergeInto(LibraryManager.library, {
     },
 
     // Starts once this tab holds the game's lock: a second tab says the game is open elsewhere and
-    // starts when that one is closed. Without Web Locks (a page not served from this machine
-    // over plain http) the tab plays at once.
+    // starts when that one is closed.
     whenAlone: function(start) {
       var started = false;
       var once = function() {
@@ -293,9 +292,9 @@ mergeInto(LibraryManager.library, {
         started = true;
         start();
       };
-      var locks = typeof navigator !== 'undefined' && navigator.locks;
-      if (!locks || !locks.request) return once();
       var name = 'tapforge ' + tfStore.dir;
+      var locks = typeof navigator !== 'undefined' && navigator.locks;
+      if (!locks || !locks.request) return tfStore.whenAloneAsked(name, once);
       var hold = function() { return new Promise(function() {}); };  // until the tab goes
       locks.request(name, {ifAvailable: true}, function(lock) {
         if (lock) {
@@ -309,6 +308,47 @@ mergeInto(LibraryManager.library, {
           return hold();
         }).catch(once);
       }).catch(once);
+    },
+
+    // Without Web Locks (a page over plain http from another machine is not a secure context)
+    // the tabs ask each other: the playing one answers, and says when it goes. Two tabs opened
+    // in the same instant may both play.
+    answerMs: 250,
+    whenAloneAsked: function(name, start) {
+      if (typeof BroadcastChannel === 'undefined') return start();
+      var channel = new BroadcastChannel(name);
+      var playing = false;
+      var answered = false;
+      var waiting = false;
+      var timer = 0;
+      var ask = function() {
+        answered = false;
+        channel.postMessage('playing?');
+        clearTimeout(timer);
+        timer = setTimeout(function() {
+          if (answered) return;
+          if (waiting) Module.tapforge.otherTab(false);
+          playing = true;
+          start();
+        }, tfStore.answerMs);
+      };
+      channel.onmessage = function(e) {
+        if (playing) {
+          if (e.data === 'playing?') channel.postMessage('playing');
+          return;
+        }
+        if (e.data === 'playing' && !answered) {
+          answered = true;
+          if (!waiting) Module.tapforge.otherTab(true);
+          waiting = true;
+          clearTimeout(timer);
+          timer = setTimeout(ask, 2000);
+        } else if (e.data === 'gone') {
+          ask();
+        }
+      };
+      addEventListener('pagehide', function() { if (playing) channel.postMessage('gone'); });
+      ask();
     },
 
     mount: function(dir, ready) {

@@ -213,27 +213,34 @@ describe('the page\'s storage', {skip: skipReason || false}, () => {
     await context.close();
   });
 
-  test('a second tab says the game is open in another and plays once that one is closed', async () => {
-    const first = await site.page('?seed=1&clock=12:00&still');
-    await script(first, 'set Player.gold 25\nframe\n');
-    await tap(first, 'Upgrades.goldMineButtonImage');
-    assert.equal(await first.evaluate(() => window.tapforge.synced()), true);
+  for (const [how, before] of [['', null],
+                               [' (without Web Locks, as over plain http from another machine)',
+                                () => Object.defineProperty(Navigator.prototype, 'locks', {get: () => undefined})]]) {
+    test('a second tab says the game is open in another and plays once that one is closed' + how, async () => {
+      const context = await site.browser.newContext({viewport: {width: 540, height: 960}});
+      if (before) await context.addInitScript(before);
+      const first = await site.page('?seed=1&clock=12:00&still', {context});
+      assert.equal(await first.evaluate(() => Boolean(navigator.locks)), !before);
+      await script(first, 'set Player.gold 25\nframe\n');
+      await tap(first, 'Upgrades.goldMineButtonImage');
+      assert.equal(await first.evaluate(() => window.tapforge.synced()), true);
 
-    const second = await first.context().newPage();
-    second.errors = [];
-    second.on('pageerror', (e) => second.errors.push(e.message));
-    await second.goto(site.url + '?seed=1&clock=12:00&still');
-    await second.locator('#other-tab').waitFor({state: 'visible'});
-    assert.match(await second.locator('#other-tab').textContent(), /open in another tab/);
-    await second.waitForTimeout(500);
-    assert.equal(await second.evaluate(() => window.tapforge.presents), 0, 'the second tab plays nothing');
+      const second = await context.newPage();
+      second.errors = [];
+      second.on('pageerror', (e) => second.errors.push(e.message));
+      await second.goto(site.url + '?seed=1&clock=12:00&still');
+      await second.locator('#other-tab').waitFor({state: 'visible'});
+      assert.match(await second.locator('#other-tab').textContent(), /open in another tab/);
+      await second.waitForTimeout(500);
+      assert.equal(await second.evaluate(() => window.tapforge.presents), 0, 'the second tab plays nothing');
 
-    await first.close();
-    await started(second);
-    await mainGame(second);
-    assert.equal(await second.locator('#other-tab').isVisible(), false);
-    assert.equal(await ask(second, 'get Player.gold'), '15');
-    assert.deepEqual(second.errors, []);
-    await second.context().close();
-  });
+      await first.close({runBeforeUnload: true});
+      await started(second);
+      await mainGame(second);
+      assert.equal(await second.locator('#other-tab').isVisible(), false);
+      assert.equal(await ask(second, 'get Player.gold'), '15');
+      assert.deepEqual(second.errors, []);
+      await context.close();
+    });
+  }
 });
