@@ -101,7 +101,6 @@ mergeInto(LibraryManager.library, {
         e.preventDefault();
         finish(request.error);
       };
-      request.onblocked = function() { finish(new DOMException('the storage is held by an older page', 'TimeoutError')); };
       request.onsuccess = function() {
         var db = request.result;
         if (finished) {
@@ -230,17 +229,20 @@ mergeInto(LibraryManager.library, {
         return;
       }
       var kept = tfStore.kept;
+      var changed = Object.keys(now).filter(function(path) { return !tfStore.same(now[path], kept[path]); });
+      var gone = Object.keys(kept).filter(function(path) { return !now[path]; });
+      if (changed.length === 0 && gone.length === 0) {
+        tfStore.written(null, now);
+        return;
+      }
       tfStore.transact('readwrite', function(store) {
-        Object.keys(now).forEach(function(path) {
+        changed.forEach(function(path) {
           var file = now[path];
-          if (tfStore.same(file, kept[path])) return;
           var entry = {timestamp: new Date(file.time), mode: file.mode};
           if (file.bytes) entry.contents = file.bytes;
           store.put(entry, path);
         });
-        Object.keys(kept).forEach(function(path) {
-          if (!now[path]) store.delete(path);
-        });
+        gone.forEach(function(path) { store.delete(path); });
       }, function(error) { tfStore.written(error, now); });
     },
 

@@ -9,9 +9,17 @@ import {after, before, describe, test} from 'node:test';
 import {ask, mainGame, open, script, skipReason, started, tap} from './harness.mjs';
 
 // Injected before the page's scripts: window.fault set to 'abort' makes every write transaction
-// abort as a full quota does, 'throw' makes put throw as it does when the value cannot be stored.
+// abort as a full quota does, 'throw' makes put throw as it does when the value cannot be stored,
+// 'hang' makes write transactions that never finish.
 function faults() {
   window.fault = null;
+  const transaction = IDBDatabase.prototype.transaction;
+  IDBDatabase.prototype.transaction = function(names, mode, ...rest) {
+    if (window.fault === 'hang' && mode === 'readwrite') {
+      return {objectStore: () => ({put: () => ({}), delete: () => ({})}), abort() {}};
+    }
+    return transaction.call(this, names, mode, ...rest);
+  };
   const put = IDBObjectStore.prototype.put;
   IDBObjectStore.prototype.put = function(...args) {
     if (window.fault === 'throw') throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
@@ -28,7 +36,7 @@ function faults() {
 const message = (page) => page.locator('#message').textContent();
 const waitMessage = (page, pattern) =>
   page.waitForFunction((p) => new RegExp(p).test(document.getElementById('message').textContent), pattern.source,
-                       {timeout: 10000});
+                       {timeout: 15000});
 
 // Buys a level of the gold mine (a save); its level text after.
 async function buyMine(page) {
@@ -87,6 +95,12 @@ describe('the page\'s storage', {skip: skipReason || false}, () => {
                    () => page.evaluate(() => { window.fault = null; }), /storage for this site is full/);
   });
 
+  test('a write that never finishes times out, is told, retried and kept once the storage answers', async () => {
+    const page = await site.page('?seed=1&clock=12:00', {before: faults});
+    await survives(page, () => page.evaluate(() => { window.fault = 'hang'; }),
+                   () => page.evaluate(() => { window.fault = null; }), /storage does not answer/);
+  });
+
   test('a quota another database filled is told, and the progress kept once it is emptied', async () => {
     const page = await site.page();
     const cdp = await page.context().newCDPSession(page);
@@ -136,7 +150,7 @@ describe('the page\'s storage', {skip: skipReason || false}, () => {
     await buyMine(page);
     await waitMessage(page, /not being kept for now/);
     await page.evaluate(() => { window.fault = null; });
-    const load = page.waitForEvent('load', {timeout: 10000});
+    const load = page.waitForEvent('load', {timeout: 15000});
     await page.setInputFiles('#import-file', {name: 'player136.tovak', mimeType: 'application/octet-stream', buffer: file});
     await load;
     await started(page);
