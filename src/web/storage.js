@@ -73,16 +73,28 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // Opens the database and fills the directory from it; done(error or null).
+    // Opens the database (once) and reads what it keeps: done(error, keys, values).
     load: function(done) {
       var finished = false;
       var finish = function(error) {
         if (finished) return;
         finished = true;
         clearTimeout(timer);
-        done(error);
+        done(error, keys, values);
       };
       var timer = setTimeout(function() { finish(new DOMException('timed out', 'TimeoutError')); }, tfStore.timeoutMs);
+      var keys = null;
+      var values = null;
+      var read = function() {
+        tfStore.transact('readonly', function(store) {
+          store.getAllKeys().onsuccess = function(e) { keys = e.target.result; };
+          store.getAll().onsuccess = function(e) { values = e.target.result; };
+        }, function(error) {
+          if (!error && (!keys || !values || keys.length !== values.length)) error = new Error('the files did not arrive');
+          finish(error);
+        });
+      };
+      if (tfStore.db) return read();
       var request;
       try {
         if (typeof indexedDB === 'undefined' || !indexedDB) throw new Error('this browser has no indexedDB');
@@ -103,29 +115,15 @@ mergeInto(LibraryManager.library, {
       };
       request.onsuccess = function() {
         var db = request.result;
-        if (finished) {
+        if (finished || tfStore.db) {
           db.close();
+          if (!finished) read();
           return;
         }
         tfStore.db = db;
         // Another page asking for a newer layout: let it have the database.
         db.onversionchange = function() { db.close(); };
-        var keys = null;
-        var values = null;
-        tfStore.transact('readonly', function(store) {
-          store.getAllKeys().onsuccess = function(e) { keys = e.target.result; };
-          store.getAll().onsuccess = function(e) { values = e.target.result; };
-        }, function(error) {
-          if (!error && (!keys || !values || keys.length !== values.length)) error = new Error('the files did not arrive');
-          if (!error) {
-            try {
-              tfStore.fill(keys, values);
-            } catch (e) {
-              error = e;
-            }
-          }
-          finish(error);
-        });
+        read();
       };
     },
 
@@ -286,13 +284,13 @@ mergeInto(LibraryManager.library, {
     },
 
     // Starts once this tab holds the game's lock: a second tab says the game is open elsewhere and
-    // starts when that one is closed.
+    // starts when that one is closed; start(whether it waited).
     whenAlone: function(start) {
       var started = false;
-      var once = function() {
+      var once = function(waited) {
         if (started) return;
         started = true;
-        start();
+        start(waited === true);
       };
       var name = 'tapforge ' + tfStore.dir;
       var locks = typeof navigator !== 'undefined' && navigator.locks;
@@ -306,7 +304,7 @@ mergeInto(LibraryManager.library, {
         Module.tapforge.otherTab(true);
         locks.request(name, function() {
           Module.tapforge.otherTab(false);
-          once();
+          once(true);
           return hold();
         }).catch(once);
       }).catch(once);
@@ -331,7 +329,7 @@ mergeInto(LibraryManager.library, {
           if (answered) return;
           if (waiting) Module.tapforge.otherTab(false);
           playing = true;
-          start();
+          start(waiting);
         }, tfStore.answerMs);
       };
       channel.onmessage = function(e) {
@@ -353,29 +351,47 @@ mergeInto(LibraryManager.library, {
       ask();
     },
 
+    // Reading starts as the lock is asked for; what was read while another tab played is read
+    // again once it has gone.
     mount: function(dir, ready) {
       tfStore.dir = dir;
       try {
         FS.mkdirTree(dir);
       } catch (e) {}
-      tfStore.whenAlone(function() {
-        tfStore.load(function(error) {
-          if (error) {
-            tfStore.broken = true;
-            if (tfStore.db) tfStore.db.close();
-            Module.tapforge.storageError(String(error && error.message || error), tfStore.why(error), false);
+      var begin = function(error, keys, values) {
+        if (!error) {
+          try {
+            tfStore.fill(keys, values);
+          } catch (e) {
+            error = e;
           }
-          // Every save ends with a rename over the old file: that is when the storage is brought
-          // up to date.
-          var rename = FS.rename;
-          FS.rename = function(from, to) {
-            rename(from, to);
-            if (to.indexOf(dir + '/') === 0) tfStore.request();
-          };
-          Module.tapforge.syncNow = tfStore.request;
-          Module.tapforge.synced = tfStore.flushed;
-          ready();
-        });
+        }
+        if (error) {
+          tfStore.broken = true;
+          if (tfStore.db) tfStore.db.close();
+          Module.tapforge.storageError(String(error && error.message || error), tfStore.why(error), false);
+        }
+        // Every save ends with a rename over the old file: that is when the storage is brought
+        // up to date.
+        var rename = FS.rename;
+        FS.rename = function(from, to) {
+          rename(from, to);
+          if (to.indexOf(dir + '/') === 0) tfStore.request();
+        };
+        Module.tapforge.syncNow = tfStore.request;
+        Module.tapforge.synced = tfStore.flushed;
+        ready();
+      };
+      var first = null;
+      var alone = false;
+      tfStore.load(function(error, keys, values) {
+        first = [error, keys, values];
+        if (alone) begin.apply(null, first);
+      });
+      tfStore.whenAlone(function(waited) {
+        if (waited) return tfStore.load(begin);
+        alone = true;
+        if (first) begin.apply(null, first);
       });
     },
   },
