@@ -73,28 +73,19 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // Opens the database (once) and reads what it keeps: done(error, keys, values).
-    load: function(done) {
+    // Opens the database unless it is open; done(error or null), in time or with a timeout. A
+    // connection the browser closed (the site's data cleared, a newer page) is opened afresh, and
+    // what it holds is then unknown: every file is written again.
+    connect: function(done) {
+      if (tfStore.db) return done(null);
       var finished = false;
       var finish = function(error) {
         if (finished) return;
         finished = true;
         clearTimeout(timer);
-        done(error, keys, values);
+        done(error);
       };
       var timer = setTimeout(function() { finish(new DOMException('timed out', 'TimeoutError')); }, tfStore.timeoutMs);
-      var keys = null;
-      var values = null;
-      var read = function() {
-        tfStore.transact('readonly', function(store) {
-          store.getAllKeys().onsuccess = function(e) { keys = e.target.result; };
-          store.getAll().onsuccess = function(e) { values = e.target.result; };
-        }, function(error) {
-          if (!error && (!keys || !values || keys.length !== values.length)) error = new Error('the files did not arrive');
-          finish(error);
-        });
-      };
-      if (tfStore.db) return read();
       var request;
       try {
         if (typeof indexedDB === 'undefined' || !indexedDB) throw new Error('this browser has no indexedDB');
@@ -117,14 +108,39 @@ mergeInto(LibraryManager.library, {
         var db = request.result;
         if (finished || tfStore.db) {
           db.close();
-          if (!finished) read();
+          finish(null);
           return;
         }
         tfStore.db = db;
+        var lost = function() {
+          if (tfStore.db !== db) return;
+          tfStore.db = null;
+          tfStore.kept = {};
+        };
+        db.onclose = lost;
         // Another page asking for a newer layout: let it have the database.
-        db.onversionchange = function() { db.close(); };
-        read();
+        db.onversionchange = function() {
+          db.close();
+          lost();
+        };
+        finish(null);
       };
+    },
+
+    // Reads what the database keeps: done(error, keys, values).
+    load: function(done) {
+      tfStore.connect(function(error) {
+        if (error) return done(error);
+        var keys = null;
+        var values = null;
+        tfStore.transact('readonly', function(store) {
+          store.getAllKeys().onsuccess = function(e) { keys = e.target.result; };
+          store.getAll().onsuccess = function(e) { values = e.target.result; };
+        }, function(error) {
+          if (!error && (!keys || !values || keys.length !== values.length)) error = new Error('the files did not arrive');
+          done(error, keys, values);
+        });
+      });
     },
 
     // Puts the kept files into the directory; entries that are not the game's files are skipped.
@@ -226,22 +242,26 @@ mergeInto(LibraryManager.library, {
         tfStore.written(e, null);
         return;
       }
-      var kept = tfStore.kept;
-      var changed = Object.keys(now).filter(function(path) { return !tfStore.same(now[path], kept[path]); });
-      var gone = Object.keys(kept).filter(function(path) { return !now[path]; });
-      if (changed.length === 0 && gone.length === 0) {
-        tfStore.written(null, now);
-        return;
-      }
-      tfStore.transact('readwrite', function(store) {
-        changed.forEach(function(path) {
-          var file = now[path];
-          var entry = {timestamp: new Date(file.time), mode: file.mode};
-          if (file.bytes) entry.contents = file.bytes;
-          store.put(entry, path);
+      tfStore.connect(function(error) {
+        if (error) return tfStore.written(error, null);
+        var kept = tfStore.kept;
+        var changed = Object.keys(now).filter(function(path) { return !tfStore.same(now[path], kept[path]); });
+        var gone = Object.keys(kept).filter(function(path) { return !now[path]; });
+        if (changed.length === 0 && gone.length === 0) return tfStore.written(null, now);
+        tfStore.transact('readwrite', function(store) {
+          changed.forEach(function(path) {
+            var file = now[path];
+            var entry = {timestamp: new Date(file.time), mode: file.mode};
+            if (file.bytes) entry.contents = file.bytes;
+            store.put(entry, path);
+          });
+          gone.forEach(function(path) { store.delete(path); });
+        }, function(error) {
+          // A connection lost midway leaves the database unknown: all is written again.
+          if (error && !tfStore.db) tfStore.kept = {};
+          tfStore.written(error, now);
         });
-        gone.forEach(function(path) { store.delete(path); });
-      }, function(error) { tfStore.written(error, now); });
+      });
     },
 
     written: function(error, now) {

@@ -140,6 +140,34 @@ describe('the page\'s storage', {skip: skipReason || false}, () => {
     await survives(page, async () => assert.equal(await fill(), 'QuotaExceededError'), empty, /storage for this site is full/);
   });
 
+  test('the database deleted while playing is made again, with every file, at the next save', async () => {
+    const page = await site.page();
+    await page.evaluate(() => Module._tf_hold(1));
+    await buyMine(page);
+    await page.evaluate(() => window.tapforge.synced());
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      const request = indexedDB.deleteDatabase('/tapforge');
+      request.onsuccess = resolve;
+      request.onerror = () => reject(request.error);
+      request.onblocked = () => reject(new Error('the page held on to its database'));
+    }));
+    const level = await buyMine(page);
+    assert.equal(await page.evaluate(() => window.tapforge.synced()), true);
+    const keys = await page.evaluate(() => new Promise((resolve) => {
+      indexedDB.open('/tapforge', 21).onsuccess = (e) => {
+        const db = e.target.result;
+        db.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys().onsuccess = (k) => {
+          db.close();
+          resolve(k.target.result);
+        };
+      };
+    }));
+    assert.ok(keys.includes('/tapforge/player136.tovak') && keys.includes('/tapforge/preferences.txt'), String(keys));
+    assert.equal(await reloaded(page), level);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+
   test('a save imported after a failure restarts the page, which plays from it', async () => {
     const page = await site.page('?seed=1&clock=12:00&still', {before: faults});
     await script(page, 'set Player.gold 4242\n');
