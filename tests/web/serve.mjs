@@ -114,6 +114,10 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
     console.error(`serve.mjs: ${port} is not a port`);
     process.exit(2);
   }
+  if (!fs.existsSync(path.join(dir, 'index.html'))) {
+    console.error(`serve.mjs: ${dir} has no index.html (scripts/web builds it)`);
+    process.exit(2);
+  }
   const server = await serve(dir, host, Number(port));
   const address = server.address();
   console.log(`serving ${dir} on http://${address.address}:${address.port}/ (Ctrl-C stops)`);
