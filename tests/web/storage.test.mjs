@@ -133,10 +133,14 @@ describe('the page\'s storage', {skip: skipReason || false}, () => {
         more();
       };
     }));
-    const empty = () => page.evaluate(() => new Promise((resolve) => {
-      const request = indexedDB.deleteDatabase('filler');
-      request.onsuccess = request.onerror = () => resolve();
-    }));
+    // The other database deleted, and the site's usual quota back for the tests after.
+    const empty = async () => {
+      await page.evaluate(() => new Promise((resolve) => {
+        const request = indexedDB.deleteDatabase('filler');
+        request.onsuccess = request.onerror = () => resolve();
+      }));
+      await cdp.send('Storage.overrideQuotaForOrigin', {origin: new URL(site.url).origin});
+    };
     await survives(page, async () => assert.equal(await fill(), 'QuotaExceededError'), empty, /storage for this site is full/);
   });
 
