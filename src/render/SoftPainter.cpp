@@ -44,41 +44,70 @@ std::uint32_t CoverageByte(float coverage) { return static_cast<std::uint32_t>(c
 // x / 255 rounded, for x up to 255 * 255.
 constexpr std::uint32_t Div255(std::uint32_t x) { return (x + 128u + ((x + 128u) >> 8)) >> 8; }
 
-// The four channels of a pixel each times a / 255, two at a time in one word.
-constexpr std::uint32_t Times(std::uint32_t pixel, std::uint32_t a) {
-    std::uint32_t rb = (pixel & 0x00ff00ffu) * a + 0x00800080u;
-    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-    std::uint32_t ga = ((pixel >> 8) & 0x00ff00ffu) * a + 0x00800080u;
-    ga = (ga + ((ga >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
-    return rb | ga;
+// The blends below work on bytes with sums below 2^16, so compilers do them sixteen bits a lane,
+// many pixels an instruction, and every machine gets the same bytes.
+std::uint8_t* Bytes(std::uint32_t* pixels) { return reinterpret_cast<std::uint8_t*>(pixels); }
+const std::uint8_t* Bytes(const std::uint32_t* pixels) { return reinterpret_cast<const std::uint8_t*>(pixels); }
+
+using U16 = std::uint16_t;
+
+// x / 255 rounded, for x up to 255 * 255, in sixteen bits.
+inline U16 Div255w(U16 x) {
+    const auto t = static_cast<U16>(x + 128u);
+    return static_cast<U16>((t + (t >> 8)) >> 8);
 }
 
-// A premultiplied pixel over an opaque one. No channel passes 255: each is at most its alpha.
-constexpr std::uint32_t Over(std::uint32_t under, std::uint32_t pixel) {
-    return pixel + Times(under, 255u - (pixel >> 24));
+// (c * a + d * (255 - a)) / 255: a colour byte over a pixel's at a.
+inline std::uint8_t Lerp(U16 lit, std::uint8_t d, U16 keep) {
+    return static_cast<std::uint8_t>(Div255w(static_cast<U16>(lit + static_cast<U16>(d * keep))));
 }
 
-void OverSpan(std::uint32_t* row, int count, std::uint32_t pixel) {
-    if (pixel >> 24 == 255u) {
-        std::fill(row, row + count, pixel);
+// An opaque colour over a pixel at a (0 to 255).
+void Mix(std::uint32_t& pixel, std::uint32_t colour, std::uint32_t a) {
+    std::uint8_t* d = Bytes(&pixel);
+    const std::uint8_t* c = Bytes(&colour);
+    for (int ch = 0; ch < 4; ++ch) d[ch] = Lerp(static_cast<U16>(c[ch] * a), d[ch], static_cast<U16>(255u - a));
+}
+
+// An opaque colour over a row at a.
+void MixSpan(std::uint32_t* row, int count, std::uint32_t colour, std::uint32_t a) {
+    if (a == 0 || count <= 0) return;
+    if (a >= 255u) {
+        std::fill(row, row + count, colour);
         return;
     }
-    const std::uint32_t keep = 255u - (pixel >> 24);
-    for (int x = 0; x < count; ++x) row[x] = pixel + Times(row[x], keep);
-}
-
-// The colour (opaque) through a row of coverage, times alpha.
-void CoverSpan(std::uint32_t* row, const std::uint8_t* coverage, int count, std::uint32_t colour, std::uint32_t alpha) {
-    if (alpha == 255u) {
-        for (int x = 0; x < count; ++x) row[x] = Over(row[x], Times(colour, coverage[x]));
-    } else {
-        for (int x = 0; x < count; ++x) row[x] = Over(row[x], Times(colour, Div255(coverage[x] * alpha)));
+    const std::uint8_t* c = Bytes(&colour);
+    const U16 lit[4] = {static_cast<U16>(c[0] * a), static_cast<U16>(c[1] * a), static_cast<U16>(c[2] * a),
+                        static_cast<U16>(c[3] * a)};
+    const auto keep = static_cast<U16>(255u - a);
+    std::uint8_t* d = Bytes(row);
+    for (int i = 0; i < count * 4; i += 4) {
+        for (int ch = 0; ch < 4; ++ch) d[i + ch] = Lerp(lit[ch], d[i + ch], keep);
     }
 }
 
-// The same, the coverage read backwards from its end.
-void CoverSpanMirrored(std::uint32_t* row, const std::uint8_t* last, int count, std::uint32_t colour, std::uint32_t alpha) {
-    for (int x = 0; x < count; ++x) row[x] = Over(row[x], Times(colour, Div255(last[-x] * alpha)));
+// An opaque colour through a row of coverage, times alpha.
+void MixCover(std::uint32_t* row, const std::uint8_t* coverage, int count, std::uint32_t colour, std::uint32_t alpha) {
+    const std::uint8_t* c = Bytes(&colour);
+    std::uint8_t* d = Bytes(row);
+    const auto al = static_cast<U16>(alpha);
+    for (int x = 0; x < count; ++x) {
+        const U16 a = Div255w(static_cast<U16>(coverage[x] * al));
+        const auto keep = static_cast<U16>(255u - a);
+        for (int ch = 0; ch < 4; ++ch) d[x * 4 + ch] = Lerp(static_cast<U16>(c[ch] * a), d[x * 4 + ch], keep);
+    }
+}
+
+// Premultiplied pixels over a row. No channel passes 255: each is at most its alpha.
+void OverRow(std::uint32_t* row, const std::uint32_t* from, int count) {
+    std::uint8_t* d = Bytes(row);
+    const std::uint8_t* s = Bytes(from);
+    for (int x = 0; x < count; ++x) {
+        const auto keep = static_cast<U16>(255u - s[x * 4 + 3]);
+        for (int ch = 0; ch < 4; ++ch) {
+            d[x * 4 + ch] = static_cast<std::uint8_t>(s[x * 4 + ch] + Div255w(static_cast<U16>(d[x * 4 + ch] * keep)));
+        }
+    }
 }
 
 // Bilinear weights of the source pixels for a span of target pixels, in 1/256.
@@ -136,10 +165,15 @@ void SoftPainter::Fill(const PixelRect& area, std::uint32_t rgba) {
 
 void SoftPainter::BeginFrame() {
     clips_.assign(1, {0, 0, width_, height_});
-    Fill(clips_.back(), kLetterbox);
     const Rect canvas = ToPixels({0.0f, 0.0f, kCanvasWidth, canvasHeight_});
-    clips_.assign(1, Bounds(canvas.x, canvas.y, canvas.x + canvas.w, canvas.y + canvas.h));
-    Fill(clips_.back(), kCanvasBack);
+    const PixelRect c = Bounds(canvas.x, canvas.y, canvas.x + canvas.w, canvas.y + canvas.h);
+    // Each pixel written once: the bars around the canvas, then the canvas.
+    Fill({0, 0, width_, c.y0}, kLetterbox);
+    Fill({0, c.y1, width_, height_}, kLetterbox);
+    Fill({0, c.y0, c.x0, c.y1}, kLetterbox);
+    Fill({c.x1, c.y0, width_, c.y1}, kLetterbox);
+    clips_.assign(1, c);
+    Fill(c, kCanvasBack);
 }
 
 PixelRect SoftPainter::BeginRegion(const Rect& region) {
@@ -179,9 +213,9 @@ void SoftPainter::FillRect(const Rect& r, const Color& color) {
     for (int y = area.y0; y < area.y1; ++y) {
         std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
         const float rowCover = Overlap(y, y0, y1);
-        OverSpan(row + inA, inB - inA, Times(colour, Div255(CoverageByte(rowCover) * alpha)));
-        for (int x = area.x0; x < inA; ++x) row[x] = Over(row[x], Times(colour, Div255(CoverageByte(Overlap(x, x0, x1) * rowCover) * alpha)));
-        for (int x = inB; x < area.x1; ++x) row[x] = Over(row[x], Times(colour, Div255(CoverageByte(Overlap(x, x0, x1) * rowCover) * alpha)));
+        MixSpan(row + inA, inB - inA, colour, Div255(CoverageByte(rowCover) * alpha));
+        for (int x = area.x0; x < inA; ++x) Mix(row[x], colour, Div255(CoverageByte(Overlap(x, x0, x1) * rowCover) * alpha));
+        for (int x = inB; x < area.x1; ++x) Mix(row[x], colour, Div255(CoverageByte(Overlap(x, x0, x1) * rowCover) * alpha));
     }
 }
 
@@ -218,6 +252,12 @@ const SoftPainter::Corner& SoftPainter::CornerOf(float radius, float width) {
             c.coverage[static_cast<std::size_t>(j * side + i)] = static_cast<std::uint8_t>(CoverageByte(std::fmax(0.0f, outside - inside)));
         }
     }
+    c.mirrored.resize(c.coverage.size());
+    for (int j = 0; j < side; ++j) {
+        const std::uint8_t* from = c.coverage.data() + static_cast<std::size_t>(j * side);
+        std::uint8_t* to = c.mirrored.data() + static_cast<std::size_t>(j * side);
+        for (int i = 0; i < c.size; ++i) to[i] = from[c.size - 1 - i];
+    }
     return c;
 }
 
@@ -251,17 +291,18 @@ void SoftPainter::RoundedShape(const Rect& r, float radius, float width, const C
         const int j = y - Y0;
         const int tr = std::min(std::min(j, h - 1 - j), T);
         const std::uint8_t* tile = corner.coverage.data() + static_cast<std::size_t>(tr * side);
+        const std::uint8_t* mirrored = corner.mirrored.data() + static_cast<std::size_t>(tr * side);
         std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
         int x = area.x0;
         if (x < leftEnd) {
-            CoverSpan(row + x, tile + (x - X0), leftEnd - x, colour, alpha);
+            MixCover(row + x, tile + (x - X0), leftEnd - x, colour, alpha);
             x = leftEnd;
         }
         if (x < middleEnd) {
-            if (tile[T] > 0) OverSpan(row + x, middleEnd - x, Times(colour, Div255(tile[T] * alpha)));
+            MixSpan(row + x, middleEnd - x, colour, Div255(tile[T] * alpha));
             x = middleEnd;
         }
-        if (x < area.x1) CoverSpanMirrored(row + x, tile + (w - 1 - (x - X0)), area.x1 - x, colour, alpha);
+        if (x < area.x1) MixCover(row + x, mirrored + (T - w + (x - X0)), area.x1 - x, colour, alpha);
     }
 }
 
@@ -367,11 +408,11 @@ void SoftPainter::ScaleRow(const Picture& picture, std::size_t row, std::uint32_
     }
 }
 
-const std::vector<std::uint32_t>* SoftPainter::ScaledOf(const Sprite& sprite, const Picture& picture, int width, int height) {
+const SoftPainter::Scaled* SoftPainter::ScaledOf(const Sprite& sprite, const Picture& picture, int width, int height) {
     const ScaledKey key{&sprite, width, height};
     if (auto it = scaledAt_.find(key); it != scaledAt_.end()) {
         scaled_.splice(scaled_.begin(), scaled_, it->second);
-        return &it->second->pixels;
+        return &*it->second;
     }
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
     if (bytes > scaledBudget_ / 4) return nullptr;
@@ -380,15 +421,29 @@ const std::vector<std::uint32_t>* SoftPainter::ScaledOf(const Sprite& sprite, co
         scaledAt_.erase(scaled_.back().key);
         scaled_.pop_back();
     }
-    scaled_.push_front({key, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))});
+    scaled_.push_front({key, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)), {}, {}});
     scaledAt_.emplace(key, scaled_.begin());
     scaledBytes_ += bytes;
     ++spritesScaled_;
     across_.Make(picture.width, width, 0, width);
     down_.Make(picture.height, height, 0, height);
-    std::uint32_t* out = scaled_.front().pixels.data();
-    for (int y = 0; y < height; ++y) ScaleRow(picture, static_cast<std::size_t>(y), out + static_cast<std::size_t>(y) * static_cast<std::size_t>(width));
-    return &scaled_.front().pixels;
+    Scaled& made = scaled_.front();
+    made.rowRuns.reserve(static_cast<std::size_t>(height) + 1);
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = made.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        ScaleRow(picture, static_cast<std::size_t>(y), row);
+        // Clear pixels are skipped and opaque ones copied: blending them would give the same.
+        made.rowRuns.push_back(static_cast<std::uint32_t>(made.runs.size()));
+        for (int x = 0; x < width;) {
+            const std::uint32_t a = row[x] >> 24;
+            int end = x + 1;
+            while (end < width && (row[end] >> 24 == 0) == (a == 0) && (row[end] >> 24 == 255u) == (a == 255u)) ++end;
+            if (a != 0) made.runs.push_back({x, end, a == 255u});
+            x = end;
+        }
+    }
+    made.rowRuns.push_back(static_cast<std::uint32_t>(made.runs.size()));
+    return &made;
 }
 
 void SoftPainter::SetSpriteCacheBytes(std::size_t bytes) {
@@ -401,28 +456,17 @@ void SoftPainter::SetSpriteCacheBytes(std::size_t bytes) {
 }
 
 void SoftPainter::BlendRow(std::uint32_t* row, const std::uint32_t* from, int count, const int factors[4]) {
-    if (factors[0] == 255 && factors[1] == 255 && factors[2] == 255 && factors[3] == 255) {
-        for (int x = 0; x < count; ++x) row[x] = Over(row[x], from[x]);
-        return;
-    }
-    if (factors[0] == factors[3] && factors[1] == factors[3] && factors[2] == factors[3]) {
-        const auto a = static_cast<std::uint32_t>(factors[3]);
-        for (int x = 0; x < count; ++x) row[x] = Over(row[x], Times(from[x], a));
-        return;
-    }
-    // A coloured tint: each byte by its channel's factor.
+    if (factors[0] == 255 && factors[1] == 255 && factors[2] == 255 && factors[3] == 255) return OverRow(row, from, count);
+    // Tinted: each byte by its channel's factor, then blended.
     tinted_.resize(static_cast<std::size_t>(count));
-    const auto* in = reinterpret_cast<const std::uint8_t*>(from);
-    auto* out = reinterpret_cast<std::uint8_t*>(tinted_.data());
-    const std::uint32_t k[4] = {static_cast<std::uint32_t>(factors[0]), static_cast<std::uint32_t>(factors[1]),
-                                static_cast<std::uint32_t>(factors[2]), static_cast<std::uint32_t>(factors[3])};
-    for (int x = 0; x < count; ++x) {
-        for (int ch = 0; ch < 4; ++ch) {
-            const auto i = static_cast<std::size_t>(x * 4 + ch);
-            out[i] = static_cast<std::uint8_t>(Div255(in[i] * k[ch]));
-        }
+    const std::uint8_t* in = Bytes(from);
+    std::uint8_t* out = Bytes(tinted_.data());
+    const U16 k[4] = {static_cast<U16>(factors[0]), static_cast<U16>(factors[1]), static_cast<U16>(factors[2]),
+                      static_cast<U16>(factors[3])};
+    for (int i = 0; i < count * 4; i += 4) {
+        for (int ch = 0; ch < 4; ++ch) out[i + ch] = static_cast<std::uint8_t>(Div255w(static_cast<U16>(in[i + ch] * k[ch])));
     }
-    for (int x = 0; x < count; ++x) row[x] = Over(row[x], tinted_[static_cast<std::size_t>(x)]);
+    OverRow(row, tinted_.data(), count);
 }
 
 void SoftPainter::DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint) {
@@ -442,11 +486,24 @@ void SoftPainter::DrawSprite(const Sprite& sprite, const Rect& r, const Color& t
     const auto factor = [ta](float c) { return static_cast<int>(Div255(static_cast<std::uint32_t>(Channel(c) * ta))); };
     const int factors[4] = {factor(tint.r), factor(tint.g), factor(tint.b), ta};
     const int count = area.x1 - area.x0;
-    if (const std::vector<std::uint32_t>* scaled = ScaledOf(sprite, picture, w, h)) {
+    if (const Scaled* scaled = ScaledOf(sprite, picture, w, h)) {
+        const bool plain = factors[0] == 255 && factors[1] == 255 && factors[2] == 255 && factors[3] == 255;
         for (int y = area.y0; y < area.y1; ++y) {
-            const std::uint32_t* from = scaled->data() + static_cast<std::size_t>(y - Y0) * static_cast<std::size_t>(w) +
-                                        static_cast<std::size_t>(area.x0 - X0);
-            BlendRow(pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + area.x0, from, count, factors);
+            const auto sy = static_cast<std::size_t>(y - Y0);
+            const std::uint32_t* from = scaled->pixels.data() + sy * static_cast<std::size_t>(w);
+            std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+            for (std::uint32_t i = scaled->rowRuns[sy]; i < scaled->rowRuns[sy + 1]; ++i) {
+                const Run& run = scaled->runs[i];
+                const int x0 = std::max(area.x0, X0 + run.x0);
+                const int x1 = std::min(area.x1, X0 + run.x1);
+                if (x0 >= x1) continue;
+                const std::uint32_t* source = from + (x0 - X0);
+                if (run.opaque && plain) {
+                    std::copy(source, source + (x1 - x0), row + x0);
+                } else {
+                    BlendRow(row + x0, source, x1 - x0, factors);
+                }
+            }
         }
         return;
     }
@@ -503,7 +560,7 @@ void SoftPainter::DrawText(std::string_view text, const Rect& box, const TextSty
         const int y0 = static_cast<int>(top);
         for (int y = area.y0; y < area.y1; ++y) {
             std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-            CoverSpan(row + area.x0, coverage + static_cast<std::size_t>(y - y0) * maskWidth + static_cast<std::size_t>(area.x0 - x0),
+            MixCover(row + area.x0, coverage + static_cast<std::size_t>(y - y0) * maskWidth + static_cast<std::size_t>(area.x0 - x0),
                       area.x1 - area.x0, colour, alpha);
         }
         return;
@@ -530,7 +587,7 @@ void SoftPainter::DrawText(std::string_view text, const Rect& box, const TextSty
             const int upper = up[i] * (256 - wx) + up[i1] * wx;
             const int lower = down[i] * (256 - wx) + down[i1] * wx;
             const auto a = static_cast<std::uint32_t>((upper * (256 - wy) + lower * wy + 32768) >> 16);
-            row[x] = Over(row[x], Times(colour, Div255(a * alpha)));
+            Mix(row[x], colour, Div255(a * alpha));
         }
     });
 }

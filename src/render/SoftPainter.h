@@ -96,9 +96,17 @@ private:
     struct ScaledHash {
         std::size_t operator()(const ScaledKey& k) const;
     };
+    // A stretch of a scaled sprite's row that is not clear: copied where opaque, else blended.
+    struct Run {
+        int x0 = 0;
+        int x1 = 0;
+        bool opaque = false;
+    };
     struct Scaled {
         ScaledKey key;
         std::vector<std::uint32_t> pixels;  // premultiplied, key.width x key.height
+        std::vector<Run> runs;              // row by row
+        std::vector<std::uint32_t> rowRuns; // where each row's runs begin, and the end
     };
     // A rounded corner's coverage, (size + 1) squared, the last row and column the straight
     // edges beyond it; the other three corners are its mirror images.
@@ -107,6 +115,7 @@ private:
         float width = 0.0f;  // of a border; 0 for a filled panel
         int size = 0;
         std::vector<std::uint8_t> coverage;
+        std::vector<std::uint8_t> mirrored;  // each row's first `size` reversed: the corner on the right
     };
 
     PixelRect Bounds(float x0, float y0, float x1, float y1) const;  // within the clip
@@ -116,7 +125,7 @@ private:
     const Picture& PictureOf(const Sprite& sprite);
     // One row of the picture scaled by the taps across_ and the tap `row` of down_.
     void ScaleRow(const Picture& picture, std::size_t row, std::uint32_t* out);
-    const std::vector<std::uint32_t>* ScaledOf(const Sprite& sprite, const Picture& picture, int width, int height);
+    const Scaled* ScaledOf(const Sprite& sprite, const Picture& picture, int width, int height);
     // Blends a row of premultiplied pixels, tinted by the factors (255 each: untinted).
     void BlendRow(std::uint32_t* row, const std::uint32_t* from, int count, const int factors[4]);
     // Where a text of that extent in units lies in its box.
