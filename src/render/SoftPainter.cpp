@@ -414,8 +414,10 @@ const SoftPainter::Scaled* SoftPainter::ScaledOf(const Sprite& sprite, const Pic
         scaled_.splice(scaled_.begin(), scaled_, it->second);
         return &*it->second;
     }
-    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
-    if (bytes > scaledBudget_ / 4) return nullptr;
+    // In 64 bits: on the page a size_t has 32.
+    const std::uint64_t wanted = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4u;
+    if (wanted > scaledBudget_ / 4) return nullptr;
+    const auto bytes = static_cast<std::size_t>(wanted);
     while (!scaled_.empty() && scaledBytes_ + bytes > scaledBudget_) {
         scaledBytes_ -= scaled_.back().pixels.size() * 4u;
         scaledAt_.erase(scaled_.back().key);
