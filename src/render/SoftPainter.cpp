@@ -44,32 +44,81 @@ std::uint32_t CoverageByte(float coverage) { return static_cast<std::uint32_t>(c
 // x / 255 rounded, for x up to 255 * 255.
 constexpr std::uint32_t Div255(std::uint32_t x) { return (x + 128u + ((x + 128u) >> 8)) >> 8; }
 
-// The blends below work on bytes with sums below 2^16, so compilers do them sixteen bits a lane,
-// many pixels an instruction, and every machine gets the same bytes.
+// The blends below keep two channels in each half of a word (red and blue, green and alpha),
+// whose sums stay below 2^16: two channels an operation even where nothing is vectorised (the
+// page), and compilers vectorise the loops over rows. Integers only, so every machine gets the
+// same bytes.
+constexpr std::uint32_t kLow = 0x00ff00ffu;
+
+// Each half's (x + 128) / 255 of a two-channel sum, rounded: back to two bytes.
+constexpr std::uint32_t Halves(std::uint32_t x) { return ((x + ((x >> 8) & kLow)) >> 8) & kLow; }
+
+// (c * a + d * (255 - a)) / 255 in every channel: an opaque colour over a pixel at a, the
+// colour's channels given as times a already (lit: red and blue, green and alpha).
+constexpr std::uint32_t Lerp(std::uint32_t under, std::uint32_t litRb, std::uint32_t litGa, std::uint32_t keep) {
+    const std::uint32_t rb = (under & kLow) * keep + litRb + 0x00800080u;
+    const std::uint32_t ga = ((under >> 8) & kLow) * keep + litGa + 0x00800080u;
+    return Halves(rb) | Halves(ga) << 8;
+}
+
+// A premultiplied pixel over another. No channel passes 255: each is at most its alpha.
+constexpr std::uint32_t Over(std::uint32_t under, std::uint32_t pixel) {
+    const std::uint32_t keep = 255u - (pixel >> 24);
+    const std::uint32_t rb = (under & kLow) * keep + 0x00800080u;
+    const std::uint32_t ga = ((under >> 8) & kLow) * keep + 0x00800080u;
+    return pixel + (Halves(rb) | Halves(ga) << 8);
+}
+
 std::uint8_t* Bytes(std::uint32_t* pixels) { return reinterpret_cast<std::uint8_t*>(pixels); }
 const std::uint8_t* Bytes(const std::uint32_t* pixels) { return reinterpret_cast<const std::uint8_t*>(pixels); }
 
-using U16 = std::uint16_t;
-
-// x / 255 rounded, for x up to 255 * 255, in sixteen bits.
-inline U16 Div255w(U16 x) {
-    const auto t = static_cast<U16>(x + 128u);
-    return static_cast<U16>((t + (t >> 8)) >> 8);
-}
-
-// (c * a + d * (255 - a)) / 255: a colour byte over a pixel's at a.
-inline std::uint8_t Lerp(U16 lit, std::uint8_t d, U16 keep) {
-    return static_cast<std::uint8_t>(Div255w(static_cast<U16>(lit + static_cast<U16>(d * keep))));
-}
-
 // An opaque colour over a pixel at a (0 to 255).
 void Mix(std::uint32_t& pixel, std::uint32_t colour, std::uint32_t a) {
-    std::uint8_t* d = Bytes(&pixel);
-    const std::uint8_t* c = Bytes(&colour);
-    for (int ch = 0; ch < 4; ++ch) d[ch] = Lerp(static_cast<U16>(c[ch] * a), d[ch], static_cast<U16>(255u - a));
+    pixel = Lerp(pixel, (colour & kLow) * a, ((colour >> 8) & kLow) * a, 255u - a);
 }
 
+#if defined(__wasm__)
+// The page: clang vectorises the words (and, without vectors, each operation still does two
+// channels).
+
 // An opaque colour over a row at a.
+void MixSpan(std::uint32_t* row, int count, std::uint32_t colour, std::uint32_t a) {
+    if (a == 0 || count <= 0) return;
+    if (a >= 255u) {
+        std::fill(row, row + count, colour);
+        return;
+    }
+    const std::uint32_t litRb = (colour & kLow) * a;
+    const std::uint32_t litGa = ((colour >> 8) & kLow) * a;
+    const std::uint32_t keep = 255u - a;
+    for (int x = 0; x < count; ++x) row[x] = Lerp(row[x], litRb, litGa, keep);
+}
+
+// An opaque colour through a row of coverage, times alpha.
+void MixCover(std::uint32_t* row, const std::uint8_t* coverage, int count, std::uint32_t colour, std::uint32_t alpha) {
+    const std::uint32_t rb = colour & kLow;
+    const std::uint32_t ga = (colour >> 8) & kLow;
+    for (int x = 0; x < count; ++x) {
+        const std::uint32_t a = Div255(coverage[x] * alpha);
+        row[x] = Lerp(row[x], rb * a, ga * a, 255u - a);
+    }
+}
+
+// Premultiplied pixels over a row.
+void OverRow(std::uint32_t* row, const std::uint32_t* from, int count) {
+    for (int x = 0; x < count; ++x) row[x] = Over(row[x], from[x]);
+}
+
+#else
+// The desktop: the same sums on bytes, which g++ vectorises sixteen bits a lane (a word's lanes
+// would need multiplies the common x86 lacks).
+using U16 = std::uint16_t;
+
+inline std::uint8_t Div255Byte(U16 x) {
+    const auto t = static_cast<U16>(x + 128u);
+    return static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
+}
+
 void MixSpan(std::uint32_t* row, int count, std::uint32_t colour, std::uint32_t a) {
     if (a == 0 || count <= 0) return;
     if (a >= 255u) {
@@ -82,33 +131,34 @@ void MixSpan(std::uint32_t* row, int count, std::uint32_t colour, std::uint32_t 
     const auto keep = static_cast<U16>(255u - a);
     std::uint8_t* d = Bytes(row);
     for (int i = 0; i < count * 4; i += 4) {
-        for (int ch = 0; ch < 4; ++ch) d[i + ch] = Lerp(lit[ch], d[i + ch], keep);
+        for (int ch = 0; ch < 4; ++ch) d[i + ch] = Div255Byte(static_cast<U16>(lit[ch] + static_cast<U16>(d[i + ch] * keep)));
     }
 }
 
-// An opaque colour through a row of coverage, times alpha.
 void MixCover(std::uint32_t* row, const std::uint8_t* coverage, int count, std::uint32_t colour, std::uint32_t alpha) {
     const std::uint8_t* c = Bytes(&colour);
     std::uint8_t* d = Bytes(row);
     const auto al = static_cast<U16>(alpha);
     for (int x = 0; x < count; ++x) {
-        const U16 a = Div255w(static_cast<U16>(coverage[x] * al));
+        const U16 a = Div255Byte(static_cast<U16>(coverage[x] * al));
         const auto keep = static_cast<U16>(255u - a);
-        for (int ch = 0; ch < 4; ++ch) d[x * 4 + ch] = Lerp(static_cast<U16>(c[ch] * a), d[x * 4 + ch], keep);
+        for (int ch = 0; ch < 4; ++ch) {
+            d[x * 4 + ch] = Div255Byte(static_cast<U16>(static_cast<U16>(c[ch] * a) + static_cast<U16>(d[x * 4 + ch] * keep)));
+        }
     }
 }
 
-// Premultiplied pixels over a row. No channel passes 255: each is at most its alpha.
 void OverRow(std::uint32_t* row, const std::uint32_t* from, int count) {
     std::uint8_t* d = Bytes(row);
     const std::uint8_t* s = Bytes(from);
     for (int x = 0; x < count; ++x) {
         const auto keep = static_cast<U16>(255u - s[x * 4 + 3]);
         for (int ch = 0; ch < 4; ++ch) {
-            d[x * 4 + ch] = static_cast<std::uint8_t>(s[x * 4 + ch] + Div255w(static_cast<U16>(d[x * 4 + ch] * keep)));
+            d[x * 4 + ch] = static_cast<std::uint8_t>(s[x * 4 + ch] + Div255Byte(static_cast<U16>(d[x * 4 + ch] * keep)));
         }
     }
 }
+#endif
 
 // Bilinear weights of the source pixels for a span of target pixels, in 1/256.
 template <class Out>
@@ -463,10 +513,10 @@ void SoftPainter::BlendRow(std::uint32_t* row, const std::uint32_t* from, int co
     tinted_.resize(static_cast<std::size_t>(count));
     const std::uint8_t* in = Bytes(from);
     std::uint8_t* out = Bytes(tinted_.data());
-    const U16 k[4] = {static_cast<U16>(factors[0]), static_cast<U16>(factors[1]), static_cast<U16>(factors[2]),
-                      static_cast<U16>(factors[3])};
+    const std::uint32_t k[4] = {static_cast<std::uint32_t>(factors[0]), static_cast<std::uint32_t>(factors[1]),
+                                static_cast<std::uint32_t>(factors[2]), static_cast<std::uint32_t>(factors[3])};
     for (int i = 0; i < count * 4; i += 4) {
-        for (int ch = 0; ch < 4; ++ch) out[i + ch] = static_cast<std::uint8_t>(Div255w(static_cast<U16>(in[i + ch] * k[ch])));
+        for (int ch = 0; ch < 4; ++ch) out[i + ch] = static_cast<std::uint8_t>(Div255(in[i + ch] * k[ch]));
     }
     OverRow(row, tinted_.data(), count);
 }
