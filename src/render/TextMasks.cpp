@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::size_t kMostFontBytes = 16u << 20;
 constexpr std::size_t kKeepTexts = 256;
+constexpr std::size_t kKeepMeasures = 1024;
 constexpr std::size_t kKeepBytes = 24u << 20;       // masks kept past this go when not drawn lately
 constexpr float kMaxPixelSize = 1024.0f;            // a font size beyond this in pixels draws nothing
 constexpr double kMostMaskPixels = 16.0 * 1024 * 1024;
@@ -82,6 +83,7 @@ TextMasks::Face* TextMasks::FaceOf(bool bold) {
 }
 
 void TextMasks::Lay(const Face& face, std::string_view text, float wrapWidth, float unitsPerFontUnit) {
+    ++laidOut_;
     codepoints_.clear();
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -237,11 +239,23 @@ const TextMasks::Mask* TextMasks::Get(std::string_view text, float size, bool bo
 TextMasks::Extent TextMasks::Measure(std::string_view text, float size, bool bold, float wrapWidth) {
     const Face* face = text.empty() || !Usable(size) ? nullptr : FaceOf(bold);
     if (face == nullptr) return {};
+    if (!Usable(wrapWidth)) wrapWidth = 0.0f;
+    key_.assign(text);
+    key_ += '\0';
+    AppendBytes(key_, size);
+    AppendBytes(key_, wrapWidth);
+    key_ += bold ? 'b' : 'r';
+    if (auto it = measured_.find(std::string_view(key_)); it != measured_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.extent;
+    }
     const float units = face->UnitsPer(size);
-    Lay(*face, text, Usable(wrapWidth) ? wrapWidth : 0.0f, units);
+    Lay(*face, text, wrapWidth, units);
     float widest = 0.0f;
     for (const Line& line : lines_) widest = std::fmax(widest, line.width);
-    return {widest * units, (face->LineHeight() + face->LineStep() * static_cast<float>(lines_.size() - 1)) * units};
+    const Extent extent{widest * units, (face->LineHeight() + face->LineStep() * static_cast<float>(lines_.size() - 1)) * units};
+    measured_.emplace(key_, Measured{extent, frame_});
+    return extent;
 }
 
 float TextMasks::Width(std::string_view text, float size, bool bold) {
@@ -261,6 +275,9 @@ void TextMasks::EndFrame() {
             keptBytes_ -= entry.second.coverage.size();
             return true;
         });
+    }
+    if (measured_.size() > kKeepMeasures) {
+        std::erase_if(measured_, [this](const auto& entry) { return entry.second.lastUsed + 1 < frame_; });
     }
     ++frame_;
 }

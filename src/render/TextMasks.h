@@ -44,12 +44,14 @@ public:
     // aligned within the widest. Null when nothing is drawn (an empty text, no font).
     const Mask* Get(std::string_view text, float size, bool bold, TextAlign align, float wrapWidth, float scale);
     // Where Get would lay the text out, in canvas units; nothing for an empty text or no font.
+    // Kept like the masks, so a text recorded every frame is laid out once.
     Extent Measure(std::string_view text, float size, bool bold, float wrapWidth);
     // The width in canvas units of the text on one line, spaces at its end included.
     float Width(std::string_view text, float size, bool bold);
     // Ends a drawn frame: once many texts are kept, those not drawn lately go.
     void EndFrame();
     std::uint64_t rasterised() const { return rasterised_; }
+    std::uint64_t laidOut() const { return laidOut_; }
     std::size_t keptBytes() const { return keptBytes_; }
 
 private:
@@ -76,7 +78,13 @@ private:
     bool searched_ = false;
     std::string files_[2];
     bool reportedMissingFont_ = false;
+    struct Measured {
+        Extent extent;
+        std::uint64_t lastUsed = 0;
+    };
+
     std::unordered_map<std::string, Mask, KeyHash, std::equal_to<>> masks_;
+    std::unordered_map<std::string, Measured, KeyHash, std::equal_to<>> measured_;
     std::size_t keptBytes_ = 0;
     std::string key_;
     std::vector<char32_t> codepoints_;
@@ -85,6 +93,7 @@ private:
     std::vector<std::uint8_t> glyph_;
     std::uint64_t frame_ = 1;
     std::uint64_t rasterised_ = 0;
+    std::uint64_t laidOut_ = 0;
 };
 
 }  // namespace tf

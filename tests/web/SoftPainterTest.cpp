@@ -236,6 +236,17 @@ TEST_F(SoftPainterTest, TextsDrawWithinTheirBoundsAndWrap) {
     EXPECT_GT(Drawn(x0, y0, x1, y1), 100);
     EXPECT_EQ(Drawn(0, 0, 540, 960), Drawn(x0, y0, x1, y1)) << "nothing outside the bounds";
     EXPECT_NEAR(bounds.x + bounds.w * 0.5f, 270.0f, 1.0f) << "centred";
+    // Drawn and measured again, as every frame does: laid out and rasterised no more.
+    painter_.EndFrame();
+    const std::uint64_t laidOut = painter_.texts().laidOut();
+    const std::uint64_t rasterised = painter_.texts().rasterised();
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(painter_.TextBounds("Gold: 1234", box, style).w, bounds.w);
+        painter_.DrawText("Gold: 1234", box, style);
+        painter_.EndFrame();
+    }
+    EXPECT_EQ(painter_.texts().laidOut(), laidOut);
+    EXPECT_EQ(painter_.texts().rasterised(), rasterised);
     EXPECT_LT(painter_.TextWidth("Gold: 1", style), painter_.TextWidth("Gold: 1234", style));
     EXPECT_GT(painter_.TextWidth("ab ", style), painter_.TextWidth("ab", style)) << "a trailing space moves the caret";
     EXPECT_GT(painter_.TextWidth("Gold", {24.0f, true, {}}), painter_.TextWidth("Gold", {24.0f, false, {}}));
