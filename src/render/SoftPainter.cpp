@@ -467,15 +467,8 @@ const SoftPainter::Scaled* SoftPainter::ScaledOf(const Sprite& sprite, const Pic
     // In 64 bits: on the page a size_t has 32.
     const std::uint64_t wanted = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4u;
     if (wanted > scaledBudget_ / 4) return nullptr;
-    const auto bytes = static_cast<std::size_t>(wanted);
-    while (!scaled_.empty() && scaledBytes_ + bytes > scaledBudget_) {
-        scaledBytes_ -= scaled_.back().pixels.size() * 4u;
-        scaledAt_.erase(scaled_.back().key);
-        scaled_.pop_back();
-    }
-    scaled_.push_front({key, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)), {}, {}});
+    scaled_.push_front({key, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)), {}, {}, 0});
     scaledAt_.emplace(key, scaled_.begin());
-    scaledBytes_ += bytes;
     ++spritesScaled_;
     across_.Make(picture.width, width, 0, width);
     down_.Make(picture.height, height, 0, height);
@@ -495,16 +488,24 @@ const SoftPainter::Scaled* SoftPainter::ScaledOf(const Sprite& sprite, const Pic
         }
     }
     made.rowRuns.push_back(static_cast<std::uint32_t>(made.runs.size()));
+    made.bytes = made.pixels.size() * sizeof(std::uint32_t) + made.runs.size() * sizeof(Run) +
+                 made.rowRuns.size() * sizeof(std::uint32_t);
+    scaledBytes_ += made.bytes;
+    KeepScaled(scaledBudget_, 1);  // the older ones make room for it
     return &made;
+}
+
+void SoftPainter::KeepScaled(std::size_t bytes, std::size_t least) {
+    while (scaled_.size() > least && scaledBytes_ > bytes) {
+        scaledBytes_ -= scaled_.back().bytes;
+        scaledAt_.erase(scaled_.back().key);
+        scaled_.pop_back();
+    }
 }
 
 void SoftPainter::SetSpriteCacheBytes(std::size_t bytes) {
     scaledBudget_ = bytes;
-    while (!scaled_.empty() && scaledBytes_ > scaledBudget_) {
-        scaledBytes_ -= scaled_.back().pixels.size() * 4u;
-        scaledAt_.erase(scaled_.back().key);
-        scaled_.pop_back();
-    }
+    KeepScaled(bytes, 0);
 }
 
 void SoftPainter::BlendRow(std::uint32_t* row, const std::uint32_t* from, int count, const int factors[4]) {

@@ -39,7 +39,6 @@ public:
     // it, centred, bars around.
     void FitTo(int width, int height, float canvasHeight = kCanvasHeight);
     float canvasHeight() const { return canvasHeight_; }
-    float scale() const { return scale_; }
     void ToCanvas(float px, float py, float& x, float& y) const;
     Rect ToPixels(const Rect& r) const;
 
@@ -56,8 +55,8 @@ public:
     const std::uint8_t* pixels() const { return reinterpret_cast<const std::uint8_t*>(pixels_.data()); }
     TextMasks& texts() { return texts_; }
 
-    // At most this many bytes of scaled sprites are kept; a sprite too large for a quarter of
-    // them is scaled as it is drawn, every time.
+    // At most this many bytes of scaled sprites (their pixels and stretches) are kept; a sprite
+    // too large for a quarter of them is scaled as it is drawn, every time.
     void SetSpriteCacheBytes(std::size_t bytes);
     std::size_t spriteCacheBytes() const { return scaledBytes_; }
     // How many times a sprite was scaled to a size (into the cache or as drawn).
@@ -107,6 +106,7 @@ private:
         std::vector<std::uint32_t> pixels;  // premultiplied, key.width x key.height
         std::vector<Run> runs;              // row by row
         std::vector<std::uint32_t> rowRuns; // where each row's runs begin, and the end
+        std::size_t bytes = 0;              // all it holds
     };
     // A rounded corner's coverage, (size + 1) squared, the last row and column the straight
     // edges beyond it; the other three corners are its mirror images.
@@ -126,6 +126,9 @@ private:
     // One row of the picture scaled by the taps across_ and the tap `row` of down_.
     void ScaleRow(const Picture& picture, std::size_t row, std::uint32_t* out);
     const Scaled* ScaledOf(const Sprite& sprite, const Picture& picture, int width, int height);
+    // Lets the least recently drawn scaled sprites go until no more than `bytes` are kept, or
+    // only the `least` most recent.
+    void KeepScaled(std::size_t bytes, std::size_t least);
     // Blends a row of premultiplied pixels, tinted by the factors (255 each: untinted).
     void BlendRow(std::uint32_t* row, const std::uint32_t* from, int count, const int factors[4]);
     // Where a text of that extent in units lies in its box.
