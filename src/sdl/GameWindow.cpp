@@ -162,12 +162,15 @@ void GameWindow::Present() {
         SDL_UpdateTexture(texture_, &r, pixels + first, pitch);
     }
     if (keepsPixels_ && !mustPresent_) {
-        // The window's pixels hold the last frame: only the changed parts are copied over it.
+        // The window's pixels hold the last frame: only the changed parts are copied over it, and
+        // only they go to the display server (the renderer's present would send the whole window).
         for (const SDL_Rect& r : updated_) SDL_RenderCopy(renderer_, texture_, &r, &r);
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window_, updated_.data(), static_cast<int>(updated_.size()));
     } else {
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
     }
-    SDL_RenderPresent(renderer_);
     updated_.clear();
     mustPresent_ = false;
 }
