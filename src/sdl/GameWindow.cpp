@@ -148,7 +148,10 @@ void GameWindow::DrawChangedParts(DrawList& list, SoftPainter& painter, std::vec
 }
 
 void GameWindow::Present() {
-    if (texture_ == nullptr) return;
+    if (texture_ == nullptr) {
+        updated_.clear();
+        return;
+    }
     if (mustPresent_) {
         updated_.assign(1, {0, 0, painter_.width(), painter_.height()});
     } else if (updated_.empty()) {
