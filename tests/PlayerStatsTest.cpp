@@ -86,7 +86,7 @@ TEST_F(PlayerStatsTest, AnItemWornAtLevelZeroContributesItsStoredValue) {
     Frame();
     EXPECT_EQ(p->playerAttack, 1);
     p->gold = 1000;
-    Get<Upgrades>("Upgrades").HeavyHelmateClicked();
+    Get<Upgrades>("Upgrades").Buy(PurchaseOf(Equipment::HeavyHelmet));
     Frame();
     EXPECT_EQ(p->playerAttack, 12);
 }
@@ -139,7 +139,7 @@ TEST_F(PlayerStatsTest, TheWornMaceIsTheWeaponTermOfTheAttack) {
     EXPECT_EQ(p->playerAttack, 2);
     EXPECT_EQ(p->swordStoredValue, 0);
     p->gold = 10;
-    Get<Upgrades>("Upgrades").MaceClicked();
+    Get<Upgrades>("Upgrades").Buy(PurchaseOf(Equipment::Mace));
     Frame();
     EXPECT_NEAR(p->playerAttack, 2.09, 1e-12);
     p->maceEquiped = false;

@@ -5,9 +5,12 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "TestSupport.h"
+#include "app/NameLookup.h"
 #include "economy/Upgrades.h"
 #include "state/CureencyConverter.h"
 #include "state/EquipmentTable.h"
@@ -34,7 +37,6 @@ protected:
         p = &Get<Player>("Player");
     }
     bool Saved() const { return std::filesystem::exists(SaveSystem::SavePath(engine)); }
-    void Call(void (Upgrades::*op)()) { (u->*op)(); }
     Upgrades* u = nullptr;
     Player* p = nullptr;
 };
@@ -42,7 +44,7 @@ protected:
 struct PurchaseCase {
     const char* name;
     std::function<void(Player&)> setUp;  // wears the variant and gives exactly the price
-    void (Upgrades::*op)();
+    Purchase op;
     double Player::*currency;
     double Player::*level;
 };
@@ -53,7 +55,7 @@ class ExactPriceTest : public UpgradesTest, public ::testing::WithParamInterface
 TEST_P(ExactPriceTest, BuysLeavingNoneOfTheCurrencyAndSaves) {
     const PurchaseCase& c = GetParam();
     c.setUp(*p);
-    Call(c.op);
+    u->Buy(c.op);
     EXPECT_EQ(p->*c.currency, 0);
     EXPECT_EQ(p->*c.level, 1);
     EXPECT_TRUE(Saved());
@@ -61,25 +63,25 @@ TEST_P(ExactPriceTest, BuysLeavingNoneOfTheCurrencyAndSaves) {
 
 INSTANTIATE_TEST_SUITE_P(
     Purchases, ExactPriceTest,
-    ::testing::Values(PurchaseCase{"GoldMine", [](Player& pl) { pl.gold = 10; }, &Upgrades::GoldMineClicked,
-                                   &Player::gold, &Player::goldMineLevel},
+    ::testing::Values(PurchaseCase{"GoldMine", [](Player& pl) { pl.gold = 10; }, Purchase::GoldMine, &Player::gold,
+                                   &Player::goldMineLevel},
                       PurchaseCase{"Sword", [](Player& pl) { pl.swordEquiped = true, pl.gold = 10; },
-                                   &Upgrades::SwordClicked, &Player::gold, &Player::swordLevel},
+                                   PurchaseOf(Equipment::Sword), &Player::gold, &Player::swordLevel},
                       PurchaseCase{"MediumHelmet", [](Player& pl) { pl.mediumHelmetEquiped = true, pl.gold = 1000; },
-                                   &Upgrades::MediumHelmateClicked, &Player::gold, &Player::mediumHelmetLevel},
+                                   PurchaseOf(Equipment::MediumHelmet), &Player::gold, &Player::mediumHelmetLevel},
                       PurchaseCase{"MortalNecklace",
                                    [](Player& pl) { pl.mortalNecklaceEquiped = true, pl.gold = 1e12; },
-                                   &Upgrades::MortalNecklaceClicked, &Player::gold, &Player::mortalNecklaceLevel},
+                                   PurchaseOf(Equipment::MortalNecklace), &Player::gold, &Player::mortalNecklaceLevel},
                       PurchaseCase{"Mace", [](Player& pl) { pl.maceEquiped = true, pl.gold = 10; },
-                                   &Upgrades::MaceClicked, &Player::gold, &Player::maceLevel},
-                      PurchaseCase{"HavensWrit", [](Player& pl) { pl.diamond = 7000; }, &Upgrades::HavensWritClicked,
+                                   PurchaseOf(Equipment::Mace), &Player::gold, &Player::maceLevel},
+                      PurchaseCase{"HavensWrit", [](Player& pl) { pl.diamond = 7000; }, Purchase::HavensWrit,
                                    &Player::diamond, &Player::havensWritLevel}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct RefusedCase {
     const char* name;
     std::function<void(Player&)> setUp;
-    void (Upgrades::*op)();
+    Purchase op;
 };
 
 class RefusedTest : public UpgradesTest, public ::testing::WithParamInterface<RefusedCase> {};
@@ -92,7 +94,7 @@ TEST_P(RefusedTest, ChangesNothingWritesNoLabelAndSavesNothing) {
                      u->helmatePriceText, u->bookOfLifeLevelText, u->offlineGoldText}) {
         l->SetText("untouched");
     }
-    Call(c.op);
+    u->Buy(c.op);
     for (const PlayerField& f : PlayerFields()) {
         std::visit([&](auto member) { EXPECT_TRUE(before.*member == p->*member) << f.name; }, f.member);
     }
@@ -105,16 +107,68 @@ TEST_P(RefusedTest, ChangesNothingWritesNoLabelAndSavesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Purchases, RefusedTest,
-    ::testing::Values(
-        RefusedCase{"MineOneShort", [](Player& pl) { pl.gold = 9; }, &Upgrades::GoldMineClicked},
-        RefusedCase{"SwordOneShort", [](Player& pl) { pl.swordEquiped = true, pl.gold = 9; }, &Upgrades::SwordClicked},
-        RefusedCase{"HelmetNotWorn", [](Player& pl) { pl.lightHelmetEquiped = true, pl.gold = 1e9; },
-                    &Upgrades::HeavyHelmateClicked},
-        RefusedCase{"MaceNotWorn", [](Player& pl) { pl.swordEquiped = true, pl.gold = 1e9; }, &Upgrades::MaceClicked},
-        RefusedCase{"MaceOneShort", [](Player& pl) { pl.maceEquiped = true, pl.gold = 9; }, &Upgrades::MaceClicked},
-        RefusedCase{"RelicOneDiamondShort", [](Player& pl) { pl.diamond = 99, pl.gold = 1e9; },
-                    &Upgrades::BooksOfLifeClicked}),
+    ::testing::Values(RefusedCase{"MineOneShort", [](Player& pl) { pl.gold = 9; }, Purchase::GoldMine},
+                      RefusedCase{"SwordOneShort", [](Player& pl) { pl.swordEquiped = true, pl.gold = 9; },
+                                  PurchaseOf(Equipment::Sword)},
+                      RefusedCase{"HelmetNotWorn", [](Player& pl) { pl.lightHelmetEquiped = true, pl.gold = 1e9; },
+                                  PurchaseOf(Equipment::HeavyHelmet)},
+                      RefusedCase{"MaceNotWorn", [](Player& pl) { pl.swordEquiped = true, pl.gold = 1e9; },
+                                  PurchaseOf(Equipment::Mace)},
+                      RefusedCase{"MaceOneShort", [](Player& pl) { pl.maceEquiped = true, pl.gold = 9; },
+                                  PurchaseOf(Equipment::Mace)},
+                      RefusedCase{"RelicOneDiamondShort", [](Player& pl) { pl.diamond = 99, pl.gold = 1e9; },
+                                  Purchase::BookOfLife}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Scripts buy by the operations' names, the save file's spellings: each name buys one level of
+// its own item and of nothing else.
+TEST_F(UpgradesTest, EachOperationNameBuysItsOwnItem) {
+    const std::pair<std::string_view, std::string_view> named[] = {
+        {"GoldMineClicked", "goldMineLevel"},
+        {"SwordClicked", "swordLevel"},
+        {"StaffClicked", "staffLevel"},
+        {"BowClicked", "bowLevel"},
+        {"MaceClicked", "maceLevel"},
+        {"LightHelmateClicked", "lightHelmetLevel"},
+        {"MediumHelmateClicked", "mediumHelmetLevel"},
+        {"HeavyHelmateClicked", "heavyHelmetLevel"},
+        {"LightArmorClicked", "lightArmorLevel"},
+        {"MediumArmorClicked", "mediumArmorLevel"},
+        {"HeavyArmorClicked", "heavyArmorLevel"},
+        {"LightShieldClicked", "lightShieldLevel"},
+        {"MediumShieldClicked", "mediumShieldLevel"},
+        {"HeavyShieldClicked", "heavyShieldLevel"},
+        {"LightGlovesClicked", "lightGlovesLevel"},
+        {"MediumGlovesClicked", "mediumGlovesLevel"},
+        {"HeavyGlovesClicked", "heavyGlovesLevel"},
+        {"LightBootsClicked", "lightBootsLevel"},
+        {"MediumBootsClicked", "mediumBootsLevel"},
+        {"HeavyBootsClicked", "heavyBootsLevel"},
+        {"GoldRingClicked", "goldRingLevel"},
+        {"BloodRingClicked", "bloodRingLevel"},
+        {"EarthRingClicked", "earthRingLevel"},
+        {"MortalNecklaceClicked", "mortalNecklaceLevel"},
+        {"DeathNecklaceClicked", "deathNecklaceLevel"},
+        {"SeaNecklaceClicked", "seaNecklaceLevel"},
+        {"BooksOfLifeClicked", "bookOfLifeLevel"},
+        {"FireGodPillClicked", "fireGodPillLevel"},
+        {"ScrollOfSinsClicked", "scrollOfSinsLevel"},
+        {"HavensWritClicked", "havensWritLevel"},
+    };
+    for (const EquipmentVariant& v : EquipmentTable()) p->*v.equiped = true;
+    p->gold = 1e300;
+    p->diamond = 1e300;
+    for (const auto& [operation, level] : named) {
+        const Player before = *p;
+        std::string error;
+        ASSERT_TRUE(CallOperation(engine, "Upgrades." + std::string(operation), error)) << error;
+        for (const PlayerField& f : PlayerFields()) {
+            if (!f.name.ends_with("Level")) continue;
+            const auto member = std::get<double Player::*>(f.member);
+            EXPECT_EQ(p->*member - before.*member, f.name == level ? 1 : 0) << operation << " " << f.name;
+        }
+    }
+}
 
 TEST_F(UpgradesTest, SwordLevelsCostTenFourteenAndNineteenPointSix) {
     p->swordEquiped = true;
@@ -122,7 +176,7 @@ TEST_F(UpgradesTest, SwordLevelsCostTenFourteenAndNineteenPointSix) {
     const double expectedCost[] = {10, 14, 19.6};
     for (double cost : expectedCost) {
         const double gold = p->gold;
-        u->SwordClicked();
+        u->Buy(PurchaseOf(Equipment::Sword));
         EXPECT_NEAR(gold - p->gold, cost, 1e-9);
     }
     EXPECT_NEAR(p->sword, 1.728, 1e-12);
@@ -138,7 +192,7 @@ TEST_F(UpgradesTest, GoldMineLevelsDoubleThePriceAndRaiseTheIncome) {
     const double expectedIncome[] = {1.2, 1.44, 1.728};
     for (int i = 0; i < 3; ++i) {
         const double gold = p->gold;
-        u->GoldMineClicked();
+        u->Buy(Purchase::GoldMine);
         EXPECT_EQ(gold - p->gold, expectedCost[i]);
         EXPECT_NEAR(p->goldPerSec, expectedIncome[i], 1e-12);
     }
@@ -152,11 +206,11 @@ TEST_F(UpgradesTest, GoldMineLevelsDoubleThePriceAndRaiseTheIncome) {
 TEST_F(UpgradesTest, OnlyGoldPerClickItemsAddTheirNewValueToTheTapAtOnce) {
     p->gold = 1e6;
     p->staffEquiped = true;
-    u->StaffClicked();
+    u->Buy(PurchaseOf(Equipment::Staff));
     EXPECT_NEAR(p->goldPerClick, 2.2, 1e-12);  // 1 + the staff's new 1.2
     p->mediumArmorEquiped = p->heavyArmorEquiped = true;
-    u->MediumArmorClicked();
-    u->HeavyArmorClicked();
+    u->Buy(PurchaseOf(Equipment::MediumArmor));
+    u->Buy(PurchaseOf(Equipment::HeavyArmor));
     EXPECT_NEAR(p->goldPerClick, 2.2, 1e-12);
     EXPECT_EQ(p->mediumArmor, 120);
     EXPECT_EQ(p->heavyArmor, 120);
@@ -165,23 +219,21 @@ TEST_F(UpgradesTest, OnlyGoldPerClickItemsAddTheirNewValueToTheTapAtOnce) {
 
 TEST_F(UpgradesTest, RelicValuesRiseByTwoWhilePricesDouble) {
     struct Relic {
-        void (Upgrades::*op)();
+        Purchase op;
         double Player::*price;
         double Player::*value;
         Label* Upgrades::*levelText;
     };
     const Relic relics[] = {
-        {&Upgrades::FireGodPillClicked, &Player::fireGodPillPrice, &Player::fireGodPill,
-         &Upgrades::fireGodPillLevelText},
-        {&Upgrades::ScrollOfSinsClicked, &Player::scrollOfSinsPrice, &Player::scrollOfSins,
-         &Upgrades::scrollOfSinsLevelText},
-        {&Upgrades::HavensWritClicked, &Player::havensWritPrice, &Player::havensWrit, &Upgrades::havensWritLevelText},
+        {Purchase::FireGodPill, &Player::fireGodPillPrice, &Player::fireGodPill, &Upgrades::fireGodPillLevelText},
+        {Purchase::ScrollOfSins, &Player::scrollOfSinsPrice, &Player::scrollOfSins, &Upgrades::scrollOfSinsLevelText},
+        {Purchase::HavensWrit, &Player::havensWritPrice, &Player::havensWrit, &Upgrades::havensWritLevelText},
     };
     for (const Relic& r : relics) {
         const double start = p->*r.price;
         p->diamond = start * 7;  // exactly three purchases: 1 + 2 + 4 times the price
         for (double value : {3.0, 5.0, 7.0}) {
-            Call(r.op);
+            u->Buy(r.op);
             EXPECT_EQ(p->*r.value, value);
         }
         EXPECT_EQ(p->diamond, 0);
@@ -194,11 +246,11 @@ TEST_F(UpgradesTest, RelicValuesRiseByTwoWhilePricesDouble) {
 TEST_F(UpgradesTest, BookOfLifeMultipliesTheOfflineRateNotItsValue) {
     p->diamond = 300;
     p->offlineGold = 0;
-    u->BooksOfLifeClicked();
+    u->Buy(Purchase::BookOfLife);
     EXPECT_EQ(p->offlineGold, 0);  // nothing to multiply
     EXPECT_EQ(u->offlineGoldText->text(), "OFFLINE GOLD: 0");
     p->offlineGold = 1000;
-    u->BooksOfLifeClicked();
+    u->Buy(Purchase::BookOfLife);
     EXPECT_NEAR(p->offlineGold, 1700, 1e-9);
     EXPECT_EQ(p->bookOfLife, 1);
     EXPECT_EQ(p->bookOfLifePrice, 400);
@@ -210,7 +262,7 @@ TEST_F(UpgradesTest, MaceHasItsOwnFactorsAndAddsToTheAttack) {
     p->maceEquiped = true;
     p->gold = 100;
     p->playerAttack = 5;
-    u->MaceClicked();
+    u->Buy(PurchaseOf(Equipment::Mace));
     EXPECT_EQ(p->gold, 90);
     EXPECT_NEAR(p->macePrice, 10.8, 1e-12);
     EXPECT_NEAR(p->mace, 1.09, 1e-12);
@@ -240,7 +292,7 @@ class RowButtonTest : public UpgradesTest, public ::testing::WithParamInterface<
 // gold-per-click variants add theirs to the tap.
 TEST_P(RowButtonTest, BuysTheWornVariantWithItsRoutine) {
     const EquipmentVariant& v = GetParam();
-    const Upgrades::Row& row = Upgrades::RowOf(v.kind);
+    const Upgrades::Row& row = Upgrades::RowAt(RowOf(v.kind));
     const bool mace = v.id == Equipment::Mace;
     const double priceFactor = mace ? 1.08 : 1.4;
     const double valueFactor = mace ? 1.09 : 1.2;
@@ -255,22 +307,22 @@ TEST_P(RowButtonTest, BuysTheWornVariantWithItsRoutine) {
     const std::string priceText = CureencyConverter::Instance()->GetCurrencyIntoString(price, false, false);
 
     // The row shows the worn variant and its tint follows that variant's price.
-    (u->*row.levelText)->SetText("scene text");
-    (u->*row.priceText)->SetText("scene text");
+    (u->*row.levelText.member)->SetText("scene text");
+    (u->*row.priceText.member)->SetText("scene text");
     p->gold = price / 2;
     Frame();
-    EXPECT_EQ((u->*row.image)->tint(), kGrey);
-    EXPECT_EQ((u->*row.levelText)->text(), "Lv0");
-    EXPECT_EQ((u->*row.priceText)->text(), priceText);
+    EXPECT_EQ((u->*row.image.member)->tint(), kGrey);
+    EXPECT_EQ((u->*row.levelText.member)->text(), "Lv0");
+    EXPECT_EQ((u->*row.priceText.member)->text(), priceText);
     p->gold = 3 * price;
     Frame();
-    EXPECT_EQ((u->*row.image)->tint(), kWhite);
+    EXPECT_EQ((u->*row.image.member)->tint(), kWhite);
 
     p->goldPerClick = 5;
     p->playerAttack = 7;
     const double before = addsTo != nullptr ? p->*addsTo : 0;
 
-    EXPECT_TRUE((u->*row.image)->gameObject().GetElement<Button>()->Press());
+    EXPECT_TRUE((u->*row.image.member)->gameObject().GetElement<Button>()->Press());
 
     EXPECT_EQ(p->gold, 2 * price);
     EXPECT_EQ(p->*v.price, price * priceFactor);
@@ -281,8 +333,8 @@ TEST_P(RowButtonTest, BuysTheWornVariantWithItsRoutine) {
     }
     EXPECT_EQ(levels, 1);
     EXPECT_EQ(p->*v.level, 1);
-    EXPECT_EQ((u->*row.levelText)->text(), "Lv1");
-    EXPECT_EQ((u->*row.priceText)->text(),
+    EXPECT_EQ((u->*row.levelText.member)->text(), "Lv1");
+    EXPECT_EQ((u->*row.priceText.member)->text(),
               CureencyConverter::Instance()->GetCurrencyIntoString(price * priceFactor, false, false));
     EXPECT_EQ(p->goldPerClick, addsTo == &Player::goldPerClick ? before + value * valueFactor : 5);
     EXPECT_EQ(p->playerAttack, addsTo == &Player::playerAttack ? before + value * valueFactor : 7);
@@ -302,8 +354,8 @@ TEST_F(UpgradesTest, FactorsApplyAtEveryPurchase) {
     double staff = 1;
     double income = 1;
     for (int i = 0; i < 60; ++i) {
-        u->StaffClicked();
-        u->GoldMineClicked();
+        u->Buy(PurchaseOf(Equipment::Staff));
+        u->Buy(Purchase::GoldMine);
         price *= 1.4;
         staff *= 1.2;
         income *= 1.2;
@@ -324,10 +376,10 @@ TEST_F(UpgradesTest, AnAmountOrPriceThatIsNotANumberNeverBuys) {
     p->diamond = inf;
     p->fireGodPillPrice = inf;
     p->havensWritPrice = nan;
-    u->SwordClicked();
-    u->GoldMineClicked();
-    u->FireGodPillClicked();
-    u->HavensWritClicked();
+    u->Buy(PurchaseOf(Equipment::Sword));
+    u->Buy(Purchase::GoldMine);
+    u->Buy(Purchase::FireGodPill);
+    u->Buy(Purchase::HavensWrit);
     EXPECT_EQ(p->swordLevel + p->goldMineLevel + p->fireGodPillLevel + p->havensWritLevel, 0);
     EXPECT_EQ(p->diamond, inf);
     EXPECT_FALSE(Saved());

@@ -2,9 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
-#include "engine/Elements.h"
 #include "base/NumberText.h"
+#include "engine/Elements.h"
 #include "state/CureencyConverter.h"
 #include "state/EquipmentTable.h"
 #include "state/Player.h"
@@ -13,18 +14,58 @@ namespace tf {
 
 namespace {
 
+using P = Purchase;
+using E = Equipment;
+constexpr Purchase Of(Equipment item) { return PurchaseOf(item); }
+
+// The names scripts know the shop by, with the spellings the save file's game gave them: here
+// and nowhere else. The purchases are listed as the shop lists them.
+namespace names {
+constexpr std::string_view kClass = "Upgrades";
+constexpr std::string_view kCheckButtonColor = "CheckButtonColor";
+
+struct Operation {
+    std::string_view name;
+    Purchase purchase;
+};
+
+constexpr Operation kPurchases[] = {
+    {"GoldMineClicked", P::GoldMine},
+    {"SwordClicked", Of(E::Sword)},
+    {"StaffClicked", Of(E::Staff)},
+    {"BowClicked", Of(E::Bow)},
+    {"MaceClicked", Of(E::Mace)},
+    {"LightHelmateClicked", Of(E::LightHelmet)},
+    {"MediumHelmateClicked", Of(E::MediumHelmet)},
+    {"HeavyHelmateClicked", Of(E::HeavyHelmet)},
+    {"LightArmorClicked", Of(E::LightArmor)},
+    {"MediumArmorClicked", Of(E::MediumArmor)},
+    {"HeavyArmorClicked", Of(E::HeavyArmor)},
+    {"LightShieldClicked", Of(E::LightShield)},
+    {"MediumShieldClicked", Of(E::MediumShield)},
+    {"HeavyShieldClicked", Of(E::HeavyShield)},
+    {"LightGlovesClicked", Of(E::LightGloves)},
+    {"MediumGlovesClicked", Of(E::MediumGloves)},
+    {"HeavyGlovesClicked", Of(E::HeavyGloves)},
+    {"LightBootsClicked", Of(E::LightBoots)},
+    {"MediumBootsClicked", Of(E::MediumBoots)},
+    {"HeavyBootsClicked", Of(E::HeavyBoots)},
+    {"GoldRingClicked", Of(E::GoldRing)},
+    {"BloodRingClicked", Of(E::BloodRing)},
+    {"EarthRingClicked", Of(E::EarthRing)},
+    {"MortalNecklaceClicked", Of(E::MortalNecklace)},
+    {"DeathNecklaceClicked", Of(E::DeathNecklace)},
+    {"SeaNecklaceClicked", Of(E::SeaNecklace)},
+    {"BooksOfLifeClicked", P::BookOfLife},
+    {"FireGodPillClicked", P::FireGodPill},
+    {"ScrollOfSinsClicked", P::ScrollOfSins},
+    {"HavensWritClicked", P::HavensWrit},
+};
+static_assert(std::size(kPurchases) == kPurchaseCount);
+}  // namespace names
+
 constexpr Color kAffordable{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kTooDear{0.5f, 0.5f, 0.5f, 1.0f};
-
-constexpr double kMinePriceFactor = 2.0;
-constexpr double kMineFactor = 1.2;
-constexpr double kGearPriceFactor = 1.4;
-constexpr double kGearFactor = 1.2;
-constexpr double kMacePriceFactor = 1.08;
-constexpr double kMaceFactor = 1.09;
-constexpr double kRelicPriceFactor = 2.0;
-constexpr double kBookOfLifeFactor = 1.7;
-constexpr double kRelicStep = 2.0;
 
 // A price is met by an amount at least equal to it. A damaged save can hold amounts that are not
 // numbers or infinite prices: those are never met, so a purchase cannot turn the currency into
@@ -33,59 +74,12 @@ bool Affords(double amount, double price) { return std::isfinite(price) && amoun
 
 const Color& Tint(double amount, double price) { return Affords(amount, price) ? kAffordable : kTooDear; }
 
-using Routine = void (Upgrades::*)(double&, bool&, double&, double&, Label&, Label&);
-
-// The shared routine that buys a variant, by the statistic its value feeds.
-constexpr Routine RoutineFor(Statistic feeds) {
-    switch (feeds) {
-        case Statistic::Attack: return &Upgrades::CheckButtonPressedForAttack;
-        case Statistic::MonsterGold: return &Upgrades::CheckButtonPressedForMonsterGold;
-        case Statistic::GoldPerClick: return &Upgrades::CheckButtonPressedForGoldPerClick;
-    }
-    return nullptr;
+// The forms of the rows' texts: a level, a price, and the two amounts named in their label.
+void LevelAmount(std::string& text, double level) {
+    text += "Lv";
+    AppendDefault(text, level);
 }
 
-// Indexed by kind.
-constexpr Upgrades::Row kRows[kEquipmentKindCount] = {
-    {&Upgrades::weponsLevelText, &Upgrades::weponsPriceText, &Upgrades::weponsButtonImage},
-    {&Upgrades::helmateLevelText, &Upgrades::helmatePriceText, &Upgrades::helmateButtonImage},
-    {&Upgrades::armorsLevelText, &Upgrades::armorsPriceText, &Upgrades::armorsButtonImage},
-    {&Upgrades::shieldsLevelText, &Upgrades::shieldsPriceText, &Upgrades::shieldsButtonImage},
-    {&Upgrades::glovesLevelText, &Upgrades::glovesPriceText, &Upgrades::glovesButtonImage},
-    {&Upgrades::bootsLevelText, &Upgrades::bootsPriceText, &Upgrades::bootsButtonImage},
-    {&Upgrades::ringsLevelText, &Upgrades::ringsPriceText, &Upgrades::ringsButtonImage},
-    {&Upgrades::necklaceLevelText, &Upgrades::necklacePriceText, &Upgrades::necklaceButtonImage},
-};
-
-// The labels show the first worn variant of a row; the weapons row looks at the staff before
-// the bow, every other row in the table's order.
-constexpr Equipment kWeaponLabelOrder[] = {Equipment::Sword, Equipment::Staff, Equipment::Bow, Equipment::Mace};
-
-// A relic, paid in diamonds. The book of life raises the offline rate; the others their value.
-struct Relic {
-    double Player::*price;
-    double Player::*level;
-    double Player::*effect;
-    bool multiplies;
-    Label* Upgrades::*levelText;
-    Label* Upgrades::*priceText;
-    Image* Upgrades::*image;
-};
-
-enum RelicId : int { BookOfLife, FireGodPill, ScrollOfSins, HavensWrit };
-
-constexpr Relic kRelics[] = {
-    {&Player::bookOfLifePrice, &Player::bookOfLifeLevel, &Player::offlineGold, true, &Upgrades::bookOfLifeLevelText,
-     &Upgrades::bookOfLifePriceText, &Upgrades::bookOfLifeButtonImage},
-    {&Player::fireGodPillPrice, &Player::fireGodPillLevel, &Player::fireGodPill, false, &Upgrades::fireGodPillLevelText,
-     &Upgrades::fireGodPillPriceText, &Upgrades::fireGodPilButtonImage},
-    {&Player::scrollOfSinsPrice, &Player::scrollOfSinsLevel, &Player::scrollOfSins, false,
-     &Upgrades::scrollOfSinsLevelText, &Upgrades::scrollOfSinsPriceText, &Upgrades::scrollsOfSinsButtonImage},
-    {&Player::havensWritPrice, &Player::havensWritLevel, &Player::havensWrit, false, &Upgrades::havensWritLevelText,
-     &Upgrades::havensWritPriceText, &Upgrades::havensWritButtonImage},
-};
-
-// The forms of the rows' amounts: a price, and the two amounts named in their label.
 constexpr Label::NumberForm kPrice = CureencyConverter::AppendAmount;
 
 void GoldMineAmount(std::string& text, double amount) {
@@ -98,157 +92,189 @@ void OfflineGoldAmount(std::string& text, double amount) {
     CureencyConverter::AppendAmount(text, amount);
 }
 
-// The purchase operations by name, for scripted play.
-struct Operation {
-    std::string_view name;
-    void (Upgrades::*run)();
-};
+// The purchases in the order of each row's button and labels: the table's, except that the
+// weapons row looks at the staff before the bow.
+constexpr std::array<Purchase, kPurchaseCount> kShopOrder = [] {
+    std::array<Purchase, kPurchaseCount> order{};
+    for (std::size_t i = 0; i < kPurchaseCount; ++i) order[i] = static_cast<Purchase>(i);
+    std::swap(order[static_cast<std::size_t>(Of(E::Bow))], order[static_cast<std::size_t>(Of(E::Staff))]);
+    return order;
+}();
 
-constexpr Operation kOperations[] = {
-    {"GoldMineClicked", &Upgrades::GoldMineClicked},
-    {"SwordClicked", &Upgrades::SwordClicked},
-    {"StaffClicked", &Upgrades::StaffClicked},
-    {"BowClicked", &Upgrades::BowClicked},
-    {"MaceClicked", &Upgrades::MaceClicked},
-    {"LightHelmateClicked", &Upgrades::LightHelmateClicked},
-    {"MediumHelmateClicked", &Upgrades::MediumHelmateClicked},
-    {"HeavyHelmateClicked", &Upgrades::HeavyHelmateClicked},
-    {"LightArmorClicked", &Upgrades::LightArmorClicked},
-    {"MediumArmorClicked", &Upgrades::MediumArmorClicked},
-    {"HeavyArmorClicked", &Upgrades::HeavyArmorClicked},
-    {"LightShieldClicked", &Upgrades::LightShieldClicked},
-    {"MediumShieldClicked", &Upgrades::MediumShieldClicked},
-    {"HeavyShieldClicked", &Upgrades::HeavyShieldClicked},
-    {"LightGlovesClicked", &Upgrades::LightGlovesClicked},
-    {"MediumGlovesClicked", &Upgrades::MediumGlovesClicked},
-    {"HeavyGlovesClicked", &Upgrades::HeavyGlovesClicked},
-    {"LightBootsClicked", &Upgrades::LightBootsClicked},
-    {"MediumBootsClicked", &Upgrades::MediumBootsClicked},
-    {"HeavyBootsClicked", &Upgrades::HeavyBootsClicked},
-    {"GoldRingClicked", &Upgrades::GoldRingClicked},
-    {"BloodRingClicked", &Upgrades::BloodRingClicked},
-    {"EarthRingClicked", &Upgrades::EarthRingClicked},
-    {"MortalNecklaceClicked", &Upgrades::MortalNecklaceClicked},
-    {"DeathNecklaceClicked", &Upgrades::DeathNecklaceClicked},
-    {"SeaNecklaceClicked", &Upgrades::SeaNecklaceClicked},
-    {"BooksOfLifeClicked", &Upgrades::BooksOfLifeClicked},
-    {"FireGodPillClicked", &Upgrades::FireGodPillClicked},
-    {"ScrollOfSinsClicked", &Upgrades::ScrollOfSinsClicked},
-    {"HavensWritClicked", &Upgrades::HavensWritClicked},
+constexpr std::span<const Purchase> Alone(Purchase purchase) {
+    return std::span<const Purchase>(kShopOrder).subspan(static_cast<std::size_t>(purchase), 1);
+}
+
+constexpr std::span<const Purchase> OfKind(EquipmentKind kind) {
+    const std::span<const EquipmentVariant> variants = VariantsOf(kind);
+    return std::span<const Purchase>(kShopOrder)
+        .subspan(static_cast<std::size_t>(Of(variants.front().id)), variants.size());
+}
+
+using U = Upgrades;
+constexpr NamedField<U, Label*> kNoLabel{"", nullptr};
+
+// Indexed by ShopRow.
+// clang-format off
+constexpr Upgrades::Row kRows[kShopRowCount] = {
+    {TF_FIELD(U, goldMineLevelText), TF_FIELD(U, goldMinePriceText), TF_FIELD(U, goldMineButtonImage),
+     TF_FIELD(U, goldMineText), GoldMineAmount, Alone(P::GoldMine)},
+    {TF_FIELD(U, weponsLevelText), TF_FIELD(U, weponsPriceText), TF_FIELD(U, weponsButtonImage), kNoLabel, nullptr,
+     OfKind(EquipmentKind::Weapons)},
+    {TF_FIELD(U, helmateLevelText), TF_FIELD(U, helmatePriceText), TF_FIELD(U, helmateButtonImage), kNoLabel, nullptr,
+     OfKind(EquipmentKind::Helmets)},
+    {TF_FIELD(U, armorsLevelText), TF_FIELD(U, armorsPriceText), TF_FIELD(U, armorsButtonImage), kNoLabel, nullptr,
+     OfKind(EquipmentKind::Armours)},
+    {TF_FIELD(U, shieldsLevelText), TF_FIELD(U, shieldsPriceText), TF_FIELD(U, shieldsButtonImage), kNoLabel, nullptr,
+     OfKind(EquipmentKind::Shields)},
+    {TF_FIELD(U, glovesLevelText), TF_FIELD(U, glovesPriceText), TF_FIELD(U, glovesButtonImage), kNoLabel, nullptr,
+     OfKind(EquipmentKind::Gloves)},
+    {TF_FIELD(U, bootsLevelText), TF_FIELD(U, bootsPriceText), TF_FIELD(U, bootsButtonImage), kNoLabel, nullptr,
+     OfKind(EquipmentKind::Boots)},
+    {TF_FIELD(U, ringsLevelText), TF_FIELD(U, ringsPriceText), TF_FIELD(U, ringsButtonImage), kNoLabel, nullptr,
+     OfKind(EquipmentKind::Rings)},
+    {TF_FIELD(U, necklaceLevelText), TF_FIELD(U, necklacePriceText), TF_FIELD(U, necklaceButtonImage), kNoLabel,
+     nullptr, OfKind(EquipmentKind::Necklaces)},
+    {TF_FIELD(U, bookOfLifeLevelText), TF_FIELD(U, bookOfLifePriceText), TF_FIELD(U, bookOfLifeButtonImage),
+     TF_FIELD(U, offlineGoldText), OfflineGoldAmount, Alone(P::BookOfLife)},
+    {TF_FIELD(U, fireGodPillLevelText), TF_FIELD(U, fireGodPillPriceText), TF_FIELD(U, fireGodPilButtonImage),
+     kNoLabel, nullptr, Alone(P::FireGodPill)},
+    {TF_FIELD(U, scrollOfSinsLevelText), TF_FIELD(U, scrollOfSinsPriceText), TF_FIELD(U, scrollsOfSinsButtonImage),
+     kNoLabel, nullptr, Alone(P::ScrollOfSins)},
+    {TF_FIELD(U, havensWritLevelText), TF_FIELD(U, havensWritPriceText), TF_FIELD(U, havensWritButtonImage),
+     kNoLabel, nullptr, Alone(P::HavensWrit)},
 };
+// clang-format on
 
 }  // namespace
 
-const Upgrades::Row& Upgrades::RowOf(EquipmentKind kind) { return kRows[static_cast<std::size_t>(kind)]; }
+// How a purchase raises its value: multiplied by a factor, or stepped up by an amount.
+enum class Upgrades::Growth : std::uint8_t { Multiplied, Stepped };
 
-void Upgrades::GoldMineClicked() {
-    Player& p = *player;
-    if (!Affords(p.gold, p.goldMinePrice)) return;
-    p.gold -= p.goldMinePrice;
-    p.goldMinePrice *= kMinePriceFactor;
-    p.goldMineLevel += 1;
-    p.goldMine *= kMineFactor;
-    p.goldPerSec *= kMineFactor;
-    SetLevelText(*goldMineLevelText, p.goldMineLevel);
-    goldMineText->SetNumber(p.goldMine, GoldMineAmount);
-    goldMinePriceText->SetNumber(p.goldMinePrice, kPrice);
-    p.Save();
-}
+// How one purchase changes Player: what it costs in which currency, whether it needs its variant
+// worn, and the factors it raises its price and value by.
+struct Upgrades::Rule {
+    ShopRow row;
+    double Player::*currency;
+    double Player::*price;
+    bool Player::*worn = nullptr;  // null where nothing needs to be worn
+    double Player::*level;
+    double Player::*value;  // what the purchase raises: the book of life raises the offline rate
+    double priceFactor;
+    Growth growth;
+    double by;
+    double Player::*raisedAlike = nullptr;  // by the value's factor: the mine's income follows its output
+    double Player::*takesValue = nullptr;   // gains the new value at once
+};
 
-void Upgrades::SwordClicked() { BuyEquipment(Equipment::Sword); }
-void Upgrades::StaffClicked() { BuyEquipment(Equipment::Staff); }
-void Upgrades::BowClicked() { BuyEquipment(Equipment::Bow); }
-void Upgrades::LightHelmateClicked() { BuyEquipment(Equipment::LightHelmet); }
-void Upgrades::MediumHelmateClicked() { BuyEquipment(Equipment::MediumHelmet); }
-void Upgrades::HeavyHelmateClicked() { BuyEquipment(Equipment::HeavyHelmet); }
-void Upgrades::LightArmorClicked() { BuyEquipment(Equipment::LightArmor); }
-void Upgrades::MediumArmorClicked() { BuyEquipment(Equipment::MediumArmor); }
-void Upgrades::HeavyArmorClicked() { BuyEquipment(Equipment::HeavyArmor); }
-void Upgrades::LightShieldClicked() { BuyEquipment(Equipment::LightShield); }
-void Upgrades::MediumShieldClicked() { BuyEquipment(Equipment::MediumShield); }
-void Upgrades::HeavyShieldClicked() { BuyEquipment(Equipment::HeavyShield); }
-void Upgrades::LightGlovesClicked() { BuyEquipment(Equipment::LightGloves); }
-void Upgrades::MediumGlovesClicked() { BuyEquipment(Equipment::MediumGloves); }
-void Upgrades::HeavyGlovesClicked() { BuyEquipment(Equipment::HeavyGloves); }
-void Upgrades::LightBootsClicked() { BuyEquipment(Equipment::LightBoots); }
-void Upgrades::MediumBootsClicked() { BuyEquipment(Equipment::MediumBoots); }
-void Upgrades::HeavyBootsClicked() { BuyEquipment(Equipment::HeavyBoots); }
-void Upgrades::GoldRingClicked() { BuyEquipment(Equipment::GoldRing); }
-void Upgrades::BloodRingClicked() { BuyEquipment(Equipment::BloodRing); }
-void Upgrades::EarthRingClicked() { BuyEquipment(Equipment::EarthRing); }
-void Upgrades::MortalNecklaceClicked() { BuyEquipment(Equipment::MortalNecklace); }
-void Upgrades::DeathNecklaceClicked() { BuyEquipment(Equipment::DeathNecklace); }
-void Upgrades::SeaNecklaceClicked() { BuyEquipment(Equipment::SeaNecklace); }
-void Upgrades::BooksOfLifeClicked() { BuyRelic(BookOfLife); }
-void Upgrades::FireGodPillClicked() { BuyRelic(FireGodPill); }
-void Upgrades::ScrollOfSinsClicked() { BuyRelic(ScrollOfSins); }
-void Upgrades::HavensWritClicked() { BuyRelic(HavensWrit); }
+namespace {
 
-void Upgrades::BuyEquipment(Equipment item) {
-    const EquipmentVariant& v = Variant(item);
-    const Row& row = RowOf(v.kind);
-    Player& p = *player;
-    (this->*RoutineFor(v.feeds))(p.*v.price, p.*v.equiped, p.*v.level, p.*v.value, *(this->*row.levelText),
-                                 *(this->*row.priceText));
-}
+constexpr double kMinePriceFactor = 2.0;
+constexpr double kMineFactor = 1.2;
+constexpr double kGearPriceFactor = 1.4;
+constexpr double kGearFactor = 1.2;
+constexpr double kMacePriceFactor = 1.08;
+constexpr double kMaceFactor = 1.09;
+constexpr double kRelicPriceFactor = 2.0;
+constexpr double kBookOfLifeFactor = 1.7;
+constexpr double kRelicStep = 2.0;
 
-bool Upgrades::BuyLevel(double& price, bool itemEquiped, double& level, double& stuff, Label& stuffLevelText,
-                        Label& stuffPriceText) {
-    if (!Affords(player->gold, price) || !itemEquiped) return false;
-    player->gold -= price;
-    price *= kGearPriceFactor;
-    level += 1;
-    stuff *= kGearFactor;
-    SetLevelText(stuffLevelText, level);
-    stuffPriceText.SetNumber(price, kPrice);
-    return true;
-}
-
-void Upgrades::CheckButtonPressedForAttack(double& price, bool& itemEquiped, double& level, double& stuff,
-                                           Label& stuffLevelText, Label& stuffPriceText) {
-    if (BuyLevel(price, itemEquiped, level, stuff, stuffLevelText, stuffPriceText)) player->Save();
-}
-
-void Upgrades::CheckButtonPressedForMonsterGold(double& price, bool& itemEquiped, double& level, double& stuff,
-                                                Label& stuffLevelText, Label& stuffPriceText) {
-    if (BuyLevel(price, itemEquiped, level, stuff, stuffLevelText, stuffPriceText)) player->Save();
-}
-
-void Upgrades::CheckButtonPressedForGoldPerClick(double& price, bool& itemEquiped, double& level, double& stuff,
-                                                 Label& stuffLevelText, Label& stuffPriceText) {
-    if (!BuyLevel(price, itemEquiped, level, stuff, stuffLevelText, stuffPriceText)) return;
-    player->goldPerClick += stuff;
-    player->Save();
-}
-
-void Upgrades::MaceClicked() {
-    Player& p = *player;
-    if (!Affords(p.gold, p.macePrice) || !p.maceEquiped) return;
-    p.gold -= p.macePrice;
-    p.macePrice *= kMacePriceFactor;
-    p.maceLevel += 1;
-    p.mace *= kMaceFactor;
-    SetLevelText(*weponsLevelText, p.maceLevel);
-    weponsPriceText->SetNumber(p.macePrice, kPrice);
-    p.playerAttack += p.mace;
-    p.Save();
-}
-
-void Upgrades::BuyRelic(int relic) {
-    const Relic& r = kRelics[relic];
-    Player& p = *player;
-    if (!Affords(p.diamond, p.*r.price)) return;
-    p.diamond -= p.*r.price;
-    p.*r.price *= kRelicPriceFactor;
-    p.*r.level += 1;
-    if (r.multiplies) {
-        p.*r.effect *= kBookOfLifeFactor;
-    } else {
-        p.*r.effect += kRelicStep;
+// Indexed by Purchase.
+constexpr std::array<Upgrades::Rule, kPurchaseCount> kRules = [] {
+    using R = Upgrades::Rule;
+    using G = Upgrades::Growth;
+    std::array<R, kPurchaseCount> rules{};
+    auto at = [&rules](Purchase purchase) -> R& { return rules[static_cast<std::size_t>(purchase)]; };
+    at(P::GoldMine) = R{.row = ShopRow::GoldMine,
+                        .currency = &Player::gold,
+                        .price = &Player::goldMinePrice,
+                        .level = &Player::goldMineLevel,
+                        .value = &Player::goldMine,
+                        .priceFactor = kMinePriceFactor,
+                        .growth = G::Multiplied,
+                        .by = kMineFactor,
+                        .raisedAlike = &Player::goldPerSec};
+    for (const EquipmentVariant& v : EquipmentTable()) {
+        // The mace has its own factors and buys its attack directly; the gold-per-click variants
+        // add their new value to the tap until the derived statistics are next worked out.
+        const bool mace = v.id == Equipment::Mace;
+        double Player::*takesValue = nullptr;
+        if (mace) takesValue = &Player::playerAttack;
+        if (v.feeds == Statistic::GoldPerClick) takesValue = &Player::goldPerClick;
+        at(PurchaseOf(v.id)) = R{.row = RowOf(v.kind),
+                                 .currency = &Player::gold,
+                                 .price = v.price,
+                                 .worn = v.equiped,
+                                 .level = v.level,
+                                 .value = v.value,
+                                 .priceFactor = mace ? kMacePriceFactor : kGearPriceFactor,
+                                 .growth = G::Multiplied,
+                                 .by = mace ? kMaceFactor : kGearFactor,
+                                 .takesValue = takesValue};
     }
-    SetLevelText(*(this->*r.levelText), p.*r.level);
-    if (relic == BookOfLife) offlineGoldText->SetNumber(p.offlineGold, OfflineGoldAmount);
-    (this->*r.priceText)->SetNumber(p.*r.price, kPrice);
+    auto relic = [&at](Purchase purchase, ShopRow row, double Player::*price, double Player::*level,
+                       double Player::*value, G growth, double by) {
+        at(purchase) = R{.row = row,
+                         .currency = &Player::diamond,
+                         .price = price,
+                         .level = level,
+                         .value = value,
+                         .priceFactor = kRelicPriceFactor,
+                         .growth = growth,
+                         .by = by};
+    };
+    // The book of life multiplies the offline rate; the others add to their own value.
+    relic(P::BookOfLife, ShopRow::BookOfLife, &Player::bookOfLifePrice, &Player::bookOfLifeLevel, &Player::offlineGold,
+          G::Multiplied, kBookOfLifeFactor);
+    relic(P::FireGodPill, ShopRow::FireGodPill, &Player::fireGodPillPrice, &Player::fireGodPillLevel,
+          &Player::fireGodPill, G::Stepped, kRelicStep);
+    relic(P::ScrollOfSins, ShopRow::ScrollOfSins, &Player::scrollOfSinsPrice, &Player::scrollOfSinsLevel,
+          &Player::scrollOfSins, G::Stepped, kRelicStep);
+    relic(P::HavensWrit, ShopRow::HavensWrit, &Player::havensWritPrice, &Player::havensWritLevel, &Player::havensWrit,
+          G::Stepped, kRelicStep);
+    return rules;
+}();
+
+constexpr const Upgrades::Rule& RuleOf(Purchase purchase) { return kRules[static_cast<std::size_t>(purchase)]; }
+
+// Every row's purchases follow it in the rules, and every purchase is some row's.
+constexpr bool RowsAgree() {
+    std::size_t listed = 0;
+    for (std::size_t row = 0; row < kShopRowCount; ++row) {
+        for (Purchase purchase : kRows[row].purchases) {
+            if (static_cast<std::size_t>(RuleOf(purchase).row) != row || RuleOf(purchase).price == nullptr) {
+                return false;
+            }
+            ++listed;
+        }
+    }
+    return listed == kPurchaseCount;
+}
+static_assert(RowsAgree(), "each purchase belongs to the row that lists it, and to one row");
+
+}  // namespace
+
+std::string_view Upgrades::ClassName() const { return names::kClass; }
+
+const Upgrades::Row& Upgrades::RowAt(ShopRow row) { return kRows[static_cast<std::size_t>(row)]; }
+
+double Upgrades::StartingPrice(ShopRow row) { return Player::NewGame().*RuleOf(RowAt(row).purchases.front()).price; }
+
+void Upgrades::Buy(Purchase purchase) {
+    const Rule& r = RuleOf(purchase);
+    Player& p = *player;
+    if (!Affords(p.*r.currency, p.*r.price) || (r.worn != nullptr && !(p.*r.worn))) return;
+    p.*r.currency -= p.*r.price;
+    p.*r.price *= r.priceFactor;
+    p.*r.level += 1;
+    if (r.growth == Growth::Stepped) {
+        p.*r.value += r.by;
+    } else {
+        p.*r.value *= r.by;
+    }
+    if (r.raisedAlike != nullptr) p.*r.raisedAlike *= r.by;
+    Show(RowAt(r.row), r);
+    if (r.takesValue != nullptr) p.*r.takesValue += p.*r.value;
     p.Save();
 }
 
@@ -259,56 +285,40 @@ void Upgrades::Update(float) {
 
 void Upgrades::CheckButtonColor() {
     const Player& p = *player;
-    goldMineButtonImage->SetTint(Tint(p.gold, p.goldMinePrice));
-    // Each variant is tested on its own, so the last worn one of a row decides.
-    for (const EquipmentVariant& v : EquipmentTable()) {
-        if (p.*v.equiped) (this->*RowOf(v.kind).image)->SetTint(Tint(p.gold, p.*v.price));
-    }
-    for (const Relic& r : kRelics) {
-        (this->*r.image)->SetTint(Tint(p.diamond, p.*r.price));
+    // Each purchase on sale tints its row on its own, in the rules' order, so of two worn
+    // variants of a kind the later one decides.
+    for (const Rule& r : kRules) {
+        if (r.worn == nullptr || p.*r.worn) {
+            (this->*RowAt(r.row).image.member)->SetTint(Tint(p.*r.currency, p.*r.price));
+        }
     }
 }
 
 void Upgrades::CheckSaveForUi() {
     const Player& p = *player;
-    auto showIfWorn = [&](const EquipmentVariant& v) {
-        if (!(p.*v.equiped)) return false;
-        SetLevelText(*(this->*RowOf(v.kind).levelText), p.*v.level);
-        (this->*RowOf(v.kind).priceText)->SetNumber(p.*v.price, kPrice);
-        return true;
-    };
-    for (Equipment id : kWeaponLabelOrder) {
-        if (showIfWorn(Variant(id))) break;
-    }
-    for (std::size_t kind = 1; kind < kEquipmentKindCount; ++kind) {
-        for (const EquipmentVariant& v : VariantsOf(static_cast<EquipmentKind>(kind))) {
-            if (showIfWorn(v)) break;
+    for (const Row& row : kRows) {
+        for (Purchase purchase : row.purchases) {
+            const Rule& r = RuleOf(purchase);
+            if (r.worn == nullptr || p.*r.worn) {
+                Show(row, r);
+                break;
+            }
         }
     }
-    auto relicLabels = [&](const Relic& r) {
-        SetLevelText(*(this->*r.levelText), p.*r.level);
-        (this->*r.priceText)->SetNumber(p.*r.price, kPrice);
-    };
-    relicLabels(kRelics[BookOfLife]);
-    offlineGoldText->SetNumber(p.offlineGold, OfflineGoldAmount);
-    relicLabels(kRelics[FireGodPill]);
-    relicLabels(kRelics[ScrollOfSins]);
-    relicLabels(kRelics[HavensWrit]);
-    SetLevelText(*goldMineLevelText, p.goldMineLevel);
-    goldMinePriceText->SetNumber(p.goldMinePrice, kPrice);
-    goldMineText->SetNumber(p.goldMine, GoldMineAmount);
 }
 
-void Upgrades::SetLevelText(Label& label, double level) {
-    label.SetNumber(level, [](std::string& text, double value) {
-        text += "Lv";
-        AppendDefault(text, value);
-    });
+void Upgrades::Show(const Row& row, const Rule& r) {
+    const Player& p = *player;
+    (this->*row.levelText.member)->SetNumber(p.*r.level, LevelAmount);
+    (this->*row.priceText.member)->SetNumber(p.*r.price, kPrice);
+    if (row.valueText.member != nullptr) (this->*row.valueText.member)->SetNumber(p.*r.value, row.valueForm);
 }
 
 void Upgrades::Describe(Inspector& in) {
-    for (const Operation& op : kOperations) in.Operation(op.name, [this, run = op.run] { (this->*run)(); });
-    in.Operation("CheckButtonColor", [this] { CheckButtonColor(); });
+    for (const names::Operation& op : names::kPurchases) {
+        in.Operation(op.name, [this, purchase = op.purchase] { Buy(purchase); });
+    }
+    in.Operation(names::kCheckButtonColor, [this] { CheckButtonColor(); });
 }
 
 }  // namespace tf

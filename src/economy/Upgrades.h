@@ -2,78 +2,76 @@
 // The shop: gold buys the gold mine and levels of the worn equipment, diamonds buy the relics;
 // every purchase saves at once. Every frame it tints the buy buttons by what can be afforded
 // and writes each row's level and price.
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/Component.h"
+#include "state/EquipmentTable.h"
 
 namespace tf {
 
 class Label;
 class Image;
-class Player;
-enum class Equipment : std::uint8_t;
-enum class EquipmentKind : std::uint8_t;
+
+// What the shop sells: the gold mine, a level of each equipment variant (PurchaseOf, in the
+// equipment table's order) and the four relics.
+enum class Purchase : std::uint8_t {
+    GoldMine,
+    BookOfLife = 1 + kEquipmentCount,
+    FireGodPill,
+    ScrollOfSins,
+    HavensWrit,
+};
+inline constexpr std::size_t kPurchaseCount = 30;
+static_assert(static_cast<std::size_t>(Purchase::HavensWrit) + 1 == kPurchaseCount);
+
+constexpr Purchase PurchaseOf(Equipment item) { return static_cast<Purchase>(static_cast<std::size_t>(item) + 1); }
+
+// The shop's rows, in the order of the panel: the gold mine, one row per equipment kind (in the
+// kinds' order), then the relics.
+// clang-format off
+enum class ShopRow : std::uint8_t {
+    GoldMine,
+    Weapons, Helmets, Armours, Shields, Gloves, Boots, Rings, Necklaces,
+    BookOfLife, FireGodPill, ScrollOfSins, HavensWrit,
+};
+// clang-format on
+inline constexpr std::size_t kShopRowCount = 13;
+
+constexpr ShopRow RowOf(EquipmentKind kind) { return static_cast<ShopRow>(static_cast<std::size_t>(kind) + 1); }
 
 class Upgrades : public Component {
 public:
-    std::string_view ClassName() const override { return "Upgrades"; }
+    std::string_view ClassName() const override;
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;
 
-    // One operation per shop button. An equipment operation buys only while its variant is worn,
-    // so a row's button may call all of its variants' operations.
-    void GoldMineClicked();
-    void SwordClicked();
-    void StaffClicked();
-    void BowClicked();
-    void MaceClicked();
-    void LightHelmateClicked();
-    void MediumHelmateClicked();
-    void HeavyHelmateClicked();
-    void LightArmorClicked();
-    void MediumArmorClicked();
-    void HeavyArmorClicked();
-    void LightShieldClicked();
-    void MediumShieldClicked();
-    void HeavyShieldClicked();
-    void LightGlovesClicked();
-    void MediumGlovesClicked();
-    void HeavyGlovesClicked();
-    void LightBootsClicked();
-    void MediumBootsClicked();
-    void HeavyBootsClicked();
-    void GoldRingClicked();
-    void BloodRingClicked();
-    void EarthRingClicked();
-    void MortalNecklaceClicked();
-    void DeathNecklaceClicked();
-    void SeaNecklaceClicked();
-    void BooksOfLifeClicked();
-    void FireGodPillClicked();
-    void ScrollOfSinsClicked();
-    void HavensWritClicked();
-
-    // One level of a worn item, paid in gold; the names say which statistic the item feeds.
-    // The gold-per-click one also adds the new value to goldPerClick until the next frame.
-    void CheckButtonPressedForAttack(double& price, bool& itemEquiped, double& level, double& stuff,
-                                     Label& stuffLevelText, Label& stuffPriceText);
-    void CheckButtonPressedForMonsterGold(double& price, bool& itemEquiped, double& level, double& stuff,
-                                          Label& stuffLevelText, Label& stuffPriceText);
-    void CheckButtonPressedForGoldPerClick(double& price, bool& itemEquiped, double& level, double& stuff,
-                                           Label& stuffLevelText, Label& stuffPriceText);
+    // One level of the purchase, paid when the currency meets its price and, for equipment, only
+    // while its variant is worn; otherwise nothing at all happens. Scripts call each purchase by
+    // its own operation name.
+    void Buy(Purchase purchase);
 
     // White for each buy button the player can afford, grey for the others.
     void CheckButtonColor();
 
-    // The labels and button image of an equipment kind's row, which all its variants share.
+    // A shop row's labels and button image, which all the variants of a kind share, and what its
+    // button buys.
     struct Row {
-        Label* Upgrades::*levelText;
-        Label* Upgrades::*priceText;
-        Image* Upgrades::*image;
+        NamedField<Upgrades, Label*> levelText;
+        NamedField<Upgrades, Label*> priceText;
+        NamedField<Upgrades, Image*> image;
+        // The gold mine's output and the offline rate, each shown beside its row; null elsewhere.
+        NamedField<Upgrades, Label*> valueText;
+        void (*valueForm)(std::string& text, double value);
+        // The purchases the button tries, in this order; the labels show the first worn one.
+        std::span<const Purchase> purchases;
     };
-    static const Row& RowOf(EquipmentKind kind);
+    static const Row& RowAt(ShopRow row);
+    // What the row's button costs in a new game.
+    static double StartingPrice(ShopRow row);
 
     Label* offlineGoldText = nullptr;
     Label* goldMinePriceText = nullptr;
@@ -118,15 +116,15 @@ public:
     Image* havensWritButtonImage = nullptr;
     Player* player = nullptr;
 
+    // How one purchase changes Player, and how its value grows.
+    struct Rule;
+    enum class Growth : std::uint8_t;
+
 private:
     // The labels of every row, rewritten every frame.
     void CheckSaveForUi();
-    // Steps shared by the equipment purchases: false when the press cannot buy.
-    bool BuyLevel(double& price, bool itemEquiped, double& level, double& stuff, Label& stuffLevelText,
-                  Label& stuffPriceText);
-    void BuyEquipment(Equipment item);
-    void BuyRelic(int relic);
-    void SetLevelText(Label& label, double level);
+    // The row's labels from the purchase it shows.
+    void Show(const Row& row, const Rule& rule);
 };
 
 }  // namespace tf

@@ -1,7 +1,6 @@
 // The economy part of the main scene: the shop rows of the upgrade panel (gold in the main tab,
 // diamonds in the relics tab), the attack and rank labels of the top bar, the attack line of the
 // stats tab, and the reincarnation window.
-#include <array>
 #include <iterator>
 #include <string_view>
 
@@ -20,8 +19,6 @@ namespace {
 
 using namespace layout;
 
-using Op = void (Upgrades::*)();
-
 constexpr float kRowTitleY = 8.0f;
 constexpr float kRowLevelY = 34.0f;
 
@@ -32,78 +29,51 @@ Rect BuyPlace(const GameObject& row) {
 float TextWidth(const GameObject& row) { return BuyPlace(row).x - kRowTextX - kPadding / 2; }
 Rect TitlePlace(const GameObject& row) { return {kRowTextX, kRowTitleY, TextWidth(row), 24}; }
 
-// One shop row: its labels and button image in Upgrades, the texts it starts with, and every
-// operation its buy button calls (only the worn variant's buys).
-struct ShopRow {
+// One shop row as the panel shows it: its object's name and its title; its labels, button
+// image and purchases are Upgrades' own row.
+struct ShopRowLook {
     const char* object;
     std::string_view title;
-    NamedField<Upgrades, Label*> levelText;
-    NamedField<Upgrades, Label*> priceText;
-    NamedField<Upgrades, Image*> image;
-    double Player::*price;  // the new game's price is the row's first text
-    std::array<Op, 4> operations;  // unused entries stay null
+    ShopRow row;
 };
 
 // The gold rows; the gold mine's title is its own label, goldMineText.
-// clang-format off
-const ShopRow kGoldRows[] = {
-    {"GoldMine", "", TF_FIELD(Upgrades, goldMineLevelText), TF_FIELD(Upgrades, goldMinePriceText),
-     TF_FIELD(Upgrades, goldMineButtonImage), &Player::goldMinePrice, {&Upgrades::GoldMineClicked}},
-    {"Wepons", "Weapons", TF_FIELD(Upgrades, weponsLevelText), TF_FIELD(Upgrades, weponsPriceText),
-     TF_FIELD(Upgrades, weponsButtonImage), &Player::swordPrice,
-     {&Upgrades::SwordClicked, &Upgrades::StaffClicked, &Upgrades::BowClicked, &Upgrades::MaceClicked}},
-    {"Helmate", "Helmets", TF_FIELD(Upgrades, helmateLevelText), TF_FIELD(Upgrades, helmatePriceText),
-     TF_FIELD(Upgrades, helmateButtonImage), &Player::lightHelmetPrice,
-     {&Upgrades::LightHelmateClicked, &Upgrades::MediumHelmateClicked, &Upgrades::HeavyHelmateClicked}},
-    {"Armors", "Armour", TF_FIELD(Upgrades, armorsLevelText), TF_FIELD(Upgrades, armorsPriceText),
-     TF_FIELD(Upgrades, armorsButtonImage), &Player::lightArmorPrice,
-     {&Upgrades::LightArmorClicked, &Upgrades::MediumArmorClicked, &Upgrades::HeavyArmorClicked}},
-    {"Shields", "Shields", TF_FIELD(Upgrades, shieldsLevelText), TF_FIELD(Upgrades, shieldsPriceText),
-     TF_FIELD(Upgrades, shieldsButtonImage), &Player::lightShieldPrice,
-     {&Upgrades::LightShieldClicked, &Upgrades::MediumShieldClicked, &Upgrades::HeavyShieldClicked}},
-    {"Gloves", "Gloves", TF_FIELD(Upgrades, glovesLevelText), TF_FIELD(Upgrades, glovesPriceText),
-     TF_FIELD(Upgrades, glovesButtonImage), &Player::lightGlovesPrice,
-     {&Upgrades::LightGlovesClicked, &Upgrades::MediumGlovesClicked, &Upgrades::HeavyGlovesClicked}},
-    {"Boots", "Boots", TF_FIELD(Upgrades, bootsLevelText), TF_FIELD(Upgrades, bootsPriceText),
-     TF_FIELD(Upgrades, bootsButtonImage), &Player::lightBootsPrice,
-     {&Upgrades::LightBootsClicked, &Upgrades::MediumBootsClicked, &Upgrades::HeavyBootsClicked}},
-    {"Rings", "Rings", TF_FIELD(Upgrades, ringsLevelText), TF_FIELD(Upgrades, ringsPriceText),
-     TF_FIELD(Upgrades, ringsButtonImage), &Player::goldRingPrice,
-     {&Upgrades::GoldRingClicked, &Upgrades::BloodRingClicked, &Upgrades::EarthRingClicked}},
-    {"Necklace", "Necklaces", TF_FIELD(Upgrades, necklaceLevelText), TF_FIELD(Upgrades, necklacePriceText),
-     TF_FIELD(Upgrades, necklaceButtonImage), &Player::mortalNecklacePrice,
-     {&Upgrades::MortalNecklaceClicked, &Upgrades::DeathNecklaceClicked, &Upgrades::SeaNecklaceClicked}},
+constexpr ShopRowLook kGoldRows[] = {
+    {"GoldMine", "", ShopRow::GoldMine},
+    {"Wepons", "Weapons", ShopRow::Weapons},
+    {"Helmate", "Helmets", ShopRow::Helmets},
+    {"Armors", "Armour", ShopRow::Armours},
+    {"Shields", "Shields", ShopRow::Shields},
+    {"Gloves", "Gloves", ShopRow::Gloves},
+    {"Boots", "Boots", ShopRow::Boots},
+    {"Rings", "Rings", ShopRow::Rings},
+    {"Necklace", "Necklaces", ShopRow::Necklaces},
 };
 
 // From the helmets on, each row's category is locked until the interface shell unlocks it.
 constexpr std::size_t kFirstLockedRow = 2;
 
-const ShopRow kRelicRows[] = {
-    {"BookOfLife", "Book of Life", TF_FIELD(Upgrades, bookOfLifeLevelText), TF_FIELD(Upgrades, bookOfLifePriceText),
-     TF_FIELD(Upgrades, bookOfLifeButtonImage), &Player::bookOfLifePrice, {&Upgrades::BooksOfLifeClicked}},
-    {"FireGodPill", "Fire God Pill", TF_FIELD(Upgrades, fireGodPillLevelText), TF_FIELD(Upgrades, fireGodPillPriceText),
-     TF_FIELD(Upgrades, fireGodPilButtonImage), &Player::fireGodPillPrice, {&Upgrades::FireGodPillClicked}},
-    {"ScrollOfSins", "Scroll of Sins", TF_FIELD(Upgrades, scrollOfSinsLevelText),
-     TF_FIELD(Upgrades, scrollOfSinsPriceText), TF_FIELD(Upgrades, scrollsOfSinsButtonImage), &Player::scrollOfSinsPrice,
-     {&Upgrades::ScrollOfSinsClicked}},
-    {"HavensWrit", "Haven's Writ", TF_FIELD(Upgrades, havensWritLevelText), TF_FIELD(Upgrades, havensWritPriceText),
-     TF_FIELD(Upgrades, havensWritButtonImage), &Player::havensWritPrice, {&Upgrades::HavensWritClicked}},
+constexpr ShopRowLook kRelicRows[] = {
+    {"BookOfLife", "Book of Life", ShopRow::BookOfLife},
+    {"FireGodPill", "Fire God Pill", ShopRow::FireGodPill},
+    {"ScrollOfSins", "Scroll of Sins", ShopRow::ScrollOfSins},
+    {"HavensWrit", "Haven's Writ", ShopRow::HavensWrit},
 };
-// clang-format on
 
 // A row: icon, the name over the level, and a buy button at the right whose picture is tinted by
 // what can be afforded, with the price on it; every text and the button on the row's middle.
 // Until the shop tints it, the button is grey: a new player can buy nothing. Returns the row.
-GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRow& row, float y, const Sprite& buy) {
+GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRowLook& look, float y, const Sprite& buy) {
     Engine& e = s.engine;
     Upgrades& u = *s.upgrades;
-    const std::string name = row.object;
+    const Upgrades::Row& row = Upgrades::RowAt(look.row);
+    const std::string name = look.object;
     const Rect slot = Band(parent, y, kRowHeight);
     GameObject& object = kit::MakeRow(e, parent, name + "Row", RowPlace(slot));
     kit::MakePanel(e, object, name + "IconWell", Middle(object, 8, kRowIcon + 4, kRowIcon + 4), palette::kWell);
     kit::MakeImage(e, object, name + "Icon", Middle(object, 10, kRowIcon, kRowIcon), &e.sprites().Add(name + "Icon"));
-    if (!row.title.empty()) {
-        kit::MakeLabel(e, object, name + "Title", TitlePlace(object), row.title, kRowSize, palette::kWhite,
+    if (!look.title.empty()) {
+        kit::MakeLabel(e, object, name + "Title", TitlePlace(object), look.title, kRowSize, palette::kWhite,
                        TextAlign::Left, true);
     }
     Label& level = kit::MakeLabel(e, object, name + "LevelText", {kRowTextX, kRowLevelY, TextWidth(object), 22},
@@ -114,12 +84,10 @@ GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRow& row, float
     GameObject& buyButton = image.gameObject();
     Button& button = buyButton.AddElement<Button>();
     button.clickSound = kit::kClickSound;
-    for (Op op : row.operations) {
-        if (op != nullptr) button.onClick.push_back([&u, op] { (u.*op)(); });
-    }
+    for (Purchase purchase : row.purchases) button.onClick.push_back([&u, purchase] { u.Buy(purchase); });
     // The price on the button's left, "BUY" at its right end.
     const Rect caption = FromRight(buyButton, 6, 0, kBuyCaptionWidth, kTouch);
-    const std::string startPrice = s.converter->GetCurrencyIntoString(Player::NewGame().*row.price, false, false);
+    const std::string startPrice = s.converter->GetCurrencyIntoString(Upgrades::StartingPrice(look.row), false, false);
     Label& price = kit::MakeLabel(e, buyButton, name + "PriceText", {8, 0, caption.x - 10, kTouch}, startPrice,
                                   kRowSize, palette::kSlate, TextAlign::Center, true);
     kit::MakeLabel(e, buyButton, name + "BuyCaption", caption, "BUY", kSmallSize, palette::kSlate, TextAlign::Center,
@@ -147,10 +115,10 @@ void BuildUpgrades(MainScene& s) {
     float y = 0.0f;
     GameObject* mineRow = nullptr;
     for (std::size_t i = 0; i < std::size(kGoldRows); ++i) {
-        const ShopRow& row = kGoldRows[i];
+        const ShopRowLook& row = kGoldRows[i];
         // A lockable category's row covers the line that says when it unlocks.
         if (i >= kFirstLockedRow) {
-            BuildLockLine(s, content, Band(content, y, kRowHeight), row.title, Player::NewGame().*row.price);
+            BuildLockLine(s, content, Band(content, y, kRowHeight), row.title, Upgrades::StartingPrice(row.row));
         }
         GameObject& built = BuildRow(s, content, row, y, goldBuy);
         if (mineRow == nullptr) mineRow = &built;
@@ -159,16 +127,16 @@ void BuildUpgrades(MainScene& s) {
     }
     Label& mineText = kit::MakeLabel(e, *mineRow, "GoldMineText", TitlePlace(*mineRow), "GOLD MINE: 1", kRowSize,
                                      palette::kGold, TextAlign::Left, true);
-    TF_WIRE(u, goldMineText, &mineText);
+    Wire(u, Upgrades::RowAt(ShopRow::GoldMine).valueText, &mineText);
 
     // The relics tab, shown by its tab button: the offline rate, then the four relics.
     GameObject& relicsTab = kit::Object(e, panel, "RelicsTab", Band(panel, kTabsHeight), false);
     Label& offline = kit::MakeLabel(e, relicsTab, "OfflineGoldText", Across(relicsTab, 6, 500, 24), "OFFLINE GOLD: 0",
                                     kRowSize, palette::kGold, TextAlign::Left, true);
-    TF_WIRE(u, offlineGoldText, &offline);
+    Wire(u, Upgrades::RowAt(ShopRow::BookOfLife).valueText, &offline);
     const Sprite& diamondBuy = e.sprites().Add("DiamondBuyButton");
     y = 36.0f;
-    for (const ShopRow& row : kRelicRows) {
+    for (const ShopRowLook& row : kRelicRows) {
         BuildRow(s, relicsTab, row, y, diamondBuy);
         y += kRowHeight;
     }
