@@ -237,6 +237,8 @@ constexpr std::array<Upgrades::Rule, kPurchaseCount> kRules = [] {
 
 constexpr const Upgrades::Rule& RuleOf(Purchase purchase) { return kRules[static_cast<std::size_t>(purchase)]; }
 
+constexpr const Upgrades::Row& RowFor(const Upgrades::Rule& rule) { return kRows[static_cast<std::size_t>(rule.row)]; }
+
 // Every row's purchases follow it in the rules, and every purchase is some row's.
 constexpr bool RowsAgree() {
     std::size_t listed = 0;
@@ -252,6 +254,47 @@ constexpr bool RowsAgree() {
 }
 static_assert(RowsAgree(), "each purchase belongs to the row that lists it, and to one row");
 
+// The row's labels from the purchase it shows.
+[[gnu::always_inline]] inline void Show(Upgrades& u, const Player& p, const Upgrades::Row& row,
+                                        const Upgrades::Rule& r) {
+    (u.*row.levelText.member)->SetNumber(p.*r.level, LevelAmount);
+    (u.*row.priceText.member)->SetNumber(p.*r.price, kPrice);
+    if (row.valueText.member != nullptr) (u.*row.valueText.member)->SetNumber(p.*r.value, row.valueForm);
+}
+
+// Equipment is on sale only while its variant is worn.
+[[gnu::always_inline]] inline bool OnSale(const Player& p, const Upgrades::Rule& r) {
+    return r.worn == nullptr || p.*r.worn;
+}
+
+// Every frame walks the tables as the compiler unrolls them, so each step reads its fields and
+// elements at fixed places, as code written out row by row would.
+template <std::size_t... I>
+void TintEach(Upgrades& u, const Player& p, std::index_sequence<I...>) {
+    // Each purchase on sale tints its row on its own, in the rules' order, so of two worn
+    // variants of a kind the later one decides.
+    auto tint = [&](const Upgrades::Rule& r) {
+        if (OnSale(p, r)) (u.*RowFor(r).image.member)->SetTint(Tint(p.*r.currency, p.*r.price));
+    };
+    (tint(kRules[I]), ...);
+}
+
+// The first purchase on sale of the row, in its button's order, gives its labels.
+template <std::size_t R, std::size_t... C>
+void ShowFirstOnSale(Upgrades& u, const Player& p, std::index_sequence<C...>) {
+    auto show = [&](const Upgrades::Rule& r) {
+        if (!OnSale(p, r)) return false;
+        Show(u, p, kRows[R], r);
+        return true;
+    };
+    (show(RuleOf(kRows[R].purchases[C])) || ...);
+}
+
+template <std::size_t... R>
+void ShowEach(Upgrades& u, const Player& p, std::index_sequence<R...>) {
+    (ShowFirstOnSale<R>(u, p, std::make_index_sequence<kRows[R].purchases.size()>{}), ...);
+}
+
 }  // namespace
 
 std::string_view Upgrades::ClassName() const { return names::kClass; }
@@ -263,7 +306,7 @@ double Upgrades::StartingPrice(ShopRow row) { return Player::NewGame().*RuleOf(R
 void Upgrades::Buy(Purchase purchase) {
     const Rule& r = RuleOf(purchase);
     Player& p = *player;
-    if (!Affords(p.*r.currency, p.*r.price) || (r.worn != nullptr && !(p.*r.worn))) return;
+    if (!Affords(p.*r.currency, p.*r.price) || !OnSale(p, r)) return;
     p.*r.currency -= p.*r.price;
     p.*r.price *= r.priceFactor;
     p.*r.level += 1;
@@ -273,7 +316,7 @@ void Upgrades::Buy(Purchase purchase) {
         p.*r.value *= r.by;
     }
     if (r.raisedAlike != nullptr) p.*r.raisedAlike *= r.by;
-    Show(RowAt(r.row), r);
+    Show(*this, p, RowFor(r), r);
     if (r.takesValue != nullptr) p.*r.takesValue += p.*r.value;
     p.Save();
 }
@@ -283,36 +326,9 @@ void Upgrades::Update(float) {
     CheckSaveForUi();
 }
 
-void Upgrades::CheckButtonColor() {
-    const Player& p = *player;
-    // Each purchase on sale tints its row on its own, in the rules' order, so of two worn
-    // variants of a kind the later one decides.
-    for (const Rule& r : kRules) {
-        if (r.worn == nullptr || p.*r.worn) {
-            (this->*RowAt(r.row).image.member)->SetTint(Tint(p.*r.currency, p.*r.price));
-        }
-    }
-}
+void Upgrades::CheckButtonColor() { TintEach(*this, *player, std::make_index_sequence<kPurchaseCount>{}); }
 
-void Upgrades::CheckSaveForUi() {
-    const Player& p = *player;
-    for (const Row& row : kRows) {
-        for (Purchase purchase : row.purchases) {
-            const Rule& r = RuleOf(purchase);
-            if (r.worn == nullptr || p.*r.worn) {
-                Show(row, r);
-                break;
-            }
-        }
-    }
-}
-
-void Upgrades::Show(const Row& row, const Rule& r) {
-    const Player& p = *player;
-    (this->*row.levelText.member)->SetNumber(p.*r.level, LevelAmount);
-    (this->*row.priceText.member)->SetNumber(p.*r.price, kPrice);
-    if (row.valueText.member != nullptr) (this->*row.valueText.member)->SetNumber(p.*r.value, row.valueForm);
-}
+void Upgrades::CheckSaveForUi() { ShowEach(*this, *player, std::make_index_sequence<kShopRowCount>{}); }
 
 void Upgrades::Describe(Inspector& in) {
     for (const names::Operation& op : names::kPurchases) {

@@ -123,8 +123,6 @@ public:
 private:
     // The labels of every row, rewritten every frame.
     void CheckSaveForUi();
-    // The row's labels from the purchase it shows.
-    void Show(const Row& row, const Rule& rule);
 };
 
 }  // namespace tf
