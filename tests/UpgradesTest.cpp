@@ -469,5 +469,24 @@ TEST_F(UpgradesTest, TwoWornVariantsSplitBetweenTintAndLabels) {
     EXPECT_EQ(u->bootsButtonImage->tint(), kWhite);
 }
 
+// The staff comes before the bow for the weapons row's labels and button, after it for the tint.
+TEST_F(UpgradesTest, TheStaffAndTheBowWornTogetherKeepTheirOrders) {
+    p->staffEquiped = p->bowEquiped = true;
+    p->staffLevel = 3;
+    p->bowLevel = 5;
+    p->staffPrice = 1e9;
+    p->bowPrice = 1;
+    p->gold = 100;
+    Frame();
+    EXPECT_EQ(u->weponsLevelText->text(), "Lv3");
+    EXPECT_EQ(u->weponsButtonImage->tint(), kGrey);
+
+    p->staffPrice = p->bowPrice = 10;
+    p->gold = 10;  // enough for one of them: the staff, tried first
+    EXPECT_TRUE(u->weponsButtonImage->gameObject().GetElement<Button>()->Press());
+    EXPECT_EQ(p->staffLevel, 4);
+    EXPECT_EQ(p->bowLevel, 5);
+}
+
 }  // namespace
 }  // namespace tf
