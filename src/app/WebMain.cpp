@@ -10,10 +10,13 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/Json.h"
 #include "app/NameLookup.h"
 #include "app/ScriptRunner.h"
 #include "art/GameArt.h"
 #include "base/Files.h"
+#include "base/NumberText.h"
+#include "scenes/Layout.h"
 #include "state/Player.h"
 #include "state/SaveSystem.h"
 #include "web/WebPage.h"
@@ -39,11 +42,14 @@ struct Game {
     tf::Engine engine;
     std::unique_ptr<tf::WebPage> page;
     double lastFrame = -1.0;
+    double frameMs = 0.0;  // what the last animation frame took, drawing and presenting included
     std::string answer;  // the last text handed to the page
 };
 
 Game* game = nullptr;
 bool held = false;  // asked for before the game starts, too
+int canvasWidth = 0;  // the canvas in device pixels, as the page last said (before the start too)
+int canvasHeight = 0;
 
 const tf::GameArt kArt;
 
@@ -51,7 +57,14 @@ EM_BOOL OnAnimationFrame(double now, void*) {
     if (game == nullptr || game->page == nullptr) return EM_FALSE;
     const double dt = game->lastFrame < 0.0 ? 0.0 : (now - game->lastFrame) / 1000.0;
     game->lastFrame = now;
-    return game->page->Frame(dt > kLongestFrame ? kLongestFrame : static_cast<float>(dt)) ? EM_TRUE : EM_FALSE;
+    const bool more = game->page->Frame(dt > kLongestFrame ? kLongestFrame : static_cast<float>(dt));
+    game->frameMs = emscripten_get_now() - now;
+    return more ? EM_TRUE : EM_FALSE;
+}
+
+void AppendRect(std::string& out, const tf::Rect& r) {
+    out += "\"x\": " + tf::ShortestText(r.x) + ", \"y\": " + tf::ShortestText(r.y) + ", \"w\": " + tf::ShortestText(r.w) +
+           ", \"h\": " + tf::ShortestText(r.h);
 }
 
 tf::WebPage* Page() { return game != nullptr ? game->page.get() : nullptr; }
@@ -62,27 +75,34 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void tf_storage_ready() {
     if (game == nullptr || game->page != nullptr) return;
+    // The scenes are built for the screen's shape from the start.
+    if (canvasWidth > 0) game->engine.SetCanvasHeight(tf::CanvasHeightFor(canvasWidth, canvasHeight));
     if (!tf::StartGame(game->engine, game->options)) return;
     game->page = std::make_unique<tf::WebPage>(game->engine, kArt);
+    if (canvasWidth > 0) game->page->Resize(canvasWidth, canvasHeight);
     game->page->Hold(held);
     emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
     tf_js_started();
 }
 
+// The canvas is that many device pixels; said before the game starts too.
 EMSCRIPTEN_KEEPALIVE void tf_resize(int width, int height) {
+    canvasWidth = width;
+    canvasHeight = height;
     if (tf::WebPage* page = Page()) page->Resize(width, height);
 }
 
-EMSCRIPTEN_KEEPALIVE void tf_pointer_down(float x, float y) {
-    if (tf::WebPage* page = Page()) page->PointerDown(x, y);
+// Pointers by the browser's pointer id, at device pixels of the canvas.
+EMSCRIPTEN_KEEPALIVE void tf_pointer_down(float x, float y, int pointer) {
+    if (tf::WebPage* page = Page()) page->PointerDown(x, y, pointer);
 }
 
-EMSCRIPTEN_KEEPALIVE void tf_pointer_move(float x, float y) {
-    if (tf::WebPage* page = Page()) page->PointerMove(x, y);
+EMSCRIPTEN_KEEPALIVE void tf_pointer_move(float x, float y, int pointer) {
+    if (tf::WebPage* page = Page()) page->PointerMove(x, y, pointer);
 }
 
-EMSCRIPTEN_KEEPALIVE void tf_pointer_up(float x, float y) {
-    if (tf::WebPage* page = Page()) page->PointerUp(x, y);
+EMSCRIPTEN_KEEPALIVE void tf_pointer_up(float x, float y, int pointer) {
+    if (tf::WebPage* page = Page()) page->PointerUp(x, y, pointer);
 }
 
 EMSCRIPTEN_KEEPALIVE void tf_pointer_left() {
@@ -100,6 +120,17 @@ EMSCRIPTEN_KEEPALIVE void tf_key(const char* name, int repeat) {
 EMSCRIPTEN_KEEPALIVE const char* tf_text_changed(const char* text) {
     tf::WebPage* page = Page();
     return page != nullptr ? page->TextChanged(text).c_str() : "";
+}
+
+// "x y" of the bottom right corner, in device pixels of the canvas, that the page's own menu
+// button may take: the battle area's, above the upgrade panel and beside the monster's bar.
+EMSCRIPTEN_KEEPALIVE const char* tf_menu_corner() {
+    if (Page() == nullptr) return "";
+    constexpr float kGap = 8.0f;
+    const float panel = tf::layout::kCanvasHeight - tf::layout::kTopBarHeight - tf::layout::kBattleHeight;
+    const tf::Rect r = Page()->painter().ToPixels({0.0f, 0.0f, tf::layout::kCanvasWidth - kGap, game->engine.canvasHeight() - panel - kGap});
+    game->answer = tf::ShortestText(r.w + r.x) + " " + tf::ShortestText(r.h + r.y);
+    return game->answer.c_str();
 }
 
 // Whether the text field is over a focused input.
@@ -181,6 +212,48 @@ EMSCRIPTEN_KEEPALIVE const char* tf_where(const char* name) {
     game->answer = std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.w) + " " + std::to_string(r.h);
     return game->answer.c_str();
 }
+
+// For tests: every text drawn now, as [{"text", "size", "x", "y", "w", "h"}] in device pixels.
+EMSCRIPTEN_KEEPALIVE const char* tf_drawn_texts() {
+    game->answer = "[";
+    if (tf::WebPage* page = Page()) {
+        std::vector<tf::WebPage::DrawnText> texts;
+        page->DrawnTexts(texts);
+        for (const tf::WebPage::DrawnText& t : texts) {
+            if (game->answer.size() > 1) game->answer += ", ";
+            game->answer += "{\"text\": ";
+            tf::AppendJsonString(game->answer, t.text);
+            game->answer += ", \"size\": " + tf::ShortestText(t.size) + ", ";
+            AppendRect(game->answer, t.box);
+            game->answer += '}';
+        }
+    }
+    game->answer += ']';
+    return game->answer.c_str();
+}
+
+// For tests: the shown buttons a tap reaches, as [{"name", "x", "y", "w", "h", "interactable"}],
+// each its whole touch area in device pixels.
+EMSCRIPTEN_KEEPALIVE const char* tf_buttons() {
+    game->answer = "[";
+    if (tf::WebPage* page = Page()) {
+        std::vector<tf::SceneRenderer::Reachable> buttons;
+        page->ReachableButtons(buttons);
+        for (const tf::SceneRenderer::Reachable& b : buttons) {
+            if (game->answer.size() > 1) game->answer += ", ";
+            game->answer += "{\"name\": ";
+            tf::AppendJsonString(game->answer, b.object->name());
+            game->answer += ", ";
+            AppendRect(game->answer, page->painter().ToPixels(tf::PlaceOnCanvas(*b.object)));
+            game->answer += std::string(", \"interactable\": ") + (b.button->interactable() ? "true" : "false") + "}";
+        }
+    }
+    game->answer += ']';
+    return game->answer.c_str();
+}
+
+// For tests: what the last animation frame took, in milliseconds.
+EMSCRIPTEN_KEEPALIVE double tf_frame_ms() { return game != nullptr ? game->frameMs : 0.0; }
 
 // For tests: animation frames with a game frame, and those drawn.
 EMSCRIPTEN_KEEPALIVE double tf_frames_run() { return Page() != nullptr ? static_cast<double>(Page()->framesRun()) : 0.0; }
