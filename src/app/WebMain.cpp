@@ -42,7 +42,7 @@ struct Game {
     tf::Engine engine;
     std::unique_ptr<tf::WebPage> page;
     double lastFrame = -1.0;
-    double frameMs = 0.0;  // what the last animation frame took, drawing and presenting included
+    double drawnFrameMs = 0.0;  // what the last frame that drew took, presenting included
     std::string answer;  // the last text handed to the page
 };
 
@@ -57,14 +57,29 @@ EM_BOOL OnAnimationFrame(double now, void*) {
     if (game == nullptr || game->page == nullptr) return EM_FALSE;
     const double dt = game->lastFrame < 0.0 ? 0.0 : (now - game->lastFrame) / 1000.0;
     game->lastFrame = now;
+    const double start = emscripten_get_now();
+    const std::uint64_t drawn = game->page->framesDrawn();
     const bool more = game->page->Frame(dt > kLongestFrame ? kLongestFrame : static_cast<float>(dt));
-    game->frameMs = emscripten_get_now() - now;
+    if (game->page->framesDrawn() != drawn) game->drawnFrameMs = emscripten_get_now() - start;
     return more ? EM_TRUE : EM_FALSE;
 }
 
 void AppendRect(std::string& out, const tf::Rect& r) {
     out += "\"x\": " + tf::ShortestText(r.x) + ", \"y\": " + tf::ShortestText(r.y) + ", \"w\": " + tf::ShortestText(r.w) +
            ", \"h\": " + tf::ShortestText(r.h);
+}
+
+// The page's answer as a JSON list of one object per item, whose fields `write` adds.
+template <class Item, class Write>
+const char* AnswerList(const std::vector<Item>& items, Write&& write) {
+    game->answer = "[";
+    for (const Item& item : items) {
+        game->answer += game->answer.size() > 1 ? ", {" : "{";
+        write(item, game->answer);
+        game->answer += '}';
+    }
+    game->answer += ']';
+    return game->answer.c_str();
 }
 
 tf::WebPage* Page() { return game != nullptr ? game->page.get() : nullptr; }
@@ -215,45 +230,33 @@ EMSCRIPTEN_KEEPALIVE const char* tf_where(const char* name) {
 
 // For tests: every text drawn now, as [{"text", "size", "x", "y", "w", "h"}] in device pixels.
 EMSCRIPTEN_KEEPALIVE const char* tf_drawn_texts() {
-    game->answer = "[";
-    if (tf::WebPage* page = Page()) {
-        std::vector<tf::WebPage::DrawnText> texts;
-        page->DrawnTexts(texts);
-        for (const tf::WebPage::DrawnText& t : texts) {
-            if (game->answer.size() > 1) game->answer += ", ";
-            game->answer += "{\"text\": ";
-            tf::AppendJsonString(game->answer, t.text);
-            game->answer += ", \"size\": " + tf::ShortestText(t.size) + ", ";
-            AppendRect(game->answer, t.box);
-            game->answer += '}';
-        }
-    }
-    game->answer += ']';
-    return game->answer.c_str();
+    std::vector<tf::WebPage::DrawnText> texts;
+    if (tf::WebPage* page = Page()) page->DrawnTexts(texts);
+    return AnswerList(texts, [](const tf::WebPage::DrawnText& t, std::string& out) {
+        out += "\"text\": ";
+        tf::AppendJsonString(out, t.text);
+        out += ", \"size\": " + tf::ShortestText(t.size) + ", ";
+        AppendRect(out, t.box);
+    });
 }
 
 // For tests: the shown buttons a tap reaches, as [{"name", "x", "y", "w", "h", "interactable"}],
 // each its whole touch area in device pixels.
 EMSCRIPTEN_KEEPALIVE const char* tf_buttons() {
-    game->answer = "[";
-    if (tf::WebPage* page = Page()) {
-        std::vector<tf::SceneRenderer::Reachable> buttons;
-        page->ReachableButtons(buttons);
-        for (const tf::SceneRenderer::Reachable& b : buttons) {
-            if (game->answer.size() > 1) game->answer += ", ";
-            game->answer += "{\"name\": ";
-            tf::AppendJsonString(game->answer, b.object->name());
-            game->answer += ", ";
-            AppendRect(game->answer, page->painter().ToPixels(tf::PlaceOnCanvas(*b.object)));
-            game->answer += std::string(", \"interactable\": ") + (b.button->interactable() ? "true" : "false") + "}";
-        }
-    }
-    game->answer += ']';
-    return game->answer.c_str();
+    std::vector<tf::SceneRenderer::Reachable> buttons;
+    tf::WebPage* page = Page();
+    if (page != nullptr) page->ReachableButtons(buttons);
+    return AnswerList(buttons, [page](const tf::SceneRenderer::Reachable& b, std::string& out) {
+        out += "\"name\": ";
+        tf::AppendJsonString(out, b.object->name());
+        out += ", ";
+        AppendRect(out, page->painter().ToPixels(tf::PlaceOnCanvas(*b.object)));
+        out += std::string(", \"interactable\": ") + (b.button->interactable() ? "true" : "false");
+    });
 }
 
-// For tests: what the last animation frame took, in milliseconds.
-EMSCRIPTEN_KEEPALIVE double tf_frame_ms() { return game != nullptr ? game->frameMs : 0.0; }
+// For tests: what the last animation frame that drew took, in milliseconds.
+EMSCRIPTEN_KEEPALIVE double tf_drawn_frame_ms() { return game != nullptr ? game->drawnFrameMs : 0.0; }
 
 // For tests: animation frames with a game frame, and those drawn.
 EMSCRIPTEN_KEEPALIVE double tf_frames_run() { return Page() != nullptr ? static_cast<double>(Page()->framesRun()) : 0.0; }

@@ -93,7 +93,7 @@ mergeInto(LibraryManager.library, {
       image = tfPage.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
     }
     Module.tapforge.context.putImageData(image, 0, 0, x, y, w, h);
-    Module.tapforge.presented();
+    Module.tapforge.presented(w * h);
   },
 
   tf_js_text_show: function(x, y, w, h, text, limit) {

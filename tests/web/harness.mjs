@@ -48,6 +48,10 @@ export async function open() {
       await mainGame(page);
       return page;
     },
+    // A tall phone held upright: 390 x 844 CSS px at three device pixels to the CSS px, touch.
+    phone() {
+      return browser.newContext({viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+    },
     async close() {
       await browser.close();
       server.close();
@@ -83,9 +87,8 @@ export async function ask(page, command) {
 
 // A real tap (mouse press and release) at the middle of what a driver name refers to.
 export async function tap(page, name) {
-  const r = await page.evaluate((n) => window.tapforge.where(n), name);
-  if (!r) throw new Error(`nothing is shown for ${name}`);
-  await page.mouse.click(r.x + r.w / 2, r.y + r.h / 2);
+  const [x, y] = await middle(page, name);
+  await page.mouse.click(x, y);
 }
 
 // Lets the page's animation frames draw what changed.
@@ -94,4 +97,21 @@ export function frames(page, count = 2) {
     const step = () => (n-- > 0 ? requestAnimationFrame(step) : resolve());
     step();
   }), count);
+}
+
+// Fingers on the screen at once, at page points [[x, y], ...]: all go down together, then all
+// lift, as a real touch screen reports them (one touch event each way).
+export async function touch(page, points) {
+  const cdp = await page.context().newCDPSession(page);
+  const touchPoints = points.map(([x, y], i) => ({x, y, id: i, radiusX: 4, radiusY: 4, force: 1}));
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints});
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await cdp.detach();
+}
+
+// The middle of what a driver name refers to, in page points.
+export async function middle(page, name) {
+  const r = await page.evaluate((n) => window.tapforge.where(n), name);
+  if (!r) throw new Error(`nothing is shown for ${name}`);
+  return [r.x + r.w / 2, r.y + r.h / 2];
 }
