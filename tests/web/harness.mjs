@@ -36,8 +36,9 @@ export async function open() {
   return {
     browser,
     url,
-    // A new player's page in a fresh profile (its own storage), the viewport the canvas's size.
-    async page(query = '?seed=1&clock=12:00', {context = null, before = null} = {}) {
+    // A new player's page in a fresh profile (its own storage), the viewport the canvas's size;
+    // brought into the main game unless `main` is false (then it is on its loading scene).
+    async page(query = '?seed=1&clock=12:00', {context = null, before = null, main = true} = {}) {
       const ctx = context || await browser.newContext({viewport: {width: 540, height: 960}, deviceScaleFactor: 1});
       const page = await ctx.newPage();
       page.errors = [];
@@ -45,7 +46,7 @@ export async function open() {
       if (before) await page.addInitScript(before);
       await page.goto(url + query);
       await started(page);
-      await mainGame(page);
+      if (main) await mainGame(page);
       return page;
     },
     // A tall phone held upright: 390 x 844 CSS px at three device pixels to the CSS px, touch.

@@ -1,0 +1,107 @@
+// The page on a tall phone (390 x 844 CSS px, three device pixels to the CSS px): the game fills
+// the screen with the top bar at its top and the upgrade panel at its bottom, every finger taps,
+// every screen's texts are readable (12 CSS px at least) and every button takes a thumb (44 CSS
+// px square at least); on a wide screen the portrait column stands in the middle of the page's
+// own backdrop.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import {after, before, describe, test} from 'node:test';
+
+import {ask, middle, open, root, script, skipReason, touch} from './harness.mjs';
+
+// 16.6 canvas units, the least a text is drawn at, are 11.99 CSS px on a 390-px-wide phone; 61
+// units, the least touch area, are 44.06.
+const kLeastText = 11.98;
+const kLeastTouch = 44;
+
+const overlap = (a, b) => a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+
+describe('the page on a phone', {skip: skipReason || false}, () => {
+  let site;
+  before(async () => { site = await open(); });
+  after(async () => { await site?.close(); });
+
+  test('a tall phone is filled: no bars, the top bar at the top, the upgrade panel at the bottom', async () => {
+    const context = await site.phone();
+    const page = await site.page('?seed=1&clock=12:00&still', {context});
+    const shown = await page.evaluate(() => {
+      const c = window.tapforge.canvas;
+      const r = c.getBoundingClientRect();
+      // The framebuffer's first and last rows: drawn by the game, not left black.
+      const rows = [0, c.height - 1].map((y) => window.tapforge.context.getImageData(0, y, c.width, 1).data);
+      const black = rows.map((d) => d.filter((v, i) => i % 4 !== 3 && v === 0).length / 3);
+      return {x: r.x, y: r.y, w: r.width, h: r.height, width: c.width, height: c.height, black};
+    });
+    assert.deepEqual(shown, {x: 0, y: 0, w: 390, h: 844, width: 1170, height: 2532, black: [0, 0]});
+    const name = await page.evaluate(() => window.tapforge.where('UIManager.playerNameText'));
+    const panel = await page.evaluate(() => window.tapforge.where('SceneManager.mainUpgradesTab'));
+    assert.ok(name.y < 20, `the player's name at ${name.y} CSS px from the top`);
+    assert.ok(Math.abs(panel.y + panel.h - 844) < 1, `the upgrade panel ends at ${panel.y + panel.h} of 844 CSS px`);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test('on a wide screen the portrait column is centred on the page\'s backdrop', async () => {
+    const context = await site.browser.newContext({viewport: {width: 1280, height: 720}, deviceScaleFactor: 2});
+    const page = await site.page('?seed=1&clock=12:00&still', {context});
+    const shown = await page.evaluate(() => {
+      const r = window.tapforge.canvas.getBoundingClientRect();
+      return {x: r.x, w: r.width, h: r.height, width: window.tapforge.canvas.width,
+              backdrop: getComputedStyle(document.body).backgroundColor};
+    });
+    assert.equal(shown.h, 720);
+    assert.equal(shown.w, 405);  // 9:16
+    assert.equal(shown.width, 810);
+    assert.ok(Math.abs(shown.x - (1280 - 405) / 2) <= 0.5, `the column's left edge at ${shown.x}`);
+    assert.notEqual(shown.backdrop, 'rgb(0, 0, 0)');
+    await context.close();
+  });
+
+  test('five fingers on the monster at once are five taps, and a sixth is not heard', async () => {
+    const context = await site.phone();
+    const page = await site.page('?seed=1&clock=12:00&still', {context});
+    await script(page, 'set Player.allTutorial true\nframe\n');
+    const perTap = Number(await ask(page, 'get Player.goldPerClick'));
+    const monster = await page.evaluate(() => window.tapforge.where('EnemyManager.enemyImage'));
+    const [x, y] = await middle(page, 'EnemyManager.enemyImage');
+    const fingers = (n) => Array.from({length: n}, (_, i) => [x + (i - (n - 1) / 2) * monster.w / 8, y]);
+    for (const [count, taps] of [[5, 5], [6, 5], [1, 1]]) {
+      const gold = Number(await ask(page, 'get Player.gold'));
+      await touch(page, fingers(count));
+      assert.equal(Number(await ask(page, 'get Player.gold')), gold + taps * perTap, `${count} fingers`);
+    }
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  // Every screen of the screenshot set, as a player comes to it: readable texts and buttons a
+  // thumb can take, none of them under the page's own menu button.
+  test('every screen: texts of 12 CSS px at least, buttons of 44 x 44 CSS px at least', async (t) => {
+    const screens = path.join(root, 'tests/screens');
+    const context = await site.phone();
+    for (const file of fs.readdirSync(screens).filter((f) => f.endsWith('.script')).sort()) {
+      await t.test(file, async () => {
+        const page = await site.page('?seed=1&clock=12:00&still', {context, main: false});
+        await script(page, fs.readFileSync(path.join(screens, file), 'utf8'), 2);
+        const texts = await page.evaluate(() => window.tapforge.drawnTexts());
+        const buttons = await page.evaluate(() => window.tapforge.buttons());
+        const menu = await page.evaluate(() => {
+          const r = document.getElementById('menu-button').getBoundingClientRect();
+          return {x: r.x, y: r.y, w: r.width, h: r.height};
+        });
+        assert.ok(menu.w >= kLeastTouch && menu.h >= kLeastTouch, 'the menu button takes a thumb');
+        const faults = {
+          'texts under 12 CSS px': texts.filter((x) => x.size < kLeastText).map((x) => `"${x.text}" ${x.size.toFixed(1)} px`),
+          'touch areas under 44 x 44 CSS px': buttons.filter((b) => b.w < kLeastTouch || b.h < kLeastTouch)
+            .map((b) => `${b.name} ${b.w.toFixed(1)} x ${b.h.toFixed(1)} px`),
+          'buttons under the menu button': buttons.filter((b) => overlap(b, menu)).map((b) => b.name),
+        };
+        assert.deepEqual(faults, Object.fromEntries(Object.keys(faults).map((k) => [k, []])));
+        assert.deepEqual(page.errors, []);
+        await page.close();
+      });
+    }
+    await context.close();
+  });
+});
