@@ -240,18 +240,19 @@ EMSCRIPTEN_KEEPALIVE const char* tf_drawn_texts() {
     });
 }
 
-// For tests: the shown buttons a tap reaches, as [{"name", "x", "y", "w", "h", "interactable"}],
-// each its whole touch area in device pixels.
-EMSCRIPTEN_KEEPALIVE const char* tf_buttons() {
-    std::vector<tf::SceneRenderer::Reachable> buttons;
-    tf::WebPage* page = Page();
-    if (page != nullptr) page->ReachableButtons(buttons);
-    return AnswerList(buttons, [page](const tf::SceneRenderer::Reachable& b, std::string& out) {
+// For tests: the shown buttons a tap reaches, as [{"name", "x", "y", "w", "h", "reach", "whole",
+// "interactable"}] in device pixels, reach the share of a square of `side` device pixels around
+// its middle whose taps it takes.
+EMSCRIPTEN_KEEPALIVE const char* tf_buttons(float side) {
+    std::vector<tf::WebPage::ShownButton> buttons;
+    if (tf::WebPage* page = Page()) page->Buttons(side, buttons);
+    return AnswerList(buttons, [](const tf::WebPage::ShownButton& b, std::string& out) {
         out += "\"name\": ";
         tf::AppendJsonString(out, b.object->name());
         out += ", ";
-        AppendRect(out, page->painter().ToPixels(tf::PlaceOnCanvas(*b.object)));
-        out += std::string(", \"interactable\": ") + (b.button->interactable() ? "true" : "false");
+        AppendRect(out, b.box);
+        out += ", \"reach\": " + tf::ShortestText(b.reach) + ", \"whole\": " + (b.whole ? "true" : "false") +
+               ", \"interactable\": " + (b.interactable ? "true" : "false");
     });
 }
 

@@ -1,6 +1,7 @@
 #include "web/WebPage.h"
 
 #include <algorithm>
+#include <cmath>
 
 extern "C" {
 // library.js: copies pixels of the framebuffer to the canvas; shows the text field over a rect
@@ -172,8 +173,26 @@ void WebPage::DrawnTexts(std::vector<DrawnText>& out) {
     look_.Draw(engine_, recorder);
 }
 
-void WebPage::ReachableButtons(std::vector<SceneRenderer::Reachable>& out) const {
-    look_.ReachableButtons(engine_, {0.0f, 0.0f, kCanvasWidth, engine_.canvasHeight()}, out);
+void WebPage::Buttons(float side, std::vector<ShownButton>& out) const {
+    constexpr int kProbes = 6;  // a grid of taps each way over the square
+    std::vector<SceneRenderer::Reachable> reachable;
+    look_.ReachableButtons(engine_, {0.0f, 0.0f, kCanvasWidth, engine_.canvasHeight()}, reachable);
+    out.clear();
+    const float units = std::isfinite(side) && side > 0.0f ? side / painter_.MeasureScale() : 0.0f;
+    for (const SceneRenderer::Reachable& r : reachable) {
+        const Rect place = PlaceOnCanvas(*r.object);
+        int reached = 0;
+        for (int i = 0; i < kProbes; ++i) {
+            for (int j = 0; j < kProbes; ++j) {
+                const float x = r.x + units * ((static_cast<float>(i) + 0.5f) / kProbes - 0.5f);
+                const float y = r.y + units * ((static_cast<float>(j) + 0.5f) / kProbes - 0.5f);
+                if (look_.HitTest(engine_, x, y).button == r.button) ++reached;
+            }
+        }
+        const bool whole = std::fabs(place.x + place.w * 0.5f - r.x) < 0.5f && std::fabs(place.y + place.h * 0.5f - r.y) < 0.5f;
+        out.push_back({r.object, painter_.ToPixels(place), static_cast<float>(reached) / (kProbes * kProbes), whole,
+                       r.button->interactable()});
+    }
 }
 
 void WebPage::Visible(bool visible) {

@@ -54,14 +54,22 @@ public:
     void Stop() { stopped_ = true; }
 
     // For tests: each text as it is drawn now (its font size and box in device pixels), and
-    // the shown buttons a tap reaches, topmost first.
+    // the shown buttons a tap reaches, topmost first, each with the share of a square of `side`
+    // device pixels around its middle whose taps it takes.
     struct DrawnText {
         std::string text;
         float size = 0.0f;
         Rect box;
     };
+    struct ShownButton {
+        const GameObject* object = nullptr;
+        Rect box;            // where it is, in device pixels
+        float reach = 0.0f;  // 0 to 1
+        bool whole = true;   // not cut by the edge of a list it lies in
+        bool interactable = true;
+    };
     void DrawnTexts(std::vector<DrawnText>& out);
-    void ReachableButtons(std::vector<SceneRenderer::Reachable>& out) const;
+    void Buttons(float side, std::vector<ShownButton>& out) const;
 
     bool typing() const { return typing_; }
     std::uint64_t framesRun() const { return framesRun_; }

@@ -10,12 +10,18 @@ import {after, before, describe, test} from 'node:test';
 
 import {ask, middle, open, root, script, skipReason, touch} from './harness.mjs';
 
-// 16.6 canvas units, the least a text is drawn at, are 11.99 CSS px on a 390-px-wide phone; 61
-// units, the least touch area, are 44.06.
+// 16.6 canvas units, the least a text is drawn at, are 11.99 CSS px on a 390-px-wide phone. A
+// button's touch area may be larger than its shape: taps over a square of 44 CSS px around its
+// middle must all reach it.
 const kLeastText = 11.98;
 const kLeastTouch = 44;
 
 const overlap = (a, b) => a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+// Where a button takes taps at least: its shape grown to the least touch size.
+const touchArea = (b) => {
+  const [w, h] = [Math.max(b.w, kLeastTouch), Math.max(b.h, kLeastTouch)];
+  return {x: b.x - (w - b.w) / 2, y: b.y - (h - b.h) / 2, w, h};
+};
 
 describe('the page on a phone', {skip: skipReason || false}, () => {
   let site;
@@ -85,7 +91,7 @@ describe('the page on a phone', {skip: skipReason || false}, () => {
         const page = await site.page('?seed=1&clock=12:00&still', {context, main: false});
         await script(page, fs.readFileSync(path.join(screens, file), 'utf8'), 2);
         const texts = await page.evaluate(() => window.tapforge.drawnTexts());
-        const buttons = await page.evaluate(() => window.tapforge.buttons());
+        const buttons = await page.evaluate((side) => window.tapforge.buttons(side), kLeastTouch);
         const menu = await page.evaluate(() => {
           const r = document.getElementById('menu-button').getBoundingClientRect();
           return {x: r.x, y: r.y, w: r.width, h: r.height};
@@ -93,9 +99,10 @@ describe('the page on a phone', {skip: skipReason || false}, () => {
         assert.ok(menu.w >= kLeastTouch && menu.h >= kLeastTouch, 'the menu button takes a thumb');
         const faults = {
           'texts under 12 CSS px': texts.filter((x) => x.size < kLeastText).map((x) => `"${x.text}" ${x.size.toFixed(1)} px`),
-          'touch areas under 44 x 44 CSS px': buttons.filter((b) => b.w < kLeastTouch || b.h < kLeastTouch)
-            .map((b) => `${b.name} ${b.w.toFixed(1)} x ${b.h.toFixed(1)} px`),
-          'buttons under the menu button': buttons.filter((b) => overlap(b, menu)).map((b) => b.name),
+          // A row half out of its list's view takes what of it shows.
+          'touch areas under 44 x 44 CSS px': buttons.filter((b) => b.whole && b.reach < 1)
+            .map((b) => `${b.name} drawn ${b.w.toFixed(1)} x ${b.h.toFixed(1)} px takes ${Math.round(b.reach * 100)} %`),
+          'buttons under the menu button': buttons.filter((b) => overlap(touchArea(b), menu)).map((b) => b.name),
         };
         assert.deepEqual(faults, Object.fromEntries(Object.keys(faults).map((k) => [k, []])));
         assert.deepEqual(page.errors, []);
