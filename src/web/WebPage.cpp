@@ -15,6 +15,8 @@ namespace tf {
 
 namespace {
 
+float PixelsPerUnit(const SoftPainter& painter) { return painter.ToPixels({0.0f, 0.0f, 1.0f, 1.0f}).w; }
+
 // Draws nothing: it notes each text that would show, measured by the page's own painter.
 class TextRecorder final : public Painter {
 public:
@@ -26,13 +28,12 @@ public:
     void DrawSprite(const Sprite&, const Rect&, const Color&) override {}
     void DrawText(std::string_view text, const Rect& box, const TextStyle& style) override {
         if (text.empty() || !(style.color.a > 0.0f) || !Seen(box)) return;
-        out_.push_back({std::string(text), style.size * style.scale * measure_.MeasureScale(), measure_.ToPixels(box)});
+        out_.push_back({std::string(text), style.size * style.scale * PixelsPerUnit(measure_), measure_.ToPixels(box)});
     }
     float TextWidth(std::string_view text, const TextStyle& style) override { return measure_.TextWidth(text, style); }
     Rect TextBounds(std::string_view text, const Rect& box, const TextStyle& style) override {
         return measure_.TextBounds(text, box, style);
     }
-    float MeasureScale() const override { return measure_.MeasureScale(); }
     void PushClip(const Rect& r) override { clips_.push_back(r); }
     void PopClip() override {
         if (!clips_.empty()) clips_.pop_back();
@@ -178,7 +179,7 @@ void WebPage::Buttons(float side, std::vector<ShownButton>& out) const {
     std::vector<SceneRenderer::Reachable> reachable;
     look_.ReachableButtons(engine_, {0.0f, 0.0f, kCanvasWidth, engine_.canvasHeight()}, reachable);
     out.clear();
-    const float units = std::isfinite(side) && side > 0.0f ? side / painter_.MeasureScale() : 0.0f;
+    const float units = std::isfinite(side) && side > 0.0f ? side / PixelsPerUnit(painter_) : 0.0f;
     for (const SceneRenderer::Reachable& r : reachable) {
         const Rect place = PlaceOnCanvas(*r.object);
         int reached = 0;
