@@ -85,9 +85,10 @@ describe('the page on a phone', {skip: skipReason || false}, () => {
   // thumb can take, none of them under the page's own menu button.
   test('every screen: texts of 12 CSS px at least, buttons of 44 x 44 CSS px at least', async (t) => {
     const screens = path.join(root, 'tests/screens');
-    const context = await site.phone();
     for (const file of fs.readdirSync(screens).filter((f) => f.endsWith('.script')).sort()) {
       await t.test(file, async () => {
+        // Each from a fresh profile, as a new player.
+        const context = await site.phone();
         const page = await site.page('?seed=1&clock=12:00&still', {context, main: false});
         await script(page, fs.readFileSync(path.join(screens, file), 'utf8'), 2);
         const texts = await page.evaluate(() => window.tapforge.drawnTexts());
@@ -106,9 +107,8 @@ describe('the page on a phone', {skip: skipReason || false}, () => {
         };
         assert.deepEqual(faults, Object.fromEntries(Object.keys(faults).map((k) => [k, []])));
         assert.deepEqual(page.errors, []);
-        await page.close();
+        await context.close();
       });
     }
-    await context.close();
   });
 });
