@@ -27,6 +27,8 @@ extern "C" {
 void tf_js_storage_mount(const char* directory);
 void tf_js_download(const char* name, const char* bytes, int size);
 void tf_js_started();
+// library.js: shows or hides the page's own menu button.
+void tf_js_menu_shown(int shown);
 }
 
 namespace {
@@ -36,6 +38,7 @@ namespace {
 constexpr const char* kDataDirectory = "/tapforge";
 constexpr float kLongestFrame = 0.25f;  // as in the window: a stalled page does not leap
 constexpr float kScriptDt = 1.0f / 60.0f;
+constexpr double kMenuCheckMs = 250.0;  // how often the menu button's spot is looked at
 
 struct Game {
     tf::CommandLine options;
@@ -43,6 +46,12 @@ struct Game {
     std::unique_ptr<tf::WebPage> page;
     double lastFrame = -1.0;
     double drawnFrameMs = 0.0;  // what the last frame that drew took, presenting included
+    // The page's menu button: its middle in device pixels of the canvas, whether it shows, and
+    // when that was last looked at.
+    float menuX = -1.0f;
+    float menuY = -1.0f;
+    bool menuShown = true;
+    double menuChecked = -1e9;
     std::string answer;  // the last text handed to the page
 };
 
@@ -53,6 +62,23 @@ int canvasHeight = 0;
 
 const tf::GameArt kArt;
 
+// The menu button shows while it lies over the battle's backdrop and nothing that takes taps (a
+// window opened over the battle hides it), and on scenes with no battle.
+void FollowMenu(double now) {
+    game->menuChecked = now;
+    std::string error;
+    const std::optional<tf::Target> backdrop = tf::Resolve(game->engine, "UIManager.backgrounds[0]", error);
+    bool shown = true;
+    if (backdrop && backdrop->object != nullptr && game->menuX >= 0.0f) {
+        const tf::SceneRenderer::Hit hit = game->page->HitAt(game->menuX, game->menuY);
+        shown = hit.button == nullptr && hit.input == nullptr && hit.target != nullptr &&
+                hit.target->parent() == backdrop->object->parent();
+    }
+    if (shown == game->menuShown) return;
+    game->menuShown = shown;
+    tf_js_menu_shown(shown ? 1 : 0);
+}
+
 EM_BOOL OnAnimationFrame(double now, void*) {
     if (game == nullptr || game->page == nullptr) return EM_FALSE;
     const double dt = game->lastFrame < 0.0 ? 0.0 : (now - game->lastFrame) / 1000.0;
@@ -61,6 +87,7 @@ EM_BOOL OnAnimationFrame(double now, void*) {
     const std::uint64_t drawn = game->page->framesDrawn();
     const bool more = game->page->Frame(dt > kLongestFrame ? kLongestFrame : static_cast<float>(dt));
     if (game->page->framesDrawn() != drawn) game->drawnFrameMs = emscripten_get_now() - start;
+    if (start - game->menuChecked >= kMenuCheckMs) FollowMenu(start);
     return more ? EM_TRUE : EM_FALSE;
 }
 
@@ -148,6 +175,14 @@ EMSCRIPTEN_KEEPALIVE const char* tf_menu_corner() {
     return game->answer.c_str();
 }
 
+// The page's menu button now lies over this point of the canvas, in device pixels.
+EMSCRIPTEN_KEEPALIVE void tf_menu_at(float x, float y) {
+    if (game == nullptr) return;
+    game->menuX = x;
+    game->menuY = y;
+    game->menuChecked = -1e9;
+}
+
 // Whether the text field is over a focused input.
 EMSCRIPTEN_KEEPALIVE int tf_typing() { return Page() != nullptr && Page()->typing() ? 1 : 0; }
 
@@ -207,6 +242,7 @@ EMSCRIPTEN_KEEPALIVE const char* tf_script(const char* commands, int frames) {
     }
     for (int i = 0; i < frames && !game->engine.quitRequested(); ++i) game->engine.RunFrame(kScriptDt);
     game->page->Invalidate();
+    game->menuChecked = -1e9;  // a test looks at the menu button right after
     game->answer.clear();
     std::rewind(out);
     char buffer[4096];

@@ -53,6 +53,14 @@ public:
     // Stops the frames without a word to the game (a save file was imported: the page reloads).
     void Stop() { stopped_ = true; }
 
+    // What lies under a point of the canvas, in device pixels.
+    SceneRenderer::Hit HitAt(float px, float py) const {
+        float x = 0.0f;
+        float y = 0.0f;
+        painter_.ToCanvas(px, py, x, y);
+        return look_.HitTest(engine_, x, y);
+    }
+
     // For tests: each text as it is drawn now (its font size and box in device pixels), and
     // the shown buttons a tap reaches, topmost first, each with the share of a square of `side`
     // device pixels around its middle whose taps it takes.

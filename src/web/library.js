@@ -96,6 +96,10 @@ mergeInto(LibraryManager.library, {
     Module.tapforge.presented(w * h);
   },
 
+  tf_js_menu_shown: function(shown) {
+    Module.tapforge.showMenuButton(shown !== 0);
+  },
+
   tf_js_text_show: function(x, y, w, h, text, limit) {
     Module.tapforge.showTextField(x, y, w, h, UTF8ToString(text), limit);
   },

@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {ask, middle, open, root, script, skipReason, touch} from './harness.mjs';
+import {ask, frames, middle, open, root, script, skipReason, touch} from './harness.mjs';
 
 // 16.6 canvas units, the least a text is drawn at, are 11.99 CSS px on a 390-px-wide phone. A
 // button's touch area may be larger than its shape: taps over a square of 44 CSS px around its
@@ -82,7 +82,7 @@ describe('the page on a phone', {skip: skipReason || false}, () => {
   });
 
   // Every screen of the screenshot set, as a player comes to it: readable texts and buttons a
-  // thumb can take, none of them under the page's own menu button.
+  // thumb can take, none of them under the page's own menu button, which shows on the battle.
   test('every screen: texts of 12 CSS px at least, buttons of 44 x 44 CSS px at least', async (t) => {
     const screens = path.join(root, 'tests/screens');
     for (const file of fs.readdirSync(screens).filter((f) => f.endsWith('.script')).sort()) {
@@ -93,11 +93,13 @@ describe('the page on a phone', {skip: skipReason || false}, () => {
         await script(page, fs.readFileSync(path.join(screens, file), 'utf8'), 2);
         const texts = await page.evaluate(() => window.tapforge.drawnTexts());
         const buttons = await page.evaluate((side) => window.tapforge.buttons(side), kLeastTouch);
+        await frames(page, 2);  // the menu button follows what the game shows
         const menu = await page.evaluate(() => {
           const r = document.getElementById('menu-button').getBoundingClientRect();
           return {x: r.x, y: r.y, w: r.width, h: r.height};
         });
-        assert.ok(menu.w >= kLeastTouch && menu.h >= kLeastTouch, 'the menu button takes a thumb');
+        // Hidden, it is no size at all: a window over the battle takes its place.
+        assert.ok(menu.w === 0 || (menu.w >= kLeastTouch && menu.h >= kLeastTouch), 'the menu button takes a thumb');
         const faults = {
           'texts under 12 CSS px': texts.filter((x) => x.size < kLeastText).map((x) => `"${x.text}" ${x.size.toFixed(1)} px`),
           // A row half out of its list's view takes what of it shows.
