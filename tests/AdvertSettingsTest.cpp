@@ -67,5 +67,19 @@ TEST_F(AdvertSettings, WhatIsNotAnIdentifierIsLoggedAndChangesNothing) {
     EXPECT_EQ(log.TakeRecent().size(), 1u);
 }
 
+// 30 KB of junk logs its first 20 bad lines and one line that counts the rest; a good line among
+// the junk still counts.
+TEST_F(AdvertSettings, AFileOfJunkLogsTwentyLinesAndASummary) {
+    std::string junk;
+    for (int i = 0; i < 110; ++i) junk += "junk line " + std::to_string(i) + std::string(260, 'x') + "\n";
+    junk += "advertAppId = kept-app\n";
+    ASSERT_GT(junk.size(), 30000u);
+    EXPECT_EQ(Read(junk.c_str(), NoEnvironment).appId, "kept-app");
+    const std::vector<std::string> lines = log.TakeRecent();
+    ASSERT_EQ(lines.size(), 21u);
+    EXPECT_NE(lines[19].find("line 20:"), std::string::npos) << lines[19];
+    EXPECT_EQ(lines[20], "Settings file " + path + ": 90 more bad lines ignored");
+}
+
 }  // namespace
 }  // namespace tf

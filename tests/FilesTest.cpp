@@ -128,5 +128,78 @@ TEST(Files, AFullFileSystemKeepsTheOldFileAndLeavesNothing) {
     EXPECT_EQ(test::ListDirectory(dir.path()), "filler save");
 }
 
+// The copy takes the first free name and never replaces a file, a link (dangling or not) or a
+// directory; with every name taken the file stays where it was.
+TEST(Files, AMoveBesideOthersNeverReplacesOne) {
+    test::TempDir dir;
+    const std::string file = dir.path() + "/save";
+    const std::string aside = file + ".damaged";
+    std::string error;
+    std::ofstream(aside) << "first";
+    fs::create_symlink(dir.path() + "/nowhere", aside + ".2");
+    fs::create_directories(aside + ".3");
+    std::ofstream(file) << "second";
+    EXPECT_EQ(MoveFileBesideOthers(file, aside, 5, error), aside + ".4") << error;
+    EXPECT_EQ(ReadWholeFile(aside, 100), "first");
+    EXPECT_EQ(ReadWholeFile(aside + ".4", 100), "second");
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(dir.path() + "/nowhere"));
+
+    std::ofstream(file) << "third";
+    EXPECT_EQ(MoveFileBesideOthers(file, aside, 5, error), aside + ".5") << error;
+    std::ofstream(file) << "fourth";
+    EXPECT_EQ(MoveFileBesideOthers(file, aside, 5, error), std::nullopt);
+    EXPECT_NE(error.find("every name from " + aside + " to " + aside + ".5 is taken"), std::string::npos) << error;
+    EXPECT_EQ(ReadWholeFile(file, 100), "fourth");
+    EXPECT_EQ(MoveFileBesideOthers(dir.path() + "/missing", dir.path() + "/else", 5, error), std::nullopt);
+    EXPECT_FALSE(fs::exists(dir.path() + "/else"));
+}
+
+// The old file becomes the previous one, replacing an older previous; with no old file an older
+// previous stays.
+TEST(Files, AWriteKeepsTheFileItReplacesAsThePrevious) {
+    test::TempDir dir;
+    const std::string file = dir.path() + "/save";
+    const std::string previous = file + ".previous";
+    std::string error;
+    std::string previousError;
+    std::ofstream(previous) << "older";
+    ASSERT_TRUE(WriteFileKeepingPrevious(file, previous, "one", error, previousError)) << error;
+    EXPECT_EQ(previousError, "");
+    EXPECT_EQ(ReadWholeFile(previous, 100), "older");
+    for (const char* next : {"two", "three"}) {
+        const std::string before = ReadWholeFile(file, 100).value_or("");
+        ASSERT_TRUE(WriteFileKeepingPrevious(file, previous, next, error, previousError)) << error;
+        EXPECT_EQ(previousError, "");
+        EXPECT_EQ(ReadWholeFile(previous, 100), before);
+        EXPECT_EQ(ReadWholeFile(file, 100), next);
+    }
+    EXPECT_EQ(test::ListDirectory(dir.path()), "save save.previous");
+
+    // A previous that cannot be kept (a directory holds its name) leaves the write done.
+    fs::remove(previous);
+    fs::create_directories(previous + "/inside");
+    ASSERT_TRUE(WriteFileKeepingPrevious(file, previous, "four", error, previousError)) << error;
+    EXPECT_NE(previousError.find("cannot keep"), std::string::npos) << previousError;
+    EXPECT_EQ(ReadWholeFile(file, 100), "four");
+}
+
+// What a crash in the middle of a write leaves (the temporary files of that one name) goes, and
+// nothing else does.
+TEST(Files, LeftoverTemporariesOfTheFileAreRemoved) {
+    test::TempDir dir;
+    const std::string file = dir.path() + "/save";
+    const char* leftovers[] = {"save.tmp-a1B2c3", "save.tmp-XXXXXX"};
+    const char* others[] = {"save", "save.tmp-a1B2c", "save.tmp-a1B2c34", "save.tmp-a1.2c3", "other.tmp-a1B2c3",
+                            "save.previous"};
+    for (const char* name : leftovers) std::ofstream(dir.path() + "/" + name) << "partial";
+    for (const char* name : others) std::ofstream(dir.path() + "/" + name) << "kept";
+    fs::create_symlink(file, dir.path() + "/save.tmp-linked");
+    EXPECT_EQ(RemoveLeftoverTemporaries(file), 3);
+    EXPECT_EQ(test::ListDirectory(dir.path()),
+              "other.tmp-a1B2c3 save save.previous save.tmp-a1.2c3 save.tmp-a1B2c save.tmp-a1B2c34");
+    EXPECT_EQ(ReadWholeFile(file, 100), "kept");
+}
+
 }  // namespace
 }  // namespace tf

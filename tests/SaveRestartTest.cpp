@@ -2,7 +2,10 @@
 // directory, and what the first run saved when the player left, the second run has back.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "TestSupport.h"
+#include "base/Files.h"
 
 namespace tf {
 namespace {
@@ -35,6 +38,27 @@ TEST(SaveRestartTest, LosingFocusSavesForTheNextRun) {
                   dir.path(), std::string(kReachMainScene) + kSetFields + "focus lost\nset Player.bossDeafeated 99\n"),
               "2\n");
     EXPECT_EQ(test::PlayHeadless(dir.path(), std::string(kReachMainScene) + kGetFields), kRestored);
+}
+
+// One flipped bit in the save (a member's name) costs only the play since the save before it:
+// the next run has that one back, says so, and keeps the damaged file.
+TEST(SaveRestartTest, ADamagedSaveRestartsFromThePrevious) {
+    test::TempDir dir;
+    const std::string save = dir.path() + "/player136.tovak";
+    EXPECT_EQ(test::PlayHeadless(dir.path(), std::string(kReachMainScene) + kSetFields +
+                                                 "focus lost\nset Player.bossDeafeated 99\nquit\n"),
+              "2\n");
+    std::string bytes = ReadWholeFile(save, 1 << 20).value_or("");
+    const std::size_t at = bytes.find("bossDeafeated");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 2] ^= 0x04;
+    std::ofstream(save, std::ios::binary | std::ios::trunc) << bytes;
+
+    const std::string restored = test::PlayHeadless(dir.path(), std::string(kReachMainScene) + kGetFields + "log\n");
+    EXPECT_TRUE(restored.starts_with(kRestored)) << restored;
+    EXPECT_NE(restored.find("member bossDeafeated is missing"), std::string::npos) << restored;
+    EXPECT_NE(restored.find("is loaded instead: what was played after it until"), std::string::npos) << restored;
+    EXPECT_EQ(ReadWholeFile(save + ".damaged", 1 << 20), bytes);
 }
 
 }  // namespace

@@ -276,6 +276,7 @@ TEST_F(SaveTest, DamagedFileIsMovedAsideAndANewOneSaved) {
         ASSERT_EQ(::stat(damaged().c_str(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino);
         ExpectKeptAsideAndSaved(bytes);
+        fs::remove(damaged());
     }
 }
 
@@ -326,10 +327,13 @@ TEST_F(SaveTest, ADamagedFileIsKeptOnAFullDisk) {
 TEST_F(SaveTest, AFileThatCannotBeMovedAsideIsNeverSavedOver) {
     const std::string bytes = "not a save file";
     WriteAll(path(), bytes);
-    fs::create_directories(damaged() + "/inside");  // a rename onto it must fail
+    // Every name a copy may take is taken.
+    fs::create_directories(damaged() + "/inside");
+    for (int n = 2; n <= SaveSystem::kMaxDamagedCopies; ++n) WriteAll(damaged() + "." + std::to_string(n), "");
     Open();
     const auto log = Log();
     EXPECT_TRUE(Contains(log, "progress will not be saved")) << ::testing::PrintToString(log);
+    EXPECT_TRUE(Contains(log, "every name from " + damaged() + " to " + damaged() + ".100 is taken"));
     player().diamond = 9;
     player().Save();
     engine.SetFocus(false);
@@ -355,6 +359,96 @@ TEST_F(SaveTest, AFirstSaveWithoutALoadKeepsAFileThatHoldsNoSnapshot) {
     EXPECT_EQ(SavedDiamonds(ReadAll(path())), 9);
 }
 
+// Each damaged save gets a copy of its own: a second one never replaces the first.
+TEST_F(SaveTest, EveryDamagedSaveKeepsACopyOfItsOwn) {
+    const std::string copies[] = {damaged(), damaged() + ".2", damaged() + ".3"};
+    for (std::size_t i = 0; i < std::size(copies); ++i) {
+        const std::string bytes = "damaged save " + std::to_string(i);
+        WriteAll(path(), bytes);
+        Open();
+        EXPECT_TRUE(Contains(Log(), "it is kept as " + copies[i]));
+        player().Save();
+    }
+    for (std::size_t i = 0; i < std::size(copies); ++i) EXPECT_EQ(ReadAll(copies[i]), "damaged save " + std::to_string(i));
+    EXPECT_EQ(SavedDiamonds(ReadAll(path())), 0);
+}
+
+// The save one before the last stays as a second name of its file (a hard link: nothing is
+// copied), and the next save's write leaves it alone while there is no save to replace.
+TEST_F(SaveTest, TheSaveItReplacesStaysAsThePrevious) {
+    const std::string previous = path() + ".previous";
+    Open();
+    player().diamond = 5;
+    player().Save();
+    EXPECT_FALSE(fs::exists(previous));
+    struct stat first {};
+    ASSERT_EQ(::stat(path().c_str(), &first), 0);
+    player().diamond = 6;
+    player().Save();
+    struct stat kept {};
+    ASSERT_EQ(::stat(previous.c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_ino, first.st_ino);
+    EXPECT_EQ(SavedDiamonds(ReadAll(previous)), 5);
+    EXPECT_EQ(SavedDiamonds(ReadAll(path())), 6);
+    player().diamond = 7;
+    player().Save();
+    EXPECT_EQ(SavedDiamonds(ReadAll(previous)), 6);
+}
+
+// Sets when a file was last written.
+void SetWritten(const std::string& path, std::time_t when) {
+    const timespec times[2] = {{when, 0}, {when, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+// One flipped bit in a member's name refuses the whole save; the previous one is loaded instead
+// and the log says from when to when progress was lost.
+TEST_F(SaveTest, ADamagedSaveGivesWayToThePrevious) {
+    const std::string previous = path() + ".previous";
+    Player saved;
+    saved.diamond = 5;
+    WriteAll(previous, SaveSystem::Encode(PlayerData(saved)));
+    saved.diamond = 6;
+    std::string bytes = SaveSystem::Encode(PlayerData(saved));
+    const std::size_t at = bytes.find("diamond");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at] ^= 0x01;
+    WriteAll(path(), bytes);
+    SetWritten(previous, 1798797600);  // 2027-01-01 10:00:00 UTC
+    SetWritten(path(), 1798806600);    // 12:30
+
+    Open();
+    const auto log = Log();
+    EXPECT_TRUE(Contains(log, "member diamond is missing")) << ::testing::PrintToString(log);
+    EXPECT_TRUE(Contains(log, "it is kept as " + damaged()));
+    EXPECT_TRUE(Contains(log, "The previous save " + previous +
+                                  ", written at 2027-01-01 10:00:00 UTC, is loaded instead: what was played after "
+                                  "it until 2027-01-01 12:30:00 UTC is lost"));
+    EXPECT_EQ(player().diamond, 5);
+    EXPECT_EQ(ReadAll(damaged()), bytes);
+
+    // The first save after it keeps the previous, the only good copy until then.
+    player().diamond = 8;
+    player().Save();
+    EXPECT_EQ(SavedDiamonds(ReadAll(previous)), 5);
+    EXPECT_EQ(SavedDiamonds(ReadAll(path())), 8);
+}
+
+// When the previous save is damaged too, both are kept aside and a new player starts.
+TEST_F(SaveTest, ADamagedPreviousIsKeptAsideToo) {
+    const std::string previous = path() + ".previous";
+    WriteAll(path(), "damaged save");
+    WriteAll(previous, "damaged previous");
+    Open();
+    const auto log = Log();
+    EXPECT_TRUE(Contains(log, "The previous save " + previous + " cannot be loaded either"))
+        << ::testing::PrintToString(log);
+    EXPECT_EQ(Show(PlayerData(player())), Show(NewPlayerData()));
+    EXPECT_EQ(ReadAll(damaged()), "damaged save");
+    EXPECT_EQ(ReadAll(damaged() + ".2"), "damaged previous");
+    EXPECT_FALSE(fs::exists(previous));
+}
+
 TEST_F(SaveTest, FailedSaveIsLoggedAndKeepsTheOldFile) {
     Open();
     player().diamond = 1;
@@ -370,7 +464,7 @@ TEST_F(SaveTest, FailedSaveIsLoggedAndKeepsTheOldFile) {
     }
     player().Save();
     EXPECT_EQ(SavedDiamonds(ReadAll(path())), 2);
-    EXPECT_EQ(test::ListDirectory(dir.path()), "player136.tovak");
+    EXPECT_EQ(test::ListDirectory(dir.path()), "player136.tovak player136.tovak.previous");
 
     engine.SetDataDirectory(dir.path() + "/gone");
     player().Save();

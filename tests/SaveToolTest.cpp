@@ -154,9 +154,10 @@ std::string ReversedLayout(const PlayerData& data) {
 }
 
 TEST_F(SaveToolTest, CheckTellsAValidSnapshotFromADamagedFile) {
+    const std::string noPrevious = file + ".previous: there is no previous save\n";
     const Ran good = Save({"check", file});
     EXPECT_EQ(good.status, 0);
-    EXPECT_EQ(good.out, file + ": a valid snapshot, in the bytes the game writes\n");
+    EXPECT_EQ(good.out, file + ": a valid snapshot, in the bytes the game writes\n" + noPrevious);
 
     std::string error;
     const std::optional<PlayerData> snapshot = SaveSystem::Decode(saved_, error);
@@ -164,7 +165,8 @@ TEST_F(SaveToolTest, CheckTellsAValidSnapshotFromADamagedFile) {
     Write(ReversedLayout(*snapshot));
     const Ran other = Save({"check", file});
     EXPECT_EQ(other.status, 0);
-    EXPECT_EQ(other.out, file + ": a valid snapshot, in bytes other than the game's: its next save rewrites them\n");
+    EXPECT_EQ(other.out,
+              file + ": a valid snapshot, in bytes other than the game's: its next save rewrites them\n" + noPrevious);
 
     std::string otherClass = saved_;
     otherClass[otherClass.find("PlayerData") + 9] = 'X';
@@ -199,12 +201,31 @@ TEST_F(SaveToolTest, CheckTellsAValidSnapshotFromADamagedFile) {
     std::filesystem::resize_file(file, SaveSystem::kMaxFileBytes + 1);
     const Ran big = Save({"check", file});
     EXPECT_EQ(big.status, 1);
-    EXPECT_EQ(big.out, file + ": not a valid snapshot: it holds 1048577 bytes, more than a save file's 1048576\n");
+    EXPECT_EQ(big.out,
+              file + ": not a valid snapshot: it holds 1048577 bytes, more than a save file's 1048576\n" + noPrevious);
     std::filesystem::remove(file);
     const Ran missing = Save({"check", file});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.out, file + ": not a valid snapshot: there is no such file\n");
-    EXPECT_EQ(Save({"check", data}).out, data + ": not a valid snapshot: it is not a regular file\n");
+    EXPECT_EQ(missing.out, file + ": not a valid snapshot: there is no such file\n" + noPrevious);
+    EXPECT_EQ(Save({"check", data}).out, data + ": not a valid snapshot: it is not a regular file\n" + data +
+                                             ".previous: there is no previous save\n");
+}
+
+// The previous save, which the game loads when the save cannot be, is checked too; the status
+// is the save's.
+TEST_F(SaveToolTest, CheckReportsOnTheSaveAndThePrevious) {
+    const std::string previous = file + ".previous";
+    std::ofstream(previous, std::ios::binary) << saved_;
+    Write(saved_.substr(0, 100));
+    Ran ran = Save({"check", file});
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_EQ(ran.out, file + ": not a valid snapshot: truncated at byte 92\n" + previous +
+                           ": a valid snapshot, in the bytes the game writes\n");
+    Write(saved_);
+    std::ofstream(previous, std::ios::binary) << "junk";
+    ran = Save({"check", file});
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_TRUE(ran.out.ends_with(previous + ": not a valid snapshot: no stream header at byte 1\n")) << ran.out;
 }
 
 TEST_F(SaveToolTest, SetWritesWhatTheGameThenLoads) {
@@ -229,8 +250,8 @@ TEST_F(SaveToolTest, SetWritesWhatTheGameThenLoads) {
         gets += "get Player." + std::string(e.field) + "\n";
         expected += std::string(e.loaded) + "\n";
     }
-    // Written atomically as the game writes: nothing left beside the file.
-    EXPECT_EQ(Listing(data), std::vector<std::string>{"player136.tovak"});
+    // Written atomically as the game writes: nothing left beside the file but the save it replaced.
+    EXPECT_EQ(Listing(data), (std::vector<std::string>{"player136.tovak", "player136.tovak.previous"}));
     EXPECT_EQ(Save({"check", file}).status, 0);
     EXPECT_EQ(Play(data, gets), expected);
 

@@ -147,5 +147,25 @@ TEST_F(ScriptLineTest, AnswersAreUtf8WhateverTheyQuote) {
     EXPECT_EQ(Script({"log"}), std::vector<std::string>{"[\"cannot open /tmp/\xEF\xBF\xBD\xEF\xBF\xBD\"]"});
 }
 
+// `dump player` is one JSON object whatever a field holds: a number that is not finite is given
+// as the string of its form, as `save show` gives it, and `set` takes that form back.
+TEST_F(ScriptLineTest, DumpPlayerIsJsonWhenANumberIsNotFinite) {
+    Open();
+    const std::vector<std::string> dumped = Script({"set Player.gold nan", "set Player.diamond -nan",
+                                                    "set Player.level inf", "set Player.playerAttack -inf",
+                                                    "dump player"});
+    ASSERT_EQ(dumped.size(), 1u);
+    const std::string& line = dumped[0];
+    for (const char* part : {"\"gold\":\"nan\"", "\"diamond\":\"-nan\"", "\"level\":\"inf\"",
+                             "\"playerAttack\":\"-inf\""}) {
+        EXPECT_NE(line.find(part), std::string::npos) << part << " in " << line;
+    }
+    // Every other value stays a bare JSON value.
+    EXPECT_NE(line.find("\"bossDeafeated\":0"), std::string::npos) << line;
+    for (const char* bare : {":nan", ":-nan", ":inf", ":-inf"}) {
+        EXPECT_EQ(line.find(bare), std::string::npos) << bare << " in " << line;
+    }
+}
+
 }  // namespace
 }  // namespace tf

@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 constexpr std::size_t kMaxIdLength = 256;
+// A file of junk logs this many of its bad lines, then how many more there were, as the
+// preferences do.
+constexpr std::size_t kMaxReportedLines = 20;
 
 struct Setting {
     std::string_view key;
@@ -39,12 +42,15 @@ std::string_view Trimmed(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
-void Apply(AdvertIds& ids, const Setting& setting, std::string_view value, std::string_view from, Log& log) {
-    if (!IsIdentifier(value)) {
-        log.Error(std::string(from) + ": " + std::string(setting.key) + " is not an identifier; it is ignored");
-        return;
-    }
+// False when the value is not an identifier; the caller says so.
+bool Apply(AdvertIds& ids, const Setting& setting, std::string_view value) {
+    if (!IsIdentifier(value)) return false;
     ids.*setting.field = std::string(value);
+    return true;
+}
+
+std::string NotAnIdentifier(std::string_view from, const Setting& setting) {
+    return std::string(from) + ": " + std::string(setting.key) + " is not an identifier; it is ignored";
 }
 
 void ReadFile(AdvertIds& ids, const std::string& path, Log& log) {
@@ -54,6 +60,10 @@ void ReadFile(AdvertIds& ids, const std::string& path, Log& log) {
         log.Error("Settings file " + path + " cannot be read; the built-in settings apply");
         return;
     }
+    std::size_t bad = 0;
+    const auto report = [&](const std::string& why) {
+        if (++bad <= kMaxReportedLines) log.Error(why);
+    };
     std::istringstream in(*text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
@@ -67,10 +77,14 @@ void ReadFile(AdvertIds& ids, const std::string& path, Log& log) {
         }
         const std::string where = path + " line " + std::to_string(number);
         if (equals == std::string_view::npos || setting == nullptr) {
-            log.Error(where + ": not a setting; it is ignored");
-            continue;
+            report(where + ": not a setting; it is ignored");
+        } else if (!Apply(ids, *setting, Trimmed(content.substr(equals + 1)))) {
+            report(NotAnIdentifier(where, *setting));
         }
-        Apply(ids, *setting, Trimmed(content.substr(equals + 1)), where, log);
+    }
+    if (bad > kMaxReportedLines) {
+        log.Error("Settings file " + path + ": " + std::to_string(bad - kMaxReportedLines) +
+                  " more bad lines ignored");
     }
 }
 
@@ -82,7 +96,7 @@ AdvertIds ReadAdvertIds(const std::string& settingsPath, Log& log, EnvironmentLo
     for (const Setting& s : kSettings) {
         // An empty variable counts as unset.
         const char* value = environment(s.environment);
-        if (value != nullptr && *value != '\0') Apply(ids, s, value, s.environment, log);
+        if (value != nullptr && *value != '\0' && !Apply(ids, s, value)) log.Error(NotAnIdentifier(s.environment, s));
     }
     return ids;
 }

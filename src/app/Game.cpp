@@ -1,15 +1,40 @@
 #include "app/Game.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/AdvertSettings.h"
 #include "base/Files.h"
 #include "scenes/Scenes.h"
+#include "state/SaveSystem.h"
 
 namespace tf {
 
+std::string DataDirectoryOf(const CommandLine& options) {
+    return options.dataDir ? *options.dataDir : DefaultDataDirectory();
+}
+
+std::optional<DirectoryLock> ClaimDataDirectory(const std::string& dir, std::string_view program) {
+    // A directory that cannot be made is said when the game starts on it.
+    const bool made = EnsureDirectory(dir);
+    DirectoryLock lock = DirectoryLock::Take(dir, std::chrono::milliseconds(0), true);
+    const std::string name(program);
+    if (lock.state() == DirectoryLock::State::Busy) {
+        std::fprintf(stderr, "%s: %s; close it first\n", name.c_str(), lock.why().c_str());
+        return std::nullopt;
+    }
+    if (lock.state() == DirectoryLock::State::Held) {
+        RemoveLeftoverTemporaries(dir + "/" + std::string(SaveSystem::kFileName));
+        RemoveLeftoverTemporaries(dir + "/preferences.txt");
+    } else if (made) {
+        std::fprintf(stderr, "%s: cannot lock the data directory (%s); a second game on it would not be noticed\n",
+                     name.c_str(), lock.why().c_str());
+    }
+    return lock;
+}
+
 bool StartGame(Engine& engine, const CommandLine& options) {
-    const std::string dir = options.dataDir ? *options.dataDir : DefaultDataDirectory();
+    const std::string dir = DataDirectoryOf(options);
     engine.log().SetEchoToStderr(options.headless);
     engine.log().SetKeepRecent(options.headless || options.screenshot.has_value());
     if (!EnsureDirectory(dir)) {

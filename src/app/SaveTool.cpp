@@ -1,7 +1,7 @@
 #include "app/SaveTool.h"
 
 #include <algorithm>
-#include <cmath>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -11,6 +11,7 @@
 
 #include "app/Json.h"
 #include "app/ValueText.h"
+#include "base/DirectoryLock.h"
 #include "base/Files.h"
 #include "state/SaveSystem.h"
 
@@ -20,7 +21,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: tapforge save show FILE               every saved field as one JSON object\n"
-    "       tapforge save check FILE              whether FILE holds a valid snapshot, and if not why\n"
+    "       tapforge save check FILE              whether FILE (and FILE.previous, the save before it) holds a\n"
+    "                                             valid snapshot, and if not why\n"
     "       tapforge save set FILE FIELD VALUE    writes one field; VALUE as scripted play's set takes it\n";
 
 void Say(std::FILE* to, std::string_view text) {
@@ -68,14 +70,6 @@ ValueField FieldOf(PlayerData::Value& value) {
     return std::visit([](auto& v) -> ValueField { return &v; }, value);
 }
 
-// A field's value as a JSON value: a number that JSON cannot write (infinite, not a number) is
-// given as a string of the text that `set` takes back.
-std::string JsonValue(PlayerData::Value& value) {
-    const std::string text = ValueText(FieldOf(value));
-    const double* d = std::get_if<double>(&value);
-    return d != nullptr && !std::isfinite(*d) ? JsonString(text) : text;
-}
-
 std::string_view FormOf(const PlayerData::Value& value) {
     if (std::holds_alternative<bool>(value)) return "true or false";
     if (std::holds_alternative<double>(value)) return "a number";
@@ -96,7 +90,7 @@ int Show(const std::string& path) {
         out += "  ";
         AppendJsonString(out, fields[i]->name);
         out += ": ";
-        out += JsonValue(file->data.values[i]);
+        out += ValueJson(FieldOf(file->data.values[i]));
         out += i + 1 < fields.size() ? ",\n" : "\n";
     }
     out += '}';
@@ -104,19 +98,33 @@ int Show(const std::string& path) {
     return 0;
 }
 
-int Check(const std::string& path) {
+// One line on the file; false when it holds no valid snapshot.
+bool Report(const std::string& path) {
     std::string error;
     const std::optional<Snapshot> file = Load(path, error);
     if (!file) {
         Say(stdout, path + ": not a valid snapshot: " + error);
-        return 1;
+        return false;
     }
     // Another writer's layout, or a name that was not valid UTF-8, reads well but is written
     // anew by the game.
     const bool own = SaveSystem::Encode(file->data) == file->bytes;
     Say(stdout, path + (own ? ": a valid snapshot, in the bytes the game writes"
                             : ": a valid snapshot, in bytes other than the game's: its next save rewrites them"));
-    return 0;
+    return true;
+}
+
+// The save, then the previous one that the game loads when the save cannot be; the status is
+// the save's.
+int Check(const std::string& path) {
+    const bool valid = Report(path);
+    const std::string previous = path + std::string(SaveSystem::kPreviousSuffix);
+    if (FileExists(previous)) {
+        Report(previous);
+    } else {
+        Say(stdout, previous + ": there is no previous save");
+    }
+    return valid ? 0 : 1;
 }
 
 int Set(const std::string& path, std::string_view name, std::string_view text) {
@@ -146,11 +154,21 @@ int Set(const std::string& path, std::string_view name, std::string_view text) {
         return 1;
     }
     file->data.values[static_cast<std::size_t>(field - fields.begin())] = std::move(value);
-    if (!WriteFileAtomically(path, SaveSystem::Encode(file->data), error)) {
+    // As a save of the game, the file it replaces stays as the previous one.
+    std::string previousError;
+    if (!WriteFileKeepingPrevious(path, path + std::string(SaveSystem::kPreviousSuffix),
+                                  SaveSystem::Encode(file->data), error, previousError)) {
         Say(stderr, "tapforge save: " + path + " is left as it was: " + error);
         return 1;
     }
+    if (!previousError.empty()) Say(stderr, "tapforge save: " + previousError);
     return 0;
+}
+
+// The directory of the file, as a game that plays on it has it.
+std::string DirectoryOf(const std::string& path) {
+    const std::string directory = std::filesystem::path(path).parent_path().string();
+    return directory.empty() ? "." : directory;
 }
 
 }  // namespace
@@ -158,11 +176,21 @@ int Set(const std::string& path, std::string_view name, std::string_view text) {
 int RunSaveTool(std::span<char* const> args) {
     const std::vector<std::string_view> words(args.begin(), args.end());
     const std::string_view command = words.empty() ? "" : words[0];
-    if (command == "show" && words.size() == 2) return Show(args[1]);
-    if (command == "check" && words.size() == 2) return Check(args[1]);
-    if (command == "set" && words.size() == 4) return Set(args[1], words[2], words[3]);
-    std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
-    return 2;
+    const bool known = (command == "show" && words.size() == 2) || (command == "check" && words.size() == 2) ||
+                       (command == "set" && words.size() == 4);
+    if (!known) {
+        std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
+        return 2;
+    }
+    // Not while a game plays on the file's directory: it would save over an edit, or be read in
+    // the middle of its saves. A game about to quit is given a second. The game makes the lock
+    // file as it starts: where there is none, no game plays there.
+    const std::string path = args[1];
+    const DirectoryLock lock = DirectoryLock::Take(DirectoryOf(path), std::chrono::milliseconds(1000), false);
+    if (lock.state() == DirectoryLock::State::Busy) return Mistake(lock.why() + "; close it first");
+    if (command == "show") return Show(path);
+    if (command == "check") return Check(path);
+    return Set(path, words[2], words[3]);
 }
 
 }  // namespace tf

@@ -7,8 +7,8 @@ namespace tf {
 
 // Runs the tool on the arguments after "save". Answers go to standard output, mistakes to
 // standard error. Returns the exit status: 0 done, 1 the file holds no valid snapshot or cannot
-// be written, 2 a mistake in the command (a bad field name or value), which leaves the file as
-// it was.
+// be written, 2 a mistake in the command (a bad field name or value) or a game still playing on
+// the file's directory a second later, which leaves the file as it was.
 int RunSaveTool(std::span<char* const> args);
 
 }  // namespace tf

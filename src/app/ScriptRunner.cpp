@@ -337,7 +337,7 @@ void ScriptRunner::DumpPlayer(const Args&) {
         first = false;
         AppendJsonString(out, f.name);
         out += ':';
-        std::visit([&](auto member) { out += ValueText(ValueField(&(player->*member))); }, f.member);
+        std::visit([&](auto member) { out += ValueJson(ValueField(&(player->*member))); }, f.member);
     }
     out += '}';
     Print(out);

@@ -135,13 +135,16 @@ int RunSimulator(std::span<char* const> args) {
         std::fprintf(stderr, "tapforge simulate: cannot make a temporary directory for the game's files\n");
         return 1;
     }
-    if (!EnsureDirectory(options->outDir)) {
-        std::fprintf(stderr, "tapforge simulate: cannot make the directory %s\n", options->outDir.c_str());
-        return 1;
-    }
+    const std::string dataDir = options->dataDir.value_or(temporary.value_or(""));
+    const auto claim = ClaimDataDirectory(dataDir, "tapforge simulate");
     int status = 0;
-    {
-        Simulator simulator(*options, options->dataDir.value_or(temporary.value_or("")));
+    if (!claim) {
+        status = 2;
+    } else if (!EnsureDirectory(options->outDir)) {
+        std::fprintf(stderr, "tapforge simulate: cannot make the directory %s\n", options->outDir.c_str());
+        status = 1;
+    } else {
+        Simulator simulator(*options, dataDir);
         const bool played = simulator.Play(error);
         const SimulatorReport& report = simulator.report();
         report.PrintTable(stdout, TableStep(options->hours));

@@ -1,5 +1,7 @@
 #include "app/ValueText.h"
 
+#include <cmath>
+
 #include "app/Json.h"
 #include "base/NumberText.h"
 #include "base/Utf8.h"
@@ -21,6 +23,18 @@ std::string ValueText(const ValueField& field) {
             }
         },
         field);
+}
+
+std::string ValueJson(const ValueField& field) {
+    std::string text = ValueText(field);
+    const bool finite = std::visit(
+        [](auto* p) {
+            using T = std::remove_pointer_t<decltype(p)>;
+            if constexpr (std::is_floating_point_v<T>) return std::isfinite(*p);
+            return true;
+        },
+        field);
+    return finite ? text : JsonString(text);
 }
 
 bool SetValue(const ValueField& field, std::string_view text) {

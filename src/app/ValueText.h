@@ -17,4 +17,8 @@ std::string ValueText(const ValueField& field);
 // text is not one.
 bool SetValue(const ValueField& field, std::string_view text);
 
+// The value as a JSON value: its form, but a number that JSON cannot write (infinite, not a
+// number) as a JSON string of its form, which `set` takes back.
+std::string ValueJson(const ValueField& field);
+
 }  // namespace tf

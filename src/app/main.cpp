@@ -57,6 +57,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->dumpSounds) return tf::DumpSounds(*options->dumpSounds);
+    // One game at a time on a data directory, held until the process ends.
+    const auto claim = tf::ClaimDataDirectory(tf::DataDirectoryOf(*options), "tapforge");
+    if (!claim) return 2;
     if (options->headless) return RunHeadless(*options);
 #ifdef TAPFORGE_HAS_WINDOW
     return tf::RunWindowed(*options);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -44,6 +45,12 @@ bool EnsureDirectory(const std::string& path) {
 bool FileExists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
+}
+
+std::optional<std::int64_t> ModifiedTime(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return std::nullopt;
+    return static_cast<std::int64_t>(info.st_mtime);
 }
 
 namespace {
@@ -91,11 +98,37 @@ std::optional<std::string> ReadFileStart(const std::string& path, std::size_t ma
     return ReadRegularFile(path, maxBytes, true, whole);
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+namespace {
+
+// mkostemp's name: the path, ".tmp-" and six letters or digits.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryLetters = 6;
+
+// A file system without hard links (the browser's, a FAT stick), or a file this user may not
+// link (another user's).
+bool NoHardLinks(int cause) {
+    return cause == EMLINK || cause == EPERM || cause == ENOTSUP || cause == ENOSYS;
+}
+
+// Makes `previous` a second name of the file at `path`, replacing an older `previous`; nothing
+// when there is no file at `path` or the file system has no second names. Returns the reason
+// when it fails.
+std::string LinkPrevious(const std::string& path, const std::string& previous) {
+    if (::link(path.c_str(), previous.c_str()) == 0) return {};
+    if (errno == EEXIST) {
+        // The older previous goes first: the old file keeps its own name until the rename.
+        if (::unlink(previous.c_str()) == 0 && ::link(path.c_str(), previous.c_str()) == 0) return {};
+    }
+    if (errno == ENOENT || NoHardLinks(errno)) return {};
+    return "cannot keep " + path + " as " + previous + ": " + std::strerror(errno);
+}
+
+bool Replace(const std::string& path, const std::string* previous, std::string_view bytes, std::string& error,
+             std::string& previousError) {
     // A name of its own, created exclusively (never through a link someone put there, never
     // shared with another instance of the game saving at the same time), readable by the user
     // alone.
-    std::string temp = path + ".tmp-XXXXXX";
+    std::string temp = path + std::string(kTemporaryMark) + std::string(kTemporaryLetters, 'X');
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         error = "cannot create a file beside " + path + ": " + std::strerror(errno);
@@ -117,6 +150,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     }
     if (::fsync(fd) != 0) return fail("cannot flush", true);
     if (::close(fd) != 0) return fail("cannot close", false);
+    if (previous != nullptr) previousError = LinkPrevious(path, *previous);
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         const int cause = errno;
         ::unlink(temp.c_str());
@@ -127,6 +161,37 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     return true;
 }
 
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+    std::string unused;
+    return Replace(path, nullptr, bytes, error, unused);
+}
+
+bool WriteFileKeepingPrevious(const std::string& path, const std::string& previous, std::string_view bytes,
+                              std::string& error, std::string& previousError) {
+    previousError.clear();
+    return Replace(path, &previous, bytes, error, previousError);
+}
+
+int RemoveLeftoverTemporaries(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string stem = file.filename().string() + std::string(kTemporaryMark);
+    std::error_code ec;
+    std::filesystem::directory_iterator it(file.parent_path().empty() ? "." : file.parent_path(), ec);
+    int removed = 0;
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const bool temporary =
+            name.size() == stem.size() + kTemporaryLetters && name.starts_with(stem) &&
+            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(stem.size()), name.end(),
+                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+        // Whatever stands there (a link is removed, not followed), but never a directory.
+        if (temporary && ::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
 bool MoveFile(const std::string& from, const std::string& to, std::string& error) {
     if (::rename(from.c_str(), to.c_str()) != 0) {
         error = "cannot rename " + from + " to " + to + ": " + std::strerror(errno);
@@ -134,6 +199,38 @@ bool MoveFile(const std::string& from, const std::string& to, std::string& error
     }
     SyncDirectoryOf(to);
     return true;
+}
+
+std::optional<std::string> MoveFileBesideOthers(const std::string& from, const std::string& to, int limit,
+                                                std::string& error) {
+    for (int n = 1; n <= limit; ++n) {
+        const std::string name = n == 1 ? to : to + "." + std::to_string(n);
+        // A second name first, which fails rather than replace a file; then the first goes.
+        if (::link(from.c_str(), name.c_str()) == 0) {
+            if (::unlink(from.c_str()) != 0) {
+                error = "cannot rename " + from + " to " + name + ": " + std::strerror(errno);
+                ::unlink(name.c_str());
+                return std::nullopt;
+            }
+            SyncDirectoryOf(name);
+            return name;
+        }
+        const int cause = errno;
+        struct stat info {};
+        if (cause == EEXIST || ::lstat(name.c_str(), &info) == 0) continue;
+        if (cause == ENOENT) {
+            error = "cannot rename " + from + " to " + name + ": " + std::strerror(cause);
+            return std::nullopt;
+        }
+        // Where the file system has no hard links, or the file may not be linked (another
+        // user's), a rename onto the name that nothing holds: the directory is this game's
+        // alone, so nothing comes between the look and the rename.
+        if (!MoveFile(from, name, error)) return std::nullopt;
+        return name;
+    }
+    error = "cannot rename " + from + ": every name from " + to + " to " + to + "." + std::to_string(limit) +
+            " is taken";
+    return std::nullopt;
 }
 
 }  // namespace tf

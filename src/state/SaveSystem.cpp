@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <bitset>
+#include <ctime>
 #include <map>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "base/Files.h"
@@ -259,32 +261,69 @@ PathState& StateOf(const std::string& path) {
     return states[path];
 }
 
-// Decodes the file at the path; when it holds no snapshot, moves it aside to the damaged path.
+// When a file was last written, as the log shows it.
+std::string TimeText(std::optional<std::int64_t> seconds) {
+    if (!seconds) return "an unknown time";
+    const auto t = static_cast<std::time_t>(*seconds);
+    std::tm parts{};
+    char text[40];
+    if (::gmtime_r(&t, &parts) == nullptr || std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &parts) == 0) {
+        return "an unknown time";
+    }
+    return text;
+}
+
+// The snapshot of the file at the path, or nothing with the reason.
+std::optional<PlayerData> ReadSnapshot(const std::string& path, std::string& error) {
+    const std::optional<std::string> bytes = ReadWholeFile(path, SaveSystem::kMaxFileBytes);
+    if (!bytes) {
+        error = "it cannot be read or is larger than " + std::to_string(SaveSystem::kMaxFileBytes) + " bytes";
+        return std::nullopt;
+    }
+    return SaveSystem::Decode(*bytes, error);
+}
+
+// Moves a file that holds no snapshot aside, beside the copies kept before; false when it stays.
+// `what` begins the log line.
+bool KeepAside(Engine& engine, const std::string& path, const std::string& what) {
+    std::string error;
+    if (auto kept = MoveFileBesideOthers(path, SaveSystem::DamagedPath(engine), SaveSystem::kMaxDamagedCopies, error)) {
+        engine.log().Error(what + "it is kept as " + *kept);
+        return true;
+    }
+    engine.log().Error(what + "it cannot be moved aside (" + error +
+                       "), so progress will not be saved until that file is moved or removed");
+    return false;
+}
+
+// Decodes the file at the path; when it holds no snapshot, moves it aside.
 std::optional<PlayerData> Examine(Engine& engine, const std::string& path) {
     PathState& state = StateOf(path);
     std::string error;
-    const std::optional<std::string> bytes = ReadWholeFile(path, SaveSystem::kMaxFileBytes);
-    if (bytes) {
-        std::optional<PlayerData> data = SaveSystem::Decode(*bytes, error);
-        if (data) {
-            state = PathState::Replaceable;
-            return data;
-        }
-    } else {
-        error = "it cannot be read or is larger than " + std::to_string(SaveSystem::kMaxFileBytes) + " bytes";
+    std::optional<PlayerData> data = ReadSnapshot(path, error);
+    if (!data) {
+        const bool moved = KeepAside(engine, path, "Save file " + path + " cannot be loaded (" + error + "); ");
+        state = moved ? PathState::Replaceable : PathState::Kept;
+        return std::nullopt;
     }
-    const std::string damaged = SaveSystem::DamagedPath(engine);
-    std::string moveError;
-    const std::string what = "Save file " + path + " cannot be loaded (" + error + "); ";
-    if (MoveFile(path, damaged, moveError)) {
-        state = PathState::Replaceable;
-        engine.log().Error(what + "it is kept as " + damaged);
-    } else {
-        state = PathState::Kept;
-        engine.log().Error(what + "it cannot be moved aside (" + moveError +
-                           "), so progress will not be saved until that file is moved or removed");
+    state = PathState::Replaceable;
+    return data;
+}
+
+// The previous save in place of a damaged one written at `damagedAt`.
+std::optional<PlayerData> LoadPrevious(Engine& engine, std::optional<std::int64_t> damagedAt) {
+    const std::string previous = SaveSystem::PreviousPath(engine);
+    if (!FileExists(previous)) return std::nullopt;
+    const std::optional<std::int64_t> savedAt = ModifiedTime(previous);
+    std::string error;
+    std::optional<PlayerData> data = ReadSnapshot(previous, error);
+    if (!data) {
+        KeepAside(engine, previous, "The previous save " + previous + " cannot be loaded either (" + error + "); ");
+        return std::nullopt;
     }
-    return std::nullopt;
+    engine.log().Error("The previous save " + previous + ", written at " + TimeText(savedAt) +
+                       ", is loaded instead: what was played after it until " + TimeText(damagedAt) + " is lost");
+    return data;
 }
 
 }  // namespace
@@ -300,9 +339,15 @@ void SaveSystem::SavePlayer(Player& player) {
         state = PathState::Replaceable;
     }
     std::string error;
-    if (!WriteFileAtomically(path, Encode(PlayerData(player)), error)) {
+    std::string previousError;
+    if (!WriteFileKeepingPrevious(path, PreviousPath(engine), Encode(PlayerData(player)), error, previousError)) {
         engine.log().Error("The game could not be saved, the previous save is kept: " + error);
         return;
+    }
+    // Said once a run: every later save would fail the same way.
+    static bool previousFailureSaid = false;
+    if (!previousError.empty() && !std::exchange(previousFailureSaid, true)) {
+        engine.log().Error("The previous save is not kept beside the save: " + previousError);
     }
     state = PathState::Replaceable;
 }
@@ -314,9 +359,12 @@ std::optional<PlayerData> SaveSystem::LoadPlayer(Engine& engine) {
         engine.log().Error("Save file not found in" + path);
         return std::nullopt;
     }
-    return Examine(engine, path);
+    const std::optional<std::int64_t> writtenAt = ModifiedTime(path);
+    std::optional<PlayerData> data = Examine(engine, path);
+    if (data) return data;
+    return LoadPrevious(engine, writtenAt);
 }
 
-std::string SaveSystem::SavePath(const Engine& engine) { return engine.dataDirectory() + "/player136.tovak"; }
+std::string SaveSystem::SavePath(const Engine& engine) { return engine.dataDirectory() + "/" + std::string(kFileName); }
 
 }  // namespace tf

@@ -17,15 +17,23 @@ class Engine;
 class SaveSystem {
 public:
     // Writes the player's snapshot; when that fails the old file stays and the failure is logged.
-    // A file that holds no snapshot is moved to DamagedPath first; one that cannot be moved is
-    // never saved over while it is there.
+    // The save it replaces stays as PreviousPath. A file that holds no snapshot is moved aside
+    // first (see LoadPlayer); one that cannot be moved is never saved over while it is there.
     static void SavePlayer(Player& player);
-    // The snapshot of the save file, or nothing when there is none or it cannot be decoded; a
-    // file that cannot be decoded is moved to DamagedPath, to be recovered by hand.
+    // The snapshot of the save file, or nothing when there is none or neither it nor the previous
+    // save can be decoded. A file that cannot be decoded is moved to DamagedPath (or, that name
+    // being taken, to DamagedPath.2, .3, …, never over an earlier copy), to be recovered by hand,
+    // and the previous save is loaded instead, the log saying when each was written.
     static std::optional<PlayerData> LoadPlayer(Engine& engine);
     // The data directory joined with "/player136.tovak".
     static std::string SavePath(const Engine& engine);
     static std::string DamagedPath(const Engine& engine) { return SavePath(engine) + ".damaged"; }
+    static std::string PreviousPath(const Engine& engine) { return SavePath(engine) + ".previous"; }
+
+    static constexpr std::string_view kFileName = "player136.tovak";
+    static constexpr std::string_view kPreviousSuffix = ".previous";
+    // Damaged copies kept beside the save before a damaged one stays where it is.
+    static constexpr int kMaxDamagedCopies = 100;
 
     // The save file's bytes for a snapshot.
     static std::string Encode(const PlayerData& data);
