@@ -1,8 +1,8 @@
 // The page on a tall phone (390 x 844 CSS px, three device pixels to the CSS px): the game fills
 // the screen with the top bar at its top and the upgrade panel at its bottom, every finger taps,
 // every screen's texts are readable (12 CSS px at least) and every button takes a thumb (44 CSS
-// px square at least); on a wide screen the portrait column stands in the middle of the page's
-// own backdrop.
+// px square at least); on a screen wider than 9:16 or taller than 9:21 the portrait column stands
+// in the middle of the page's own backdrop.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -48,20 +48,28 @@ describe('the page on a phone', {skip: skipReason || false}, () => {
     await context.close();
   });
 
-  test('on a wide screen the portrait column is centred on the page\'s backdrop', async () => {
-    const context = await site.browser.newContext({viewport: {width: 1280, height: 720}, deviceScaleFactor: 2});
-    const page = await site.page('?seed=1&clock=12:00&still', {context});
-    const shown = await page.evaluate(() => {
-      const r = window.tapforge.canvas.getBoundingClientRect();
-      return {x: r.x, w: r.width, h: r.height, width: window.tapforge.canvas.width,
-              backdrop: getComputedStyle(document.body).backgroundColor};
-    });
-    assert.equal(shown.h, 720);
-    assert.equal(shown.w, 405);  // 9:16
-    assert.equal(shown.width, 810);
-    assert.ok(Math.abs(shown.x - (1280 - 405) / 2) <= 0.5, `the column's left edge at ${shown.x}`);
-    assert.notEqual(shown.backdrop, 'rgb(0, 0, 0)');
-    await context.close();
+  test('beyond 9:16 and 9:21 the portrait column is centred on the page\'s backdrop', async () => {
+    const cases = [
+      {viewport: [1280, 720], scale: 2, canvas: [405, 720]},  // a desktop: 9:16 in the middle
+      {viewport: [360, 900], scale: 3, canvas: [360, 840]},   // taller than 9:21
+      {viewport: [360, 640], scale: 2, canvas: [360, 640]},   // 9:16 exactly
+    ];
+    for (const {viewport: [width, height], scale, canvas: [w, h]} of cases) {
+      const context = await site.browser.newContext({viewport: {width, height}, deviceScaleFactor: scale});
+      const page = await site.page('?seed=1&clock=12:00&still', {context});
+      const shown = await page.evaluate(() => {
+        const c = window.tapforge.canvas;
+        const r = c.getBoundingClientRect();
+        return {x: r.x, y: r.y, w: r.width, h: r.height, pixels: [c.width, c.height],
+                backdrop: getComputedStyle(document.body).backgroundColor};
+      });
+      const label = `${width} x ${height}`;
+      assert.deepEqual([shown.w, shown.h, shown.pixels], [w, h, [w * scale, h * scale]], label);
+      assert.ok(Math.abs(shown.x - (width - w) / 2) <= 0.5 && Math.abs(shown.y - (height - h) / 2) <= 0.5, label);
+      assert.notEqual(shown.backdrop, 'rgb(0, 0, 0)');
+      assert.deepEqual(page.errors, []);
+      await context.close();
+    }
   });
 
   test('five fingers on the monster at once are five taps, and a sixth is not heard', async () => {
