@@ -110,6 +110,16 @@ export async function touch(page, points) {
   await cdp.detach();
 }
 
+// One finger pressed at `from`, moved in steps to `to`, and lifted there.
+export async function drag(page, from, to, steps = 8) {
+  const cdp = await page.context().newCDPSession(page);
+  const at = (t) => [{x: from[0] + (to[0] - from[0]) * t, y: from[1] + (to[1] - from[1]) * t, id: 0, radiusX: 4, radiusY: 4, force: 1}];
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: at(0)});
+  for (let i = 1; i <= steps; i++) await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: at(i / steps)});
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await cdp.detach();
+}
+
 // The middle of what a driver name refers to, in page points.
 export async function middle(page, name) {
   const r = await page.evaluate((n) => window.tapforge.where(n), name);

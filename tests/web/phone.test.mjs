@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {ask, frames, middle, open, root, script, skipReason, touch} from './harness.mjs';
+import {ask, drag, frames, middle, open, root, script, skipReason, touch} from './harness.mjs';
 
 // 16.6 canvas units, the least a text is drawn at, are 11.99 CSS px on a 390-px-wide phone. A
 // button's touch area may be larger than its shape: taps over a square of 44 CSS px around its
@@ -85,6 +85,21 @@ describe('the page on a phone', {skip: skipReason || false}, () => {
       await touch(page, fingers(count));
       assert.equal(Number(await ask(page, 'get Player.gold')), gold + taps * perTap, `${count} fingers`);
     }
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test('a finger dragged over the upgrades scrolls them and buys nothing', async () => {
+    const context = await site.phone();
+    const page = await site.page('?seed=1&clock=12:00&still', {context});
+    await script(page, 'set Player.allTutorial true\nset Player.gold 1000\nframe\n');
+    const row = 'Upgrades.goldMineButtonImage';
+    const before = await page.evaluate((n) => window.tapforge.where(n), row);
+    const [x, y] = await middle(page, row);
+    await drag(page, [x, y], [x, y - 60]);
+    const after = await page.evaluate((n) => window.tapforge.where(n), row);
+    assert.ok(before.y - after.y > 40, `the row moved ${before.y - after.y} CSS px up`);
+    assert.equal(await ask(page, 'get Player.gold'), '1000');
     assert.deepEqual(page.errors, []);
     await context.close();
   });
