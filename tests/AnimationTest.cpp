@@ -9,6 +9,7 @@
 #include "battle/Clicks.h"
 #include "render/SceneRenderer.h"
 #include "scenes/FloatingText.h"
+#include "scenes/Layout.h"
 #include "state/Player.h"
 
 namespace tf {
@@ -159,14 +160,14 @@ TEST_F(FloatingTextTest, ATapFloatsTheDamageOfAHitFromWhereItLanded) {
     EXPECT_LT(Centre(first.rect()).y, Centre(monster).y);
     EXPECT_GT(Centre(first.rect()).y, Centre(monster).y - 60.0f);
 
-    // A tap of the pointer at (150, 300) of the canvas, which is 84 below the stage's top.
+    // A tap of the pointer at (150, 300) of the canvas, below the stage's top by what the top bar leaves.
     engine.SetPressPoint(Point{150, 300});
     clicks->Clicked();
     engine.SetPressPoint(std::nullopt);
     ASSERT_EQ(Texts().size(), 2u);
     const Point second = Centre(Texts()[1]->rect());
     EXPECT_NEAR(second.x, 150.0f, 50.0f);
-    EXPECT_NEAR(second.y, 300.0f - 84.0f, 50.0f);
+    EXPECT_NEAR(second.y, 300.0f - layout::kTopBarHeight, 50.0f);
 
     // Quick taps at one place fan out: no two texts in flight start at the same place.
     for (int i = 0; i < 4; ++i) clicks->Clicked();

@@ -359,3 +359,93 @@ TEST(Engine, ASceneOpenedDuringAFrameReplacesTheOldOneAtItsEndButSparesSurvivors
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+// A scene laid out for the least height: a canvas that grows, holding one object of each anchor.
+void BuildAnchors(Engine& engine) {
+    GameObject& canvas = engine.CreateObject("Canvas");
+    canvas.SetRect({0, 0, 540, 960});
+    const auto add = [&](const char* name, Rect r, Anchor anchor) -> GameObject& {
+        GameObject& o = engine.CreateObject(name, &canvas);
+        o.SetRect(r);
+        o.SetAnchor(anchor);
+        return o;
+    };
+    add("Top", {0, 0, 540, 100}, Anchor::Top);
+    add("Bottom", {0, 540, 540, 420}, Anchor::Bottom);
+    GameObject& area = add("Area", {0, 100, 540, 440}, Anchor::Stretch);
+    add("Middle", {150, 400, 240, 240}, Anchor::Centre);
+    GameObject& picture = engine.CreateObject("Picture", &area);
+    picture.SetRect({0, 0, 540, 440});
+    picture.SetAnchor(Anchor::Cover);
+    GameObject& list = engine.CreateObject("List", &area);
+    list.SetRect({0, 0, 540, 440});
+    list.AddElement<ScrollView>().contentHeight = 1000;
+    list.SetAnchor(Anchor::Stretch);
+    canvas.SetAnchor(Anchor::Stretch);
+}
+
+GameObject* Find(GameObject& o, std::string_view name) {
+    if (o.name() == name) return &o;
+    for (const auto& c : o.children()) {
+        if (GameObject* found = Find(*c, name)) return found;
+    }
+    return nullptr;
+}
+
+Rect RectOf(const Engine& engine, std::string_view name) {
+    const GameObject* o = engine.roots().empty() ? nullptr : Find(*engine.roots().front(), name);
+    EXPECT_NE(o, nullptr) << name;
+    return o != nullptr ? o->rect() : Rect{};
+}
+
+TEST(Engine, AnchoredObjectsFollowTheCanvasHeightAndComeBackExactly) {
+    Engine engine;
+    engine.RegisterScene(0, BuildAnchors);
+    engine.LoadScene(0);
+    engine.ApplySceneLoad();
+    const auto rect = [&](std::string_view name) { return RectOf(engine, name); };
+    const Rect before[] = {rect("Top"), rect("Bottom"), rect("Area"), rect("Middle"), rect("Picture")};
+
+    ScrollView& list = *Find(*engine.roots().front(), "List")->GetElement<ScrollView>();
+    list.SetOffset(560);  // at the end of the list
+    engine.SetCanvasHeight(1260);
+    EXPECT_EQ(engine.roots().front()->rect().h, 1260);
+    EXPECT_EQ(list.offset(), 260);  // the taller view shows the end from higher up
+    EXPECT_EQ(rect("Top").y, 0);
+    EXPECT_EQ(rect("Bottom").y, 840);  // still ending at the canvas's foot
+    EXPECT_EQ(rect("Area").h, 740);
+    EXPECT_EQ(rect("Middle").y, 550);
+    // The picture fills the taller area keeping its shape, its sides past the canvas's.
+    const Rect picture = rect("Picture");
+    EXPECT_EQ(picture.h, 740);
+    EXPECT_NEAR(picture.w / picture.h, 540.0f / 440.0f, 1e-4f);
+    EXPECT_NEAR(picture.x + picture.w * 0.5f, 270.0f, 1e-3f);
+
+    // Turned back, and through heights out of range, every rect is what it was.
+    for (float h : {1100.0f, 5000.0f, std::nanf(""), -3.0f, 960.0f}) engine.SetCanvasHeight(h);
+    const Rect after[] = {rect("Top"), rect("Bottom"), rect("Area"), rect("Middle"), rect("Picture")};
+    for (std::size_t i = 0; i < std::size(before); ++i) {
+        EXPECT_EQ(after[i].x, before[i].x);
+        EXPECT_EQ(after[i].y, before[i].y);
+        EXPECT_EQ(after[i].w, before[i].w);
+        EXPECT_EQ(after[i].h, before[i].h);
+    }
+    engine.SetCanvasHeight(5000);
+    EXPECT_EQ(engine.canvasHeight(), Engine::kTallestHeight);
+    engine.SetCanvasHeight(std::nanf(""));
+    EXPECT_EQ(engine.canvasHeight(), Engine::kLaidOutHeight);
+
+    // A scene built while the canvas is tall is laid out for it at once.
+    engine.SetCanvasHeight(1170);
+    engine.LoadScene(0);
+    engine.ApplySceneLoad();
+    EXPECT_EQ(rect("Bottom").y, 750);
+    EXPECT_EQ(rect("Area").h, 650);
+    EXPECT_EQ(rect("Middle").y, 505);
+}
+
+}  // namespace
+}  // namespace tf

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/TextFit.h"
+
 namespace tf::test {
 
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 // A fill this opaque hides the texts drawn before it under it.
 constexpr float kCovering = 0.5f;
 
@@ -25,19 +25,28 @@ Rect Intersection(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// The pixels a rect of the canvas covers, partly covered ones too.
+PixelRect Covering(const Rect& p) {
+    return {static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)), static_cast<int>(std::ceil(p.x + p.w)),
+            static_cast<int>(std::ceil(p.y + p.h))};
+}
+
 }  // namespace
 
-InkCheck::InkCheck(Log& log, const Assets& art) : canvas_(log, art) { canvas_.FitTo(kWidth, kHeight); }
+InkCheck::InkCheck(Log& log, const Assets& art) : canvas_(log, art) { canvas_.FitTo(540, 960); }
+
+void InkCheck::FitTo(int width, int height, float canvasHeight) { canvas_.FitTo(width, height, canvasHeight); }
 
 void InkCheck::FillRect(const Rect& r, const Color& color) {
     if (color.a < kCovering) return;
     // What the fill hides, within the clip it is drawn in, is no longer on top.
     Rect covered = r;
     if (!clips_.empty()) covered = Intersection(covered, clips_.back());
-    const auto hidden = [&covered](const Ink& ink) {
+    // In whole pixels, as the ink's bounds are clipped.
+    const PixelRect c = Covering(canvas_.ToPixels(covered));
+    const auto hidden = [&c](const Ink& ink) {
         const PixelRect& b = ink.bounds;
-        return static_cast<float>(b.x0) >= covered.x && static_cast<float>(b.y0) >= covered.y &&
-               static_cast<float>(b.x1) <= covered.x + covered.w && static_cast<float>(b.y1) <= covered.y + covered.h;
+        return b.x0 >= c.x0 && b.y0 >= c.y0 && b.x1 <= c.x1 && b.y1 <= c.y1;
     };
     onTop.erase(std::remove_if(onTop.begin(), onTop.end(), hidden), onTop.end());
 }
@@ -56,32 +65,32 @@ Rect InkCheck::TextBounds(std::string_view text, const Rect& box, const TextStyl
 
 void InkCheck::DrawText(std::string_view text, const Rect& box, const TextStyle& style) {
     ++drawn;
+    if (style.size < kLeastTextSize - 0.01f) small.push_back(Quoted(std::string(text)) + " at " + std::to_string(style.size));
     // Every row a text could reach, across the whole canvas, cleared.
-    const PixelRect area = canvas_.BeginRegion({0, box.y - 80, kWidth, box.h + 280});
+    const PixelRect area = canvas_.BeginRegion({0, box.y - 80, kCanvasWidth, box.h + 280});
     if (area.empty()) return;
     TextStyle opaque = style;
     opaque.color = Rgba(0xffffffff);
+    const int width = canvas_.width();
     const std::uint8_t* px = canvas_.pixels();
-    const auto at = [px](int x, int y) { return px + (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4u; };
+    const auto at = [px, width](int x, int y) {
+        return px + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u;
+    };
     const std::uint8_t* bare = at(area.x0, area.y0);
     const std::uint8_t back[3] = {bare[0], bare[1], bare[2]};
     canvas_.DrawText(text, box, opaque);
     // A pixel of the box's edge may be partly covered.
-    const int x0 = static_cast<int>(std::floor(box.x)), x1 = static_cast<int>(std::ceil(box.x + box.w));
-    const int y0 = static_cast<int>(std::floor(box.y)), y1 = static_cast<int>(std::ceil(box.y + box.h));
-    PixelRect clip{0, 0, kWidth, kHeight};
-    if (!clips_.empty()) {
-        const Rect& c = clips_.back();
-        clip = {static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
-                static_cast<int>(std::ceil(c.x + c.w)), static_cast<int>(std::ceil(c.y + c.h))};
-    }
-    Ink ink{std::string(text), {kWidth, kHeight, 0, 0}};
+    const PixelRect inside = Covering(canvas_.ToPixels(box));
+    const PixelRect clip = clips_.empty() ? PixelRect{0, 0, width, canvas_.height()} : Covering(canvas_.ToPixels(clips_.back()));
+    Ink ink{std::string(text), {width, canvas_.height(), 0, 0}};
     bool overflowed = false;
+    bool inked = false;
     for (int y = area.y0; y < area.y1; ++y) {
         for (int x = area.x0; x < area.x1; ++x) {
             const std::uint8_t* p = at(x, y);
             if (p[0] == back[0] && p[1] == back[1] && p[2] == back[2]) continue;
-            if (!overflowed && (x < x0 || x >= x1 || y < y0 || y >= y1)) {
+            inked = true;
+            if (!overflowed && (x < inside.x0 || x >= inside.x1 || y < inside.y0 || y >= inside.y1)) {
                 overflows.push_back({std::string(text), box, x, y});
                 overflowed = true;
             }
@@ -90,6 +99,7 @@ void InkCheck::DrawText(std::string_view text, const Rect& box, const TextStyle&
                           std::max(ink.bounds.y1, y + 1)};
         }
     }
+    if (!inked) inkless.push_back(Quoted(std::string(text)) + " in " + Box(box));
     if (!ink.bounds.empty()) onTop.push_back(std::move(ink));
 }
 

@@ -2,7 +2,9 @@
 // A painter that draws each text alone on a clean canvas with our own rasteriser and finds where
 // its pixels fell: any outside the box it was drawn in is an overflow. It also keeps where the
 // texts shown on top (those no opaque fill drawn since covers) put their ink, clipped as
-// drawn, so tests can find texts drawn over one another. Everything but texts it leaves out.
+// drawn, so tests can find texts drawn over one another; and the texts that put no ink anywhere
+// or are drawn smaller than the least text size. It draws at the scale of the surface it is fitted
+// to, as the painter it checks. Everything but texts it leaves out.
 #include <string>
 #include <vector>
 
@@ -23,6 +25,8 @@ public:
     };
 
     InkCheck(Log& log, const Assets& art);
+    // Draws as a SoftPainter fitted to that surface does (540 x 960 pixels until told).
+    void FitTo(int width, int height, float canvasHeight);
 
     void FillRect(const Rect& r, const Color& color) override;
     void FillRoundedRect(const Rect& r, float, const Color& color) override { FillRect(r, color); }
@@ -42,6 +46,8 @@ public:
 
     std::vector<Overflow> overflows;
     std::vector<Ink> onTop;  // the texts nothing drawn since covers, in drawing order
+    std::vector<std::string> inkless;  // drawn, and no pixel of them anywhere
+    std::vector<std::string> small;    // drawn smaller than kLeastTextSize, with their size
     int drawn = 0;
     int measured = 0;
 

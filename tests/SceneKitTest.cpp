@@ -4,6 +4,7 @@
 
 #include <variant>
 
+#include "render/SceneRenderer.h"
 #include "scenes/SceneKit.h"
 
 namespace tf {
@@ -90,6 +91,40 @@ TEST(SceneKit, WiringRecordsEachElementFieldUnderItsOwnName) {
     EXPECT_EQ(std::get<Label* const*>(wired[0].second), &h.title);
     EXPECT_EQ(wired[1].first, "window");
     EXPECT_EQ(wired[2].first, "title");
+}
+
+}  // namespace
+}  // namespace tf
+
+namespace tf {
+namespace {
+
+TEST(SceneKit, AButtonTakesTapsInItsMarginButNeverWhereANeighbourOrWhatLiesOverItIsDrawn) {
+    Engine engine;
+    GameObject& canvas = engine.CreateObject("Canvas");
+    canvas.SetRect({0, 0, 540, 960});
+    canvas.AddElement<Panel>().color = palette::kSlate;
+    // Two small buttons 10 apart, and a row holding a buy button.
+    Button& left = kit::MakeButton(engine, canvas, "Left", {100, 100, 44, 44}, "");
+    Button& right = kit::MakeButton(engine, canvas, "Right", {154, 100, 44, 44}, "");
+    Button& row = kit::MakeButton(engine, canvas, "Row", {0, 300, 540, 64}, "");
+    Button& buy = kit::MakeButton(engine, row.gameObject(), "Buy", {376, 10, 156, 44}, "");
+    SceneRenderer look;
+    const auto at = [&](float x, float y) { return look.HitTest(engine, x, y).button; };
+
+    EXPECT_EQ(at(95, 122), &left);    // in the margin, over the canvas's panel
+    EXPECT_EQ(at(122, 96), &left);
+    EXPECT_EQ(at(148, 122), &left);   // between them: the nearer one
+    EXPECT_EQ(at(151, 122), &right);
+    EXPECT_EQ(at(160, 122), &right);  // on its own shape, in the left one's margin
+    EXPECT_EQ(at(60, 122), nullptr);  // past every margin
+    EXPECT_EQ(at(450, 304), &buy);    // on the row, in the buy button's margin
+    EXPECT_EQ(at(300, 304), &row);
+
+    // A panel drawn over the margin keeps it.
+    kit::MakePanel(engine, canvas, "Cover", {90, 90, 9, 60}, palette::kSlate);
+    EXPECT_EQ(at(95, 122), nullptr);
+    EXPECT_EQ(at(122, 96), &left);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // text is not measured again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -40,17 +41,17 @@ TEST_F(TextFitTest, LongTextsShrinkThenAreCutInTheMiddleWithinTheirBoxes) {
     };
     const std::string gold = "Gold: " + Digits(301) + ".00Ocvg";
     const std::vector<Case> cases = {
-        {"999.99Qivg", 16, {20, 20, 88, 44}, false, false},
-        {"Lv1E+300", 16, {20, 80, 60, 24}, false, false},
-        {"HEAVNLY IMMORTAL", 13, {20, 120, 176, 20}, false, false},
-        {"Name: WWWWWWWWWWWWWWWWWWWW", 16, {20, 150, 176, 26}, false, true},
+        {"999.99Qivg", 18, {20, 20, 110, 44}, false, false},
+        {"Lv1E+300", 18, {20, 80, 96, 24}, false, false},
+        {"HEAVNLY IMMORTAL", 17, {20, 120, 176, 20}, false, false},
+        {"Name: WWWWWWWWWWWWWWWWWWWW", 18, {20, 150, 176, 26}, false, true},
         {gold, 28, {150, 200, 240, 36}, false, true},
-        {"ATK: 1e+300", 13, {20, 250, 60, 20}, false, true},
+        {"ATK: 1e+300", 17, {20, 250, 60, 20}, false, true},
         {"Ünïcödé ✓ ÄÖÜ ünïcödé ✓ äöü", 20, {20, 280, 120, 30}, false, true},
-        {"fits", 16, {20, 320, 100, 24}, false, false},
-        {"a text that wraps over a few lines and still is too long for its box by far", 16, {20, 360, 200, 40},
+        {"fits", 18, {20, 320, 100, 24}, false, false},
+        {"a text that wraps over a few lines and still is too long for its box by far", 18, {20, 360, 270, 80},
          true, false},
-        {"x", 16, {20, 420, 4, 24}, false, true},  // not even the ellipsis: nothing
+        {"x", 18, {20, 420, 4, 24}, false, true},  // not even the ellipsis: nothing
     };
     GameObject& root = engine.CreateObject("Root");
     root.SetRect({0, 0, 540, 960});
@@ -83,7 +84,11 @@ TEST_F(TextFitTest, LongTextsShrinkThenAreCutInTheMiddleWithinTheirBoxes) {
         EXPECT_EQ(c.text.compare(0, cut, fit.text, 0, cut), 0);
         const std::size_t tail = fit.text.size() - cut - 3;
         EXPECT_EQ(c.text.compare(c.text.size() - tail, tail, fit.text, cut + 3, tail), 0);
-        EXPECT_GE(cut + 1, tail);
+        // In letters, not bytes: a letter of the start may take more bytes than one of the end.
+        const auto letters = [](std::string_view t) {
+            return std::count_if(t.begin(), t.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; });
+        };
+        EXPECT_GE(letters(std::string_view(fit.text).substr(0, cut)) + 1, letters(std::string_view(fit.text).substr(cut + 3)));
     }
     EXPECT_EQ(labels[4]->fitted.text.substr(0, 7), "Gold: 1");
 }

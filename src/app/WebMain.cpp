@@ -22,8 +22,8 @@
 #include "web/WebPage.h"
 
 extern "C" {
-// library.js: mounts the browser's storage at the directory and fills it from what was kept,
-// then calls tf_storage_ready; keeps the directory in storage after every save.
+// storage.js: fills the directory from the browser's storage once this tab is the only one
+// playing, then calls tf_storage_ready; keeps the directory in storage after every save.
 void tf_js_storage_mount(const char* directory);
 void tf_js_download(const char* name, const char* bytes, int size);
 void tf_js_started();

@@ -145,7 +145,7 @@ public:
     // Grows with every change of the text.
     std::uint64_t revision() const { return revision_; }
 
-    float fontSize = 16.0f;
+    float fontSize = 18.0f;  // in canvas units; a phone shows nothing under 16.6 readably
     bool bold = false;
     Color color;
     TextAlign align = TextAlign::Left;

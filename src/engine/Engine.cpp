@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cmath>
 #include <limits>
 
 namespace tf {
@@ -41,7 +42,10 @@ void Engine::ApplySceneLoad() {
     for (std::size_t i = templates_.size(); i-- > 0;) RemoveNow(*templates_[i]);
     Compact();
     activeScene_ = number;
+    // Built for the least height, then fitted to the present one.
+    laidOutHeight_ = kLaidOutHeight;
     scene->second(*this);
+    FitRoots();
     AwakePending();
     MarkVisualChange();
 }
@@ -52,6 +56,18 @@ void Engine::BetweenFrames() {
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) { object.persistent_ = true; }
+
+void Engine::SetCanvasHeight(float height) {
+    canvasHeight_ = std::isfinite(height) ? std::clamp(height, kLaidOutHeight, kTallestHeight) : kLaidOutHeight;
+    if (canvasHeight_ != laidOutHeight_) FitRoots();
+}
+
+void Engine::FitRoots() {
+    laidOutHeight_ = canvasHeight_;
+    for (const auto& root : roots_) {
+        if (root != nullptr) root->Fit(laidOutHeight_);
+    }
+}
 
 void Engine::Adopt(ObjectList& list, std::unique_ptr<GameObject> object) {
     object->index_ = list.size();
@@ -92,6 +108,9 @@ std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& source, GameObje
     copy->active_ = source.active_;
     copy->shown_ = source.active_ && (parent == nullptr || parent->shown_);
     copy->rect_ = source.rect_;
+    copy->anchor_ = source.anchor_;
+    copy->laidOut_ = source.laidOut_;
+    copy->laidOutFor_ = source.laidOutFor_;
     copy->elements_.reserve(source.elements_.size());
     for (const auto& e : source.elements_) copy->AttachElement(e->Clone());
     copy->components_.reserve(source.components_.size());
@@ -105,6 +124,7 @@ std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& source, GameObje
 GameObject& Engine::Instantiate(const GameObject& templ, GameObject& parent) {
     Adopt(parent.children_, CloneTree(templ, &parent));
     GameObject& ref = *parent.children_.back();
+    ref.laidOutFor_ = parent.rect_.h;  // its rect as the template has it, for this parent
     AwakePending();
     MarkVisualChange();
     return ref;

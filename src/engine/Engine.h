@@ -58,8 +58,15 @@ public:
     void SetPressPoint(std::optional<Point> point) { pressPoint_ = point; }
     // The canvas is 540 units wide and this tall (960 on a 9:16 screen, more on a taller one):
     // the front end sets it from its surface's shape, the scenes lay themselves out to it.
+    // Every scene is laid out for the least height and follows the present one through the
+    // anchors of its objects (GameObject::SetAnchor), at once and for scenes built later.
+    static constexpr float kLaidOutHeight = 960.0f;
+    static constexpr float kTallestHeight = 1260.0f;  // 9:21
     float canvasHeight() const { return canvasHeight_; }
-    void SetCanvasHeight(float height) { canvasHeight_ = height; }
+    // Held between the least and the tallest height.
+    void SetCanvasHeight(float height);
+    // The height the roots are placed for now: the least while a scene is being built.
+    float laidOutHeight() const { return laidOutHeight_; }
 
     // --- scenes
     void RegisterScene(int number, SceneBuilder builder);
@@ -139,6 +146,7 @@ private:
     void Adopt(ObjectList& list, std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> CloneTree(const GameObject& source, GameObject* parent);
     void RunRemovals();
+    void FitRoots();
     void Compact();
 
     Log log_;
@@ -150,7 +158,8 @@ private:
     AudioOutput* audio_ = nullptr;
     LocalRewardedVideo rewardedVideo_{*this};
     std::optional<Point> pressPoint_;
-    float canvasHeight_ = 960.0f;
+    float canvasHeight_ = kLaidOutHeight;
+    float laidOutHeight_ = kLaidOutHeight;
     std::string dataDirectory_;
 
     std::map<int, SceneBuilder> scenes_;

@@ -1,5 +1,7 @@
 #include "engine/GameObject.h"
 
+#include <cmath>
+
 #include "engine/Component.h"
 #include "engine/Engine.h"
 
@@ -48,7 +50,52 @@ void GameObject::UpdateShown(bool containerShown) {
 
 void GameObject::SetRect(const Rect& rect) {
     rect_ = rect;
+    laidOut_ = rect;
+    // A root is placed on a canvas of the least height, as the scenes are built.
+    laidOutFor_ = parent_ != nullptr ? parent_->rect_.h : Engine::kLaidOutHeight;
     engine_->MarkVisualChange();
+}
+
+void GameObject::SetAnchor(Anchor anchor) {
+    anchor_ = anchor;
+    Fit(ParentHeight());
+}
+
+float GameObject::ParentHeight() const { return parent_ != nullptr ? parent_->rect_.h : engine_->laidOutHeight(); }
+
+void GameObject::Fit(float parentHeight) {
+    const float grown = parentHeight - laidOutFor_;
+    Rect r = laidOut_;
+    switch (anchor_) {
+        case Anchor::Top:
+            break;
+        case Anchor::Bottom:
+            r.y += grown;
+            break;
+        case Anchor::Stretch:
+            r.h = std::fmax(0.0f, r.h + grown);
+            break;
+        case Anchor::Centre:
+            r.y += grown * 0.5f;
+            break;
+        case Anchor::Cover:
+            r.h = std::fmax(0.0f, r.h + grown);
+            if (laidOut_.h > 0.0f) r.w = laidOut_.w * r.h / laidOut_.h;
+            r.x -= (r.w - laidOut_.w) * 0.5f;
+            break;
+    }
+    if (r.x == rect_.x && r.y == rect_.y && r.w == rect_.w && r.h == rect_.h) return;
+    const bool resized = r.h != rect_.h;
+    rect_ = r;
+    engine_->MarkVisualChange();
+    if (!resized) return;
+    // A list shown in a shorter or taller view scrolls no further than its end.
+    if (ScrollView* scroll = GetElement<ScrollView>()) {
+        scroll->SetOffset(std::fmin(scroll->offset(), std::fmax(0.0f, scroll->contentHeight - rect_.h)));
+    }
+    for (const auto& child : children_) {
+        if (child != nullptr) child->Fit(rect_.h);
+    }
 }
 
 void GameObject::AttachElement(std::unique_ptr<Element> element) {

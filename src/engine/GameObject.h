@@ -1,6 +1,7 @@
 #pragma once
 // An object of the scene tree: a name, a shown flag, a rectangle in its parent's coordinates,
 // the elements it carries, its components and its children. It owns all of them.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -26,6 +27,15 @@ struct Point {
     float y = 0.0f;
 };
 
+// How an object follows its parent's height when the canvas grows taller on a taller screen.
+enum class Anchor : std::uint8_t {
+    Top,      // keeps its distance from the parent's top: what every object does unless marked
+    Bottom,   // keeps its distance from the parent's bottom
+    Stretch,  // keeps both distances, growing with the parent
+    Centre,   // keeps its distance from the parent's middle
+    Cover,    // grows with the parent keeping its shape, centred across: a picture that fills it
+};
+
 class GameObject {
 public:
     GameObject(Engine& engine, std::string name);
@@ -49,7 +59,12 @@ public:
     }
 
     const Rect& rect() const { return rect_; }
+    // Places the object for its parent's present height (a root for a canvas of the least
+    // height, Engine::kLaidOutHeight); its anchor moves it from there as that height changes.
     void SetRect(const Rect& rect);
+    Anchor anchor() const { return anchor_; }
+    // Places the object at once for its parent's present height (a root's: the canvas's).
+    void SetAnchor(Anchor anchor);
 
     template <class T>
     T& AddElement() {
@@ -85,6 +100,9 @@ private:
     void Show(bool active);
     // Sets the shown flags of this subtree from the flag of what contains it.
     void UpdateShown(bool containerShown);
+    // Follows the parent's height, and what it holds follows its own where that changed.
+    void Fit(float parentHeight);
+    float ParentHeight() const;
 
     Engine* engine_;
     std::string name_;
@@ -100,6 +118,9 @@ private:
     int pendingRemovals_ = 0;
     std::size_t index_ = 0;  // its place in the list that holds it (its parent's children, or the engine's)
     Rect rect_;
+    Anchor anchor_ = Anchor::Top;
+    Rect laidOut_;            // the rect as it was set, for a parent laidOutFor_ tall
+    float laidOutFor_ = 0.0f;
     std::vector<std::unique_ptr<Element>> elements_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -175,6 +175,11 @@ void LocalRewardedVideo::OpenPanel() {
     close_ = &AddButton(engine_, panel, "AdvertClose", {170, 760, 200, 64}, "Close", Rgba(0x4cc38aff),
                         [this] { Close(); });
     close_->SetActive(false);
+    // On a taller screen the panel covers the whole canvas and the video keeps to its middle.
+    for (const auto& child : panel.children()) {
+        if (child.get() != skip_) child->SetAnchor(Anchor::Centre);
+    }
+    panel.SetAnchor(Anchor::Stretch);
     panel_ = &panel;
     shownSeconds_ = -1;
     ShowCountdown();

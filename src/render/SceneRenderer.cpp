@@ -234,32 +234,55 @@ bool IsTarget(const GameObject& object) {
     return false;
 }
 
-// What lies under each of a few points, found in one walk.
+// How far the point lies outside the rect (0 inside).
+float Distance(const Rect& r, float x, float y) {
+    const float dx = std::fmax(0.0f, std::fmax(r.x - x, x - (r.x + r.w)));
+    const float dy = std::fmax(0.0f, std::fmax(r.y - y, y - (r.y + r.h)));
+    return std::hypot(dx, dy);
+}
+
+// What lies under each of a few points, found in one walk; and, for a point that lands on no
+// button, the nearest button whose touch margin holds it with nothing drawn over it since.
 class HitVisitor final : public Visitor {
 public:
     struct Point {
         float x;
         float y;
     };
-    HitVisitor(std::span<const Point> points, std::span<SceneRenderer::Hit> hits) : points_(points), hits_(hits) {}
+    struct Near {
+        const GameObject* object = nullptr;
+        float scale = 1.0f;
+        float distance = 0.0f;
+    };
+    HitVisitor(std::span<const Point> points, std::span<SceneRenderer::Hit> hits, std::span<Near> near)
+        : points_(points), hits_(hits), near_(near) {}
 
     void Enter(const GameObject& object, const Place& place) override {
         int target = -1;  // whether the object is one, asked once it lies under a point
+        const bool button = object.GetElement<Button>() != nullptr;
+        const Rect touch = button ? SceneRenderer::TouchArea(place.drawn) : place.drawn;
         for (std::size_t i = 0; i < points_.size(); ++i) {
             const Point& p = points_[i];
-            if (!Contains(place.drawn, p.x, p.y) || (place.clip != nullptr && !Contains(*place.clip, p.x, p.y))) {
+            if (!Contains(touch, p.x, p.y) || (place.clip != nullptr && !Contains(*place.clip, p.x, p.y))) {
+                continue;
+            }
+            if (!Contains(place.drawn, p.x, p.y)) {
+                const float distance = Distance(place.drawn, p.x, p.y);
+                if (near_[i].object == nullptr || distance < near_[i].distance) near_[i] = {&object, place.scale, distance};
                 continue;
             }
             if (target < 0) target = IsTarget(object) ? 1 : 0;
             if (target == 0) return;
             hits_[i].target = &object;
             hits_[i].scrollScale = place.scale;
+            near_[i] = {};  // what is drawn here covers the margins of the buttons before it
         }
     }
 
 private:
     std::span<const Point> points_;
     std::span<SceneRenderer::Hit> hits_;
+    std::span<Near> near_;
 };
 
 // The button, text input and scroll view that a hit's target belongs to.
@@ -271,6 +294,26 @@ void FindOwners(SceneRenderer::Hit& hit) {
         }
         if (hit.scroll == nullptr) hit.scroll = o->GetElement<ScrollView>();
     }
+}
+
+bool Holds(const GameObject& holder, const GameObject* object) {
+    for (; object != nullptr; object = object->parent()) {
+        if (object == &holder) return true;
+    }
+    return false;
+}
+
+// A point on no button nor input goes to the button whose margin holds it, if one does; so does
+// a point on a button that holds that one (a buy button's margin on its row), never one on a
+// neighbour.
+void FindOwners(SceneRenderer::Hit& hit, const HitVisitor::Near& near) {
+    FindOwners(hit);
+    if (near.object == nullptr || hit.input != nullptr) return;
+    if (hit.button != nullptr && !Holds(hit.button->gameObject(), near.object)) return;
+    hit = {};
+    hit.target = near.object;
+    hit.scrollScale = near.scale;
+    FindOwners(hit);
 }
 
 class KeyVisitor final : public Visitor {
@@ -417,12 +460,19 @@ void SceneRenderer::Draw(const Engine& engine, Painter& painter) const {
     WalkScene(engine, visitor);
 }
 
+Rect SceneRenderer::TouchArea(const Rect& drawn) {
+    const float w = std::fmax(drawn.w, kLeastTouch);
+    const float h = std::fmax(drawn.h, kLeastTouch);
+    return {drawn.x - (w - drawn.w) * 0.5f, drawn.y - (h - drawn.h) * 0.5f, w, h};
+}
+
 SceneRenderer::Hit SceneRenderer::HitTest(const Engine& engine, float x, float y) const {
     const HitVisitor::Point point{x, y};
     Hit hit;
-    HitVisitor visitor({&point, 1}, {&hit, 1});
+    HitVisitor::Near near;
+    HitVisitor visitor({&point, 1}, {&hit, 1}, {&near, 1});
     WalkScene(engine, visitor);
-    FindOwners(hit);
+    FindOwners(hit, near);
     return hit;
 }
 
@@ -436,11 +486,12 @@ void SceneRenderer::ReachableButtons(const Engine& engine, const Rect& bounds, s
     points.reserve(out.size());
     for (const Reachable& r : out) points.push_back({r.x, r.y});
     std::vector<Hit> hits(out.size());
-    HitVisitor visitor(points, hits);
+    std::vector<HitVisitor::Near> near(out.size());
+    HitVisitor visitor(points, hits, near);
     WalkScene(engine, visitor);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        FindOwners(hits[i]);
+        FindOwners(hits[i], near[i]);
         if (hits[i].button == out[i].button) out[kept++] = out[i];
     }
     out.resize(kept);

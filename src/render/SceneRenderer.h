@@ -24,6 +24,13 @@ MotionPose PoseOf(const Animator& animator);
 
 class SceneRenderer {
 public:
+    // A button takes taps over at least this much of the canvas each way (44 CSS px on a
+    // 390-px-wide phone), however small it is drawn: a tap in that margin that lands on nothing
+    // else drawn over the button goes to it.
+    static constexpr float kLeastTouch = 61.0f;
+    // Where a button drawn at `drawn` takes taps: the drawn area grown to the least touch size.
+    static Rect TouchArea(const Rect& drawn);
+
     // What lies under a point of the canvas.
     struct Hit {
         const GameObject* target = nullptr;  // the topmost drawn panel, image, button, input or scroll view

@@ -9,7 +9,7 @@
 namespace tf {
 
 // The smallest size a text shrinks to before it is cut: still readable on a phone.
-inline constexpr float kLeastTextSize = 11.0f;
+inline constexpr float kLeastTextSize = 12.0f * 540.0f / 390.0f;  // 12 CSS px on a 390-px-wide phone
 // The line of the game's font (its ascent and descent) in font sizes.
 inline constexpr float kLineHeight = 1.17f;
 

@@ -196,7 +196,7 @@ Monster BuildMonster(MainScene& s) {
                                        kSmallSize, palette::kWhite, TextAlign::Center, true);
 
     Label& perClick = kit::MakeAmount(e, stage, "PerTapBadge", Badge(s, 0), "GoldPerClickText", "+1",
-                                      {kit::icon::kPerTap, kRowSize, palette::kGold, TextAlign::Left, {}, "PER TAP",
+                                      {kit::icon::kPerTap, kSmallSize, palette::kGold, TextAlign::Left, {}, "PER TAP",
                                        palette::kShade});
     AddEffect(perClick.gameObject(), "click", 0.4f, Motion::Pulse);
 
@@ -246,10 +246,10 @@ void BuildEnemyRows(MainScene& s, const Monster& monster) {
     Label& name = plate.name;
     // Beside it: the damage of one hit and the reward for the kill.
     Label& damage = kit::MakeAmount(e, stage, "DamageBadge", Badge(s, 1), "DamagePerSecondText", "-0",
-                                    {kit::icon::kAttack, kRowSize, palette::kRed, TextAlign::Left, {}, "PER HIT",
+                                    {kit::icon::kAttack, kSmallSize, palette::kRed, TextAlign::Left, {}, "PER HIT",
                                      palette::kShade});
     Label& reward = kit::MakeAmount(e, stage, "RewardBadge", Badge(s, 2), "EnemyDefetRewardCoinsText", "+5",
-                                    {kit::icon::kGold, kRowSize, palette::kGold, TextAlign::Left, {}, "PER KILL",
+                                    {kit::icon::kGold, kSmallSize, palette::kGold, TextAlign::Left, {}, "PER KILL",
                                      palette::kShade});
 
     // Each floating text shows the damage line as it was at the tap.
@@ -296,6 +296,7 @@ void BuildBackgrounds(MainScene& s) {
         Panel& panel = kit::MakePanel(e, *s.backdrop, "Background" + std::to_string(i), Fill(*s.backdrop),
                                       Rgba(0x00000000), 0.0f, i == 0);
         panel.sprite = &e.sprites().Add(BackdropName(i));
+        panel.gameObject().SetAnchor(Anchor::Cover);  // taller, it grows whole and its sides go past the canvas
         panels.push_back(&panel.gameObject());
     }
     UIManager& ui = *s.uiManager;
@@ -308,6 +309,8 @@ void BuildBackgrounds(MainScene& s) {
 void BuildBattle(MainScene& s) {
     BuildTopBar(s);
     BuildEnemyRows(s, BuildMonster(s));
+    // The monster with its plate, bar and badges keeps to the middle of a taller battle area.
+    for (const auto& child : s.stage->children()) child->SetAnchor(Anchor::Centre);
     BuildBackgrounds(s);
 }
 

@@ -53,9 +53,10 @@ std::string ObjectName(std::string_view field) {
 
 // --- the equipment windows
 
-constexpr float kEquipmentWindowHeight = 440.0f;
+constexpr float kEquipmentWindowHeight = 458.0f;
 constexpr float kWornSize = 150.0f;
-constexpr float kVariantHeight = 132.0f;
+constexpr float kVariantHeight = 150.0f;
+constexpr float kCaptionHeight = 42.0f;  // two lines: "MORTAL NECKLACE" in a card of four
 constexpr float kVariantPicture = 88.0f;
 constexpr Color kNothingWorn{0.3f, 0.3f, 0.3f, 1.0f};
 
@@ -112,7 +113,7 @@ void BuildWindow(MainScene& s, W& w, std::string_view title) {
         button.clickSound = kit::kClickSound;
         button.onClick.push_back([&w, press = v.press] { (w.*press)(); });
         Wire(w, v.listImage, &picture);
-        kit::MakeLabel(e, card, card.name() + "Caption", Band(card, kVariantHeight - kPadding - 30, 30), v.label,
+        kit::MakeLabel(e, card, card.name() + "Caption", Band(card, kVariantHeight - kPadding / 2 - kCaptionHeight, kCaptionHeight), v.label,
                        kSmallSize, palette::kWhite, TextAlign::Center, true)
             .wrap = true;
     }
@@ -148,6 +149,9 @@ void BuildRewards(MainScene& s) {
     GameObject& viewport = kit::Object(e, box, "RewardRows", {0, listY, box.rect().w, box.rect().h - listY - kPadding});
     const float contentHeight = kRewardRowHeight * static_cast<float>(Rewards::Rows().size());
     viewport.AddElement<ScrollView>().contentHeight = contentHeight;
+    // On a taller screen the list grows with the window, showing more rows.
+    box.SetAnchor(Anchor::Stretch);
+    viewport.SetAnchor(Anchor::Stretch);
     GameObject& content = kit::Object(e, viewport, "Content", Band(viewport, 0, contentHeight));
 
     const Sprite& claim = e.sprites().Add("ClaimButton");
@@ -162,12 +166,12 @@ void BuildRewards(MainScene& s) {
         kit::MakeImage(e, object, name + "RewardIcon", Middle(object, 8, kRewardIcon, kRewardIcon), &RewardPicture(e, row));
         // The item's name over what it asks and what it pays.
         constexpr float kTextX = kRewardIcon + 18;
-        kit::MakeLabel(e, object, name + "RewardTitle", {kTextX, 7, 200, 22}, Title(row.item), kRowSize,
+        kit::MakeLabel(e, object, name + "RewardTitle", {kTextX, 5, 200, 24}, Title(row.item), kRowSize,
                        palette::kWhite, TextAlign::Left, true);
-        Label& requirement = kit::MakeLabel(e, object, ObjectName(row.text.name), {kTextX, 31, 64, 18}, "Lv 50",
+        Label& requirement = kit::MakeLabel(e, object, ObjectName(row.text.name), {kTextX, 29, 64, 22}, "Lv 50",
                                             kSmallSize, palette::kGold, TextAlign::Left, true);
         kit::MakeImage(e, object, name + "RewardDiamond", {kTextX + 68, 32, 16, 16}, &diamond);
-        kit::MakeLabel(e, object, name + "RewardAmount", {kTextX + 88, 31, 40, 18}, "20", kSmallSize, palette::kCyan,
+        kit::MakeLabel(e, object, name + "RewardAmount", {kTextX + 88, 29, 40, 22}, "20", kSmallSize, palette::kCyan,
                        TextAlign::Left, true);
         Image& image = kit::MakeImage(
             e, object, ObjectName(row.buttonImage.name),

@@ -11,39 +11,39 @@ inline constexpr float kCanvasWidth = 540.0f;
 inline constexpr float kCanvasHeight = 960.0f;
 inline constexpr float kPadding = 12.0f;  // between a box's edge and what it holds
 inline constexpr float kRadius = 10.0f;   // of panels and buttons
-inline constexpr float kTouch = 44.0f;    // the least size of a button: a thumb's width
-// Texts.
+inline constexpr float kTouch = 44.0f;    // the least drawn size of a button; its touch area is larger
+// Texts: none smaller than 12 CSS px on a 390-px-wide phone (16.6 units).
 inline constexpr float kAmountSize = 28.0f;
-inline constexpr float kTitleSize = 20.0f;
-inline constexpr float kRowSize = 16.0f;
-inline constexpr float kSmallSize = 13.0f;
-inline constexpr float kLeastSize = 11.0f;  // captions: the least a text is drawn at
+inline constexpr float kTitleSize = 22.0f;
+inline constexpr float kRowSize = 18.0f;
+inline constexpr float kSmallSize = 17.0f;
+inline constexpr float kLeastSize = 17.0f;  // captions: the least a text is drawn at
 
 // --- the main scene, top to bottom: the top bar, the battle area, the upgrade panel below them
-inline constexpr float kTopBarHeight = 100.0f;
-inline constexpr float kBattleHeight = 440.0f;
 // The top bar: the name and rank, the gold and the settings button along its first line; under
-// them a strip of four chips, each an icon and an amount: attack, gold per tap, income per second
-// and diamonds.
+// them four chips in two rows, each an icon and an amount: attack and gold per tap, income per
+// second and diamonds (in one row they would be cut at a readable size).
 inline constexpr float kTopLineY = 6.0f;
 inline constexpr float kTopLineHeight = 46.0f;
-inline constexpr float kTopSideWidth = 160.0f;
-inline constexpr float kChipY = 58.0f;
+inline constexpr float kTopSideWidth = 196.0f;  // room for the highest rank, "HEAVNLY IMMORTAL"
+inline constexpr float kChipY = 56.0f;
 inline constexpr float kChipHeight = 34.0f;
 inline constexpr float kChipGap = 6.0f;
-inline constexpr float kChipTextSize = 15.0f;
+inline constexpr float kTopBarHeight = kChipY + 2.0f * kChipHeight + kChipGap + 6.0f;
+inline constexpr float kBattleHeight = 440.0f;
+inline constexpr float kChipTextSize = 17.0f;
 // The battle area: the level line, the row's five pips and the name above the monster, its
 // health bar below; the round buttons in a column on the left, the objectives card and what a
 // tap and a kill pay in a column on the right; the notices across its foot.
 inline constexpr float kMonsterSize = 240.0f;
 inline constexpr float kMonsterTop = 92.0f;
 inline constexpr float kLineWidth = 312.0f;  // the plate over the monster: names of 31 letters
-inline constexpr float kHealthWidth = 288.0f;
+inline constexpr float kHealthWidth = 200.0f;  // clear of the column beside it
 inline constexpr float kPipSize = 14.0f;
 inline constexpr float kCrownSize = 20.0f;
 inline constexpr float kHealthHeight = 26.0f;
-inline constexpr float kSideColumnWidth = 132.0f;  // the right-hand column
-inline constexpr float kBadgeHeight = 42.0f;
+inline constexpr float kSideColumnWidth = 154.0f;  // the right-hand column
+inline constexpr float kBadgeHeight = 52.0f;       // a caption over an amount
 // The upgrade panel: its tab buttons along the top, then the shown tab's rows.
 inline constexpr float kTabsHeight = 52.0f;
 inline constexpr float kRowHeight = 72.0f;
@@ -51,7 +51,7 @@ inline constexpr float kRowInsetX = 8.0f;
 inline constexpr float kRowInsetY = 4.0f;
 inline constexpr float kRowIcon = 48.0f;
 inline constexpr float kRowTextX = 68.0f;  // the row's name and level, right of its icon
-inline constexpr float kBuyWidth = 156.0f;
+inline constexpr float kBuyWidth = 180.0f;  // room for the longest price, "999.99Qivg"
 inline constexpr float kBuyCaptionWidth = 40.0f;  // "BUY" at the button's right end
 // The stats tab: a line a row, the attack's first.
 inline constexpr float kStatTop = 8.0f;
@@ -84,15 +84,13 @@ inline Rect Middle(const GameObject& parent, float x, float w, float h) {
 inline Rect FromRight(const GameObject& parent, float margin, float y, float w, float h) {
     return {parent.rect().w - margin - w, y, w, h};
 }
-// Chip `index` (0 to 3) of the top bar's strip, left to right: attack, gold per tap, income and
-// diamonds, each as wide as its longer amounts ask ("ATK: 999.99M", "+999.99M/s").
+// Chip `index` (0 to 3) of the top bar, two to a row: attack and gold per tap, then income and
+// diamonds.
 inline Rect Chip(const GameObject& bar, int index) {
-    constexpr float kShares[] = {1.2f, 1.0f, 1.05f, 0.85f};
-    constexpr float kAllShares = 4.1f;
-    const float room = bar.rect().w - 2.0f * kPadding - 3.0f * kChipGap;
-    float x = kPadding;
-    for (int i = 0; i < index; ++i) x += room * kShares[i] / kAllShares + kChipGap;
-    return {x, kChipY, room * kShares[index] / kAllShares, kChipHeight};
+    const float w = (bar.rect().w - 2.0f * kPadding - kChipGap) * 0.5f;
+    const float column = static_cast<float>(index % 2);
+    const float row = static_cast<float>(index / 2);
+    return {kPadding + column * (w + kChipGap), kChipY + row * (kChipHeight + kChipGap), w, kChipHeight};
 }
 // A list's row inside its slot of kRowHeight.
 inline Rect RowPlace(const Rect& slot) {

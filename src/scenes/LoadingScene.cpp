@@ -82,6 +82,8 @@ void BuildLoadingScene(Engine& engine) {
                    palette::kMuted, TextAlign::Center)
         .wrap = true;
 
+    kit::KeepToMiddle(canvas);
+
     GameObject& loader = engine.CreateObject("GameLoading");
     loader.AddComponent<GameLoading>();
     LoadingBar& fill = loader.AddComponent<LoadingBar>();

@@ -48,6 +48,12 @@ void BuildMainScene(Engine& engine, const AdvertIds& ids) {
                                      palette::kSlate, 0.0f)
                           .gameObject();
     s.windows = &kit::Object(engine, *s.canvas, "Windows", Fill(*s.canvas));
+    // On a taller screen the canvas grows: the top bar stays at the top, the upgrade panel at the
+    // bottom, the battle area takes the height between, and the windows cover it all.
+    for (GameObject* grows : {s.canvas, s.battleArea, s.backdrop, s.stage, s.battleShell, s.windows}) {
+        grows->SetAnchor(Anchor::Stretch);
+    }
+    s.upgradePanel->SetAnchor(Anchor::Bottom);
 
     // The components, in the order the engine creates them and runs their frames. The formatter
     // and the restored Player come before anything reads them.
@@ -78,6 +84,7 @@ void BuildMainScene(Engine& engine, const AdvertIds& ids) {
     // The tutorial's component sits on its root, drawn over the windows: hiding the root hides
     // every tutorial panel and stops its frame steps.
     s.tutorial = &kit::Object(engine, *s.canvas, "Tutorial", Fill(*s.canvas)).AddComponent<Tutorail>();
+    s.tutorial->gameObject().SetAnchor(Anchor::Stretch);
     s.soundManager = &game.AddComponent<SoundManager>();
     s.offlineProgress = &game.AddComponent<OfflineProgress>();
     // A root object of its own, which can survive the scene.

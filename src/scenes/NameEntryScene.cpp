@@ -57,6 +57,8 @@ void BuildNameEntryScene(Engine& engine) {
                                       palette::kGreen, kTitleSize);
     confirm.onClick.push_back([&entry] { entry.EnterNamePressed(); });
 
+    kit::KeepToMiddle(canvas);
+
     TF_WIRE(entry, inputField, &field);
     TF_WIRE(entry, player, &player);
 }

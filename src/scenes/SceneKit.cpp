@@ -61,12 +61,13 @@ Button& MakeButton(Engine& engine, GameObject& parent, std::string name, Rect re
 Label& MakeAmount(Engine& engine, GameObject& parent, const std::string& name, Rect rect, std::string labelName,
                   std::string_view text, const AmountLook& look) {
     constexpr float kUnitWidth = 20.0f;
-    constexpr float kCaptionHeight = 14.0f;
+    constexpr float kCaptionHeight = 20.0f;
+    constexpr float kCaptionedIcon = 30.0f;  // under a caption the icon stays small, leaving the amount room
     Panel& well = MakePanel(engine, parent, name, rect, look.well, std::fmin(rect.h * 0.5f, layout::kRadius * 1.6f));
     well.borderColor = palette::kEdge;
     well.borderWidth = 1.0f;
     GameObject& o = well.gameObject();
-    const float iconSize = rect.h - 12.0f;
+    const float iconSize = look.caption.empty() ? rect.h - 12.0f : std::fmin(rect.h - 12.0f, kCaptionedIcon);
     const float inset = (rect.h - iconSize) * 0.5f;
     MakeImage(engine, o, name + "Icon", {inset, inset, iconSize, iconSize}, &engine.sprites().Add(look.icon));
     const float x = inset + iconSize + 4.0f;
@@ -78,11 +79,11 @@ Label& MakeAmount(Engine& engine, GameObject& parent, const std::string& name, R
     }
     float y = 0.0f;
     if (!look.caption.empty()) {
-        y = 3.0f + kCaptionHeight;
-        MakeLabel(engine, o, name + "Caption", {x, 3.0f, end - x, kCaptionHeight}, look.caption, layout::kLeastSize,
+        y = 2.0f + kCaptionHeight;
+        MakeLabel(engine, o, name + "Caption", {x, 2.0f, end - x, kCaptionHeight}, look.caption, layout::kLeastSize,
                   palette::kMuted, look.align, true);
     }
-    return MakeLabel(engine, o, std::move(labelName), {x, y, end - x, rect.h - y - (y > 0.0f ? 3.0f : 0.0f)}, text,
+    return MakeLabel(engine, o, std::move(labelName), {x, y, end - x, rect.h - y - (y > 0.0f ? 2.0f : 0.0f)}, text,
                      look.size, look.color, look.align, true);
 }
 
@@ -90,6 +91,18 @@ void AddAppear(GameObject& object, Motion motion, std::string_view sound) {
     Animator* animator = object.GetElement<Animator>();
     if (animator == nullptr) animator = &object.AddElement<Animator>();
     animator->AddClip({std::string(kAppearTrigger), kAppearTime, motion, {}, 0.0f, 0.0f, std::string(sound)});
+}
+
+void KeepToMiddle(GameObject& canvas) {
+    canvas.SetAnchor(Anchor::Stretch);
+    for (const auto& child : canvas.children()) {
+        const Rect& r = child->rect();
+        if (r.y == 0.0f && r.h == canvas.rect().h) {
+            KeepToMiddle(*child);
+        } else {
+            child->SetAnchor(Anchor::Centre);
+        }
+    }
 }
 
 Bar& MakeBar(Engine& engine, GameObject& parent, std::string name, Rect rect, Color fill) {
@@ -109,6 +122,8 @@ Window MakeWindow(Engine& engine, GameObject& parent, std::string_view stem, std
     boxLook.borderColor = palette::kGoldDark;
     boxLook.borderWidth = 2.0f;
     GameObject& box = boxLook.gameObject();
+    window.SetAnchor(Anchor::Stretch);
+    box.SetAnchor(Anchor::Centre);
     // As it opens, the backdrop fades in and the box grows into place.
     AddAppear(window, Motion::FadeIn);
     AddAppear(box, Motion::Appear);

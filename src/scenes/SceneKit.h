@@ -72,6 +72,10 @@ struct AmountLook {
 Label& MakeAmount(Engine& engine, GameObject& parent, const std::string& name, Rect rect, std::string labelName,
                   std::string_view text, const AmountLook& look);
 
+// On a taller screen the object grows, and so does each of its children that fills it, while
+// everything else in them keeps to their middle: a title screen's layout.
+void KeepToMiddle(GameObject& canvas);
+
 Bar& MakeBar(Engine& engine, GameObject& parent, std::string name, Rect rect, Color fill);
 
 // The sounds of the interface: a button's press, and a claim or an unlock.

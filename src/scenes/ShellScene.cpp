@@ -35,9 +35,11 @@ using namespace layout;
 using Op = void (UIManager::*)();
 
 constexpr float kColumnTop = kPadding;  // the battle area's column of round buttons, at its top left
+constexpr float kColumnX = 24.0f;       // its captions, wider than the buttons, start at the edge
 constexpr float kRoundButton = 48.0f;
-constexpr float kColumnStep = kRoundButton + 20.0f;  // a caption under each
-constexpr float kCardTop = 252.0f;  // the objectives card, beside the monster, under what it pays
+constexpr float kCaptionHeight = 20.0f;
+constexpr float kColumnStep = kRoundButton + kCaptionHeight + 2.0f;  // a caption under each
+constexpr float kCardTop = 280.0f;  // the objectives card, beside the monster, under what it pays
 constexpr float kCardHeight = 92.0f;
 constexpr float kNoticeTop = 376.0f;  // the unlock banner, under the health bar
 constexpr float kNoticeWidth = 440.0f;
@@ -60,7 +62,7 @@ Button& IconButton(Engine& e, GameObject& parent, const std::string& name, Rect 
     look.borderWidth = 2;
     kit::MakeImage(e, o, name + "Image", Inset(o, 8, 8), &e.sprites().Add(sprite));
     if (!caption.empty()) {
-        kit::MakeLabel(e, o, name + "Label", {-8, rect.h + 1, rect.w + 16, 16}, caption, kLeastSize, palette::kWhite,
+        kit::MakeLabel(e, o, name + "Label", {-kColumnX, rect.h, rect.w + 2 * kColumnX, kCaptionHeight}, caption, kLeastSize, palette::kWhite,
                        TextAlign::Center, true);
     }
     return button;
@@ -149,7 +151,7 @@ void BuildStatLines(MainScene& s) {
 void BuildColumn(MainScene& s, GameObject& layer) {
     Engine& e = s.engine;
     UIManager& ui = *s.uiManager;
-    Rect place = {kPadding, kColumnTop, kRoundButton, kRoundButton};
+    Rect place = {kColumnX, kColumnTop, kRoundButton, kRoundButton};
     const auto next = [&place] {
         const Rect here = place;
         place.y += kColumnStep;
@@ -286,7 +288,8 @@ void BuildUnlocking(MainScene& s, GameObject& layer) {
     cardLook.borderColor = palette::kGoldDark;
     cardLook.borderWidth = 1;
     GameObject& card = cardLook.gameObject();
-    kit::MakeLabel(e, card, "ObjectiveTitle", {10, 6, card.rect().w - 20, 16}, "OBJECTIVE", kLeastSize, palette::kGold,
+    card.SetAnchor(Anchor::Centre);  // beside the monster, as what it pays
+    kit::MakeLabel(e, card, "ObjectiveTitle", {10, 4, card.rect().w - 20, 20}, "OBJECTIVE", kLeastSize, palette::kGold,
                    TextAlign::Left, true);
     for (std::size_t i = 0; i < kWords.size(); ++i) {
         const LockedCategory& c = LockedCategories()[i];
@@ -301,6 +304,7 @@ void BuildUnlocking(MainScene& s, GameObject& layer) {
         banner.borderColor = palette::kGold;
         banner.borderWidth = 2;
         GameObject& notice = banner.gameObject();
+        notice.SetAnchor(Anchor::Centre);  // under the monster's health bar
         // The banner grows into place with the unlock's chime.
         kit::AddAppear(notice, Motion::Appear, kit::kChimeSound);
         kit::MakeLabel(e, notice, std::string(words.stem) + "NoticeText", Fill(notice), words.notice, kTitleSize,
@@ -309,7 +313,7 @@ void BuildUnlocking(MainScene& s, GameObject& layer) {
 
         const std::string gold = s.converter->GetCurrencyIntoString(UnlockGold(c), false, false);
         Label& objective = kit::MakeLabel(e, card, std::string(words.stem) + "Objective",
-                                          {10, 24, card.rect().w - 20, card.rect().h - 30},
+                                          {10, 24, card.rect().w - 20, card.rect().h - 28},
                                           "Gather " + gold + " gold to unlock " + std::string(words.name), kSmallSize);
         objective.wrap = true;
         objective.gameObject().SetActive(false);
@@ -326,10 +330,10 @@ void BuildLockLine(MainScene& s, GameObject& parent, Rect slot, std::string_view
     GameObject& line = kit::MakeRow(e, parent, stem + "LockLine", RowPlace(slot), palette::kSlate);
     kit::MakePanel(e, line, stem + "LockWell", Middle(line, 8, kRowIcon + 4, kRowIcon + 4), palette::kWell);
     kit::MakeImage(e, line, stem + "LockIcon", Middle(line, 18, 32, 32), &e.sprites().Add(kit::icon::kLock));
-    kit::MakeLabel(e, line, stem + "LockTitle", {kRowTextX, 12, line.rect().w - kRowTextX - kPadding, 22}, category,
+    kit::MakeLabel(e, line, stem + "LockTitle", {kRowTextX, 8, line.rect().w - kRowTextX - kPadding, 24}, category,
                    kRowSize, palette::kMuted, TextAlign::Left, true);
     const std::string text = "Unlocks at " + s.converter->GetCurrencyIntoString(price, false, false) + " gold";
-    kit::MakeLabel(e, line, stem + "LockText", {kRowTextX, 36, line.rect().w - kRowTextX - kPadding, 18}, text,
+    kit::MakeLabel(e, line, stem + "LockText", {kRowTextX, 34, line.rect().w - kRowTextX - kPadding, 22}, text,
                    kSmallSize, palette::kGold, TextAlign::Left, true);
 }
 

@@ -22,15 +22,15 @@ using namespace layout;
 
 using Op = void (Upgrades::*)();
 
-constexpr float kRowTitleY = 12.0f;
-constexpr float kRowLevelY = 36.0f;
+constexpr float kRowTitleY = 8.0f;
+constexpr float kRowLevelY = 34.0f;
 
 // Where the row's texts go: from the icon to the buy button.
 Rect BuyPlace(const GameObject& row) {
     return FromRight(row, kPadding / 2, (row.rect().h - kTouch) * 0.5f, kBuyWidth, kTouch);
 }
 float TextWidth(const GameObject& row) { return BuyPlace(row).x - kRowTextX - kPadding / 2; }
-Rect TitlePlace(const GameObject& row) { return {kRowTextX, kRowTitleY, TextWidth(row), 22}; }
+Rect TitlePlace(const GameObject& row) { return {kRowTextX, kRowTitleY, TextWidth(row), 24}; }
 
 // One shop row: its labels and button image in Upgrades, the texts it starts with, and every
 // operation its buy button calls (only the worn variant's buys).
@@ -106,7 +106,7 @@ GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRow& row, float
         kit::MakeLabel(e, object, name + "Title", TitlePlace(object), row.title, kRowSize, palette::kWhite,
                        TextAlign::Left, true);
     }
-    Label& level = kit::MakeLabel(e, object, name + "LevelText", {kRowTextX, kRowLevelY, TextWidth(object), 18},
+    Label& level = kit::MakeLabel(e, object, name + "LevelText", {kRowTextX, kRowLevelY, TextWidth(object), 22},
                                   "Lv0", kSmallSize, palette::kMuted, TextAlign::Left, true);
 
     Image& image = kit::MakeImage(e, object, name + "BuyButton", BuyPlace(object), &buy);
@@ -181,7 +181,7 @@ void BuildStats(MainScene& s) {
     Engine& e = s.engine;
     PlayerStats& ps = *s.playerStats;
     GameObject& left = *s.topLeft;
-    Label& rank = kit::MakeLabel(e, left, "PlayerAdeventurerRank", Band(left, 26, 18), "UNRANKED", kSmallSize,
+    Label& rank = kit::MakeLabel(e, left, "PlayerAdeventurerRank", Band(left, 26, 20), "UNRANKED", kSmallSize,
                                  palette::kGold, TextAlign::Left, true);
     Label& attack = kit::MakeAmount(e, *s.topBar, "AttackChip", Chip(*s.topBar, 0), "AttackText", "ATK: 0",
                                     {kit::icon::kAttack, kChipTextSize, palette::kRed});
@@ -209,7 +209,7 @@ void FateCard(Engine& e, GameObject& box, const std::string& name, Rect place, s
     look.borderWidth = 1;
     GameObject& card = look.gameObject();
     kit::MakeLabel(e, card, name + "Title", Band(card, 8, 20), title, kSmallSize, color, TextAlign::Center, true);
-    kit::MakeLabel(e, card, name + "List", {kPadding, 32, card.rect().w - 2 * kPadding, card.rect().h - 40}, list,
+    kit::MakeLabel(e, card, name + "List", {kPadding, 30, card.rect().w - 2 * kPadding, card.rect().h - 36}, list,
                    kSmallSize, palette::kWhite, TextAlign::Center)
         .wrap = true;
 }
@@ -219,7 +219,7 @@ void BuildReincarnationWindow(MainScene& s) {
     ReincarnationManagement& r = *s.reincarnation;
     constexpr float kTop = kWindowContentTop;
     constexpr float kCardsTop = kTop + 52;
-    constexpr float kCardHeight = 96;
+    constexpr float kCardHeight = 112;  // three lines of the list
     constexpr float kRewardTop = kCardsTop + kCardHeight + kPadding;
     constexpr float kButtonTop = kRewardTop + 24 + 60 + kPadding;
     const kit::Window w = kit::MakeWindow(e, *s.windows, "Reincarnation", "Reincarnation",

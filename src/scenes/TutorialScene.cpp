@@ -22,8 +22,9 @@ constexpr float kDialogHeight = 148.0f;
 constexpr float kGuideSize = 64.0f;
 constexpr float kHintHeight = 52.0f;
 constexpr float kHintWidth = 340.0f;
-constexpr float kLevelUpWidth = 280.0f;  // under the weapons row's buy button, clear of the row below's text
-constexpr float kTapHintTop = 476.0f;  // under the monster's health bar, on the battle area's foot
+constexpr float kLevelUpWidth = 236.0f;  // under the weapons row's buy button, clear of the row below's text
+constexpr float kLevelUpHeight = 72.0f;  // three lines
+constexpr float kTapHintTop = kTopBarHeight + 376.0f;  // under the monster's health bar, on the battle area's foot
 
 Label& Hint(Engine& e, GameObject& parent, std::string name, Rect place, std::string_view text, Color color,
             bool active = true) {
@@ -93,6 +94,12 @@ void BuildTutorial(MainScene& s) {
     ring.onClick.push_back([&t] { t.ClickOnCircle(); });
     Pulse(ring.gameObject());
     Image& pointer = Pointer(e, root, "TutorialCursor", Below(CentredOn(icon, kRing, kRing)));
+    // On a taller screen the dim covers it all, and what points at the upgrade panel, at the
+    // monster or at a window keeps to it.
+    pick.SetAnchor(Anchor::Stretch);
+    pick.children().front()->SetAnchor(Anchor::Stretch);
+    ring.gameObject().SetAnchor(Anchor::Bottom);
+    pointer.gameObject().SetAnchor(Anchor::Bottom);
 
     // The guide speaks from the bottom of the screen.
     Panel& dialog = kit::MakePanel(e, root, "DialogBox",
@@ -101,6 +108,7 @@ void BuildTutorial(MainScene& s) {
     dialog.borderColor = palette::kGold;
     dialog.borderWidth = 2;
     GameObject& box = dialog.gameObject();
+    box.SetAnchor(Anchor::Bottom);
     kit::MakePanel(e, box, "GuideWell", Middle(box, kPadding, kGuideSize + 8, kGuideSize + 8), palette::kWell,
                    (kGuideSize + 8) * 0.5f);
     kit::MakeImage(e, box, "GuidePicture", Middle(box, kPadding + 4, kGuideSize, kGuideSize),
@@ -126,6 +134,8 @@ void BuildTutorial(MainScene& s) {
     // A finger on the sword's picture, clear of its name under it.
     Pointer(e, overlay, "WeaponsWindowPointer", From(sword, sword.w - kPointer * 0.75f, sword.h * 0.5f - 4, kPointer, kPointer));
     kit::AddAppear(overlay, Motion::FadeIn);
+    overlay.SetAnchor(Anchor::Stretch);
+    for (const auto& child : overlay.children()) child->SetAnchor(Anchor::Centre);
 
     // While the player taps: the hint under the monster, then the one at the weapons row's buy
     // button, pointing at it.
@@ -135,10 +145,13 @@ void BuildTutorial(MainScene& s) {
                         "Tap the monster: every kill pays gold!");
     const Rect buy = {row.x + row.w - kPadding / 2 - kBuyWidth, row.y + (row.h - kTouch) * 0.5f, kBuyWidth, kTouch};
     const Rect under = Below(buy);
-    const Rect bubble{buy.x + buy.w - kLevelUpWidth, under.y + under.h + 4, kLevelUpWidth, kHintHeight};
+    const Rect bubble{buy.x + buy.w - kLevelUpWidth, under.y + under.h + 4, kLevelUpWidth, kLevelUpHeight};
     Label& levelUp = Bubble(e, tapping, "LevelUpIndicator", bubble, "Now buy a sword level: tap BUY on the weapons row",
                             false);
     Pointer(e, levelUp.gameObject(), "LevelUpPointer", {under.x - bubble.x, under.y - bubble.y, under.w, under.h});
+    tapping.SetAnchor(Anchor::Stretch);
+    tap.gameObject().SetAnchor(Anchor::Centre);
+    levelUp.gameObject().SetAnchor(Anchor::Bottom);
 
     TF_WIRE(t, tutorailUi, &root);
     TF_WIRE(t, pickEquipmentTutorial, &pick);

@@ -17,7 +17,7 @@ execute_process(
           distinct 200
           "222 6 244 46 f5c542 150 100000"    # GoldDisplay "Gold: 12", right of its coin
           "0 6 170 24 f5c542 0 0"              # nothing gold to its left, where the name is
-          "140 446 260 18 e5484d 3000 100000"  # the health bar, 100 below the top bar
+          "140 482 260 18 e5484d 3000 100000"  # the health bar, under the monster
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the picture ${WORK}/main.png fails its checks:\n${out}${err}")
