@@ -36,7 +36,6 @@ public:
     void PopClip() override { clips_.pop_back(); }
     float TextWidth(std::string_view text, const TextStyle& style) override;
     Rect TextBounds(std::string_view text, const Rect& box, const TextStyle& style) override;
-    float MeasureScale() const override { return canvas_.MeasureScale(); }
     void DrawText(std::string_view text, const Rect& box, const TextStyle& style) override;
 
     // The overflows as lines for a failure message.

@@ -93,6 +93,97 @@ TEST_F(TextFitTest, LongTextsShrinkThenAreCutInTheMiddleWithinTheirBoxes) {
     EXPECT_EQ(labels[4]->fitted.text.substr(0, 7), "Gold: 1");
 }
 
+// Where a drawn text's pixels fell, and how many lines of ink it has (rows with ink between
+// rows without).
+struct Ink {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = 0, y1 = 0;
+    int lines = 0;
+};
+
+Ink InkOf(const SoftPainter& painter) {
+    Ink ink;
+    const std::uint8_t* px = painter.pixels();
+    const std::uint8_t* back = px + (static_cast<std::size_t>(painter.height() / 2) * static_cast<std::size_t>(painter.width())) * 4u;
+    const std::uint8_t bare[3] = {back[0], back[1], back[2]};  // the canvas's middle is left bare
+    bool inLine = false;
+    for (int y = 0; y < painter.height(); ++y) {
+        bool any = false;
+        for (int x = 0; x < painter.width(); ++x) {
+            const std::uint8_t* p = px + (static_cast<std::size_t>(y) * static_cast<std::size_t>(painter.width()) + static_cast<std::size_t>(x)) * 4u;
+            if (p[0] == bare[0] && p[1] == bare[1] && p[2] == bare[2]) continue;
+            any = true;
+            ink.x0 = std::min(ink.x0, x);
+            ink.x1 = std::max(ink.x1, x + 1);
+            ink.y0 = std::min(ink.y0, y);
+            ink.y1 = std::max(ink.y1, y + 1);
+        }
+        if (any && !inLine) ++ink.lines;
+        inLine = any;
+    }
+    return ink;
+}
+
+TEST_F(TextFitTest, TextsFitIntoTheSameLinesAtEveryScaleAndKeepToTheirBoxes) {
+    struct Case {
+        std::string text;
+        float size;
+        Rect box;
+        bool wrap;
+        bool bold;
+        TextAlign align;
+    };
+    // Capitals and figures: their lines of ink never touch, so they can be counted.
+    const std::vector<Case> cases = {
+        {"ROWS OF FIVE MONSTERS END IN A BOSS AND GOLD BUYS EQUIPMENT", 16, {20, 20, 150, 200}, true, false, TextAlign::Left},
+        {"TAP THE MONSTER TO STRIKE IT", 22, {33.3f, 50.7f, 121.9f, 96.1f}, true, true, TextAlign::Center},
+        {"GOLD: 123456789 AND MORE", 20, {10.5f, 20, 120, 26}, false, true, TextAlign::Center},
+        {"999.99QIVG", 16, {20, 20, 88.2f, 44}, false, false, TextAlign::Right},
+        {"WWWWWWWWWWWWWWWWWWWWWWWWWWWW", 16, {100, 50, 176, 26}, false, false, TextAlign::Left},
+        {"LV 1E+300", 28, {7.7f, 9.1f, 41.3f, 19.9f}, false, true, TextAlign::Center},
+    };
+    GameObject& object = engine.CreateObject("Label");
+    Label& label = object.AddElement<Label>();
+    struct Seen {
+        FittedText fit;
+        int lines = 0;
+    };
+    std::vector<Seen> atOne(cases.size());
+    for (const float scale : {1.0f, 0.83f, 1.5f, 2.0f, 3.0f}) {
+        SoftPainter painter(engine.log(), art);
+        painter.FitTo(static_cast<int>(std::lround(540.0f * scale)), static_cast<int>(std::lround(960.0f * scale)));
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(c.text + " at " + std::to_string(scale));
+            label.SetText(c.text);
+            label.fontSize = c.size;
+            label.wrap = c.wrap;
+            label.bold = c.bold;
+            label.align = c.align;
+            label.fitted = FittedText{};  // measured anew at this scale
+            const FittedText fit = FitText(label, c.box.w, c.box.h, painter);
+            painter.BeginFrame();
+            const TextStyle style{fit.size, c.bold, Rgba(0xffffffff), c.align, c.wrap, 1.0f};
+            painter.DrawText(fit.elided ? fit.text : label.text(), c.box, style);
+            const Ink ink = InkOf(painter);
+            if (scale == 1.0f) {
+                atOne[i] = {fit, ink.lines};
+                EXPECT_GE(ink.lines, c.wrap ? 2 : 1);
+            } else {
+                EXPECT_EQ(fit.size, atOne[i].fit.size);
+                EXPECT_EQ(fit.elided, atOne[i].fit.elided);
+                EXPECT_EQ(fit.text, atOne[i].fit.text);
+                EXPECT_EQ(ink.lines, atOne[i].lines) << "the same lines";
+            }
+            // Within the box's pixels, give or take the one a rounded up size may add.
+            const Rect b = painter.ToPixels(c.box);
+            EXPECT_GE(ink.x0, static_cast<int>(std::floor(b.x)));
+            EXPECT_GE(ink.y0, static_cast<int>(std::floor(b.y)));
+            EXPECT_LE(ink.x1, static_cast<int>(std::ceil(b.x + b.w)) + 1);
+            EXPECT_LE(ink.y1, static_cast<int>(std::ceil(b.y + b.h)) + 1);
+        }
+    }
+}
+
 TEST_F(TextFitTest, TheMainSceneAtTheLongestValuesDrawsEveryTextInItsBox) {
     Open();
     const std::string longest = "999.99e78";  // "999.99Qivg", the longest price

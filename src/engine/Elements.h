@@ -113,7 +113,6 @@ struct FittedText {
     float width = 0.0f;
     float height = 0.0f;
     float fontSize = 0.0f;
-    float measureScale = 0.0f;
     bool bold = false;
     bool wrap = false;
 

@@ -29,7 +29,6 @@ public:
     void DrawText(std::string_view text, const Rect& box, const TextStyle& style) override;
     float TextWidth(std::string_view text, const TextStyle& style) override;
     Rect TextBounds(std::string_view text, const Rect& box, const TextStyle& style) override;
-    float MeasureScale() const override { return measure_ != nullptr ? measure_->MeasureScale() : 1.0f; }
     void PushClip(const Rect& r) override;
     void PopClip() override;
 

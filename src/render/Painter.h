@@ -43,13 +43,11 @@ public:
     virtual void DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint) = 0;
     // The text in the box: aligned across, centred from top to bottom.
     virtual void DrawText(std::string_view text, const Rect& box, const TextStyle& style) = 0;
-    // The width of a one-line text in canvas units (at style.scale 1).
+    // The width of a one-line text in canvas units (at style.scale 1), the same at every scale.
     virtual float TextWidth(std::string_view text, const TextStyle& style) = 0;
-    // Where DrawText would put pixels; the whole box unless the front end knows better.
+    // Where DrawText lays the text out, in canvas units at every scale; the whole box unless the
+    // front end knows better.
     virtual Rect TextBounds(std::string_view /*text*/, const Rect& box, const TextStyle& /*style*/) { return box; }
-    // Pixels per canvas unit that texts are measured at: a text fitted to its box at one scale
-    // is fitted again at another, since font sizes round to whole pixels.
-    virtual float MeasureScale() const { return 1.0f; }
     // Nothing outside r is drawn until the matching PopClip; clips nest.
     virtual void PushClip(const Rect& r) = 0;
     virtual void PopClip() = 0;

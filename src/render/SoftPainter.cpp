@@ -9,6 +9,12 @@ namespace {
 
 constexpr std::uint32_t kLetterbox = 0xff000000u;  // memory order R, G, B, A
 constexpr std::uint32_t kCanvasBack = 0xff241a16u;
+constexpr std::uint32_t kOpaque = 0xff000000u;
+// Pixel places beyond this lie far outside any framebuffer; shapes there are kept there.
+constexpr float kFar = 16777216.0f;
+// Corners and borders wider than this many pixels are drawn this wide.
+constexpr float kMostCorner = 1024.0f;
+constexpr std::size_t kKeepCorners = 64;
 
 int Channel(float v) { return static_cast<int>(std::lround((!(v > 0.0f) ? 0.0f : std::fmin(v, 1.0f)) * 255.0f)); }
 
@@ -16,8 +22,6 @@ std::uint32_t PackRgb(const Color& c) {
     return static_cast<std::uint32_t>(Channel(c.r)) | static_cast<std::uint32_t>(Channel(c.g)) << 8 |
            static_cast<std::uint32_t>(Channel(c.b)) << 16;
 }
-
-int Byte(std::uint32_t v, int shift) { return static_cast<int>((v >> shift) & 0xffu); }
 
 float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
@@ -32,7 +36,129 @@ int WithinInt(float v, int lo, int hi) {
     return !(v > static_cast<float>(lo)) ? lo : (v >= static_cast<float>(hi) ? hi : static_cast<int>(v));
 }
 
-int CoverageByte(float coverage) { return static_cast<int>(coverage * 255.0f + 0.5f); }
+// The nearest pixel edge; NaN and huge values far away.
+int Snap(float v) { return static_cast<int>(std::lround(!(v > -kFar) ? -kFar : (v > kFar ? kFar : v))); }
+
+std::uint32_t CoverageByte(float coverage) { return static_cast<std::uint32_t>(coverage * 255.0f + 0.5f); }
+
+// x / 255 rounded, for x up to 255 * 255.
+constexpr std::uint32_t Div255(std::uint32_t x) { return (x + 128u + ((x + 128u) >> 8)) >> 8; }
+
+// The blends below keep two channels in each half of a word (red and blue, green and alpha),
+// whose sums stay below 2^16: two channels an operation even where nothing is vectorised (the
+// page), and compilers vectorise the loops over rows. Integers only, so every machine gets the
+// same bytes.
+constexpr std::uint32_t kLow = 0x00ff00ffu;
+
+// Each half's (x + 128) / 255 of a two-channel sum, rounded: back to two bytes.
+constexpr std::uint32_t Halves(std::uint32_t x) { return ((x + ((x >> 8) & kLow)) >> 8) & kLow; }
+
+// (c * a + d * (255 - a)) / 255 in every channel: an opaque colour over a pixel at a, the
+// colour's channels given as times a already (lit: red and blue, green and alpha).
+constexpr std::uint32_t Lerp(std::uint32_t under, std::uint32_t litRb, std::uint32_t litGa, std::uint32_t keep) {
+    const std::uint32_t rb = (under & kLow) * keep + litRb + 0x00800080u;
+    const std::uint32_t ga = ((under >> 8) & kLow) * keep + litGa + 0x00800080u;
+    return Halves(rb) | Halves(ga) << 8;
+}
+
+// A premultiplied pixel over another. No channel passes 255: each is at most its alpha.
+constexpr std::uint32_t Over(std::uint32_t under, std::uint32_t pixel) {
+    const std::uint32_t keep = 255u - (pixel >> 24);
+    const std::uint32_t rb = (under & kLow) * keep + 0x00800080u;
+    const std::uint32_t ga = ((under >> 8) & kLow) * keep + 0x00800080u;
+    return pixel + (Halves(rb) | Halves(ga) << 8);
+}
+
+std::uint8_t* Bytes(std::uint32_t* pixels) { return reinterpret_cast<std::uint8_t*>(pixels); }
+const std::uint8_t* Bytes(const std::uint32_t* pixels) { return reinterpret_cast<const std::uint8_t*>(pixels); }
+
+// An opaque colour over a pixel at a (0 to 255).
+void Mix(std::uint32_t& pixel, std::uint32_t colour, std::uint32_t a) {
+    pixel = Lerp(pixel, (colour & kLow) * a, ((colour >> 8) & kLow) * a, 255u - a);
+}
+
+#if defined(__wasm__)
+// The page: clang vectorises the words (and, without vectors, each operation still does two
+// channels).
+
+// An opaque colour over a row at a.
+void MixSpan(std::uint32_t* row, int count, std::uint32_t colour, std::uint32_t a) {
+    if (a == 0 || count <= 0) return;
+    if (a >= 255u) {
+        std::fill(row, row + count, colour);
+        return;
+    }
+    const std::uint32_t litRb = (colour & kLow) * a;
+    const std::uint32_t litGa = ((colour >> 8) & kLow) * a;
+    const std::uint32_t keep = 255u - a;
+    for (int x = 0; x < count; ++x) row[x] = Lerp(row[x], litRb, litGa, keep);
+}
+
+// An opaque colour through a row of coverage, times alpha.
+void MixCover(std::uint32_t* row, const std::uint8_t* coverage, int count, std::uint32_t colour, std::uint32_t alpha) {
+    const std::uint32_t rb = colour & kLow;
+    const std::uint32_t ga = (colour >> 8) & kLow;
+    for (int x = 0; x < count; ++x) {
+        const std::uint32_t a = Div255(coverage[x] * alpha);
+        row[x] = Lerp(row[x], rb * a, ga * a, 255u - a);
+    }
+}
+
+// Premultiplied pixels over a row.
+void OverRow(std::uint32_t* row, const std::uint32_t* from, int count) {
+    for (int x = 0; x < count; ++x) row[x] = Over(row[x], from[x]);
+}
+
+#else
+// The desktop: the same sums on bytes, which g++ vectorises sixteen bits a lane (a word's lanes
+// would need multiplies the common x86 lacks).
+using U16 = std::uint16_t;
+
+inline std::uint8_t Div255Byte(U16 x) {
+    const auto t = static_cast<U16>(x + 128u);
+    return static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
+}
+
+void MixSpan(std::uint32_t* row, int count, std::uint32_t colour, std::uint32_t a) {
+    if (a == 0 || count <= 0) return;
+    if (a >= 255u) {
+        std::fill(row, row + count, colour);
+        return;
+    }
+    const std::uint8_t* c = Bytes(&colour);
+    const U16 lit[4] = {static_cast<U16>(c[0] * a), static_cast<U16>(c[1] * a), static_cast<U16>(c[2] * a),
+                        static_cast<U16>(c[3] * a)};
+    const auto keep = static_cast<U16>(255u - a);
+    std::uint8_t* d = Bytes(row);
+    for (int i = 0; i < count * 4; i += 4) {
+        for (int ch = 0; ch < 4; ++ch) d[i + ch] = Div255Byte(static_cast<U16>(lit[ch] + static_cast<U16>(d[i + ch] * keep)));
+    }
+}
+
+void MixCover(std::uint32_t* row, const std::uint8_t* coverage, int count, std::uint32_t colour, std::uint32_t alpha) {
+    const std::uint8_t* c = Bytes(&colour);
+    std::uint8_t* d = Bytes(row);
+    const auto al = static_cast<U16>(alpha);
+    for (int x = 0; x < count; ++x) {
+        const U16 a = Div255Byte(static_cast<U16>(coverage[x] * al));
+        const auto keep = static_cast<U16>(255u - a);
+        for (int ch = 0; ch < 4; ++ch) {
+            d[x * 4 + ch] = Div255Byte(static_cast<U16>(static_cast<U16>(c[ch] * a) + static_cast<U16>(d[x * 4 + ch] * keep)));
+        }
+    }
+}
+
+void OverRow(std::uint32_t* row, const std::uint32_t* from, int count) {
+    std::uint8_t* d = Bytes(row);
+    const std::uint8_t* s = Bytes(from);
+    for (int x = 0; x < count; ++x) {
+        const auto keep = static_cast<U16>(255u - s[x * 4 + 3]);
+        for (int ch = 0; ch < 4; ++ch) {
+            d[x * 4 + ch] = static_cast<std::uint8_t>(s[x * 4 + ch] + Div255Byte(static_cast<U16>(d[x * 4 + ch] * keep)));
+        }
+    }
+}
+#endif
 
 // Bilinear weights of the source pixels for a span of target pixels, in 1/256.
 template <class Out>
@@ -89,10 +215,15 @@ void SoftPainter::Fill(const PixelRect& area, std::uint32_t rgba) {
 
 void SoftPainter::BeginFrame() {
     clips_.assign(1, {0, 0, width_, height_});
-    Fill(clips_.back(), kLetterbox);
     const Rect canvas = ToPixels({0.0f, 0.0f, kCanvasWidth, canvasHeight_});
-    clips_.assign(1, Bounds(canvas.x, canvas.y, canvas.x + canvas.w, canvas.y + canvas.h));
-    Fill(clips_.back(), kCanvasBack);
+    const PixelRect c = Bounds(canvas.x, canvas.y, canvas.x + canvas.w, canvas.y + canvas.h);
+    // Each pixel written once: the bars around the canvas, then the canvas.
+    Fill({0, 0, width_, c.y0}, kLetterbox);
+    Fill({0, c.y1, width_, height_}, kLetterbox);
+    Fill({0, c.y0, c.x0, c.y1}, kLetterbox);
+    Fill({c.x1, c.y0, width_, c.y1}, kLetterbox);
+    clips_.assign(1, c);
+    Fill(c, kCanvasBack);
 }
 
 PixelRect SoftPainter::BeginRegion(const Rect& region) {
@@ -118,99 +249,118 @@ void SoftPainter::PopClip() {
     if (clips_.size() > 1) clips_.pop_back();
 }
 
-void SoftPainter::Blend(std::uint32_t& pixel, std::uint32_t rgb, int alpha) const {
-    if (alpha >= 255) {
-        pixel = rgb | 0xff000000u;
-        return;
+void SoftPainter::FillRect(const Rect& r, const Color& color) {
+    const auto alpha = static_cast<std::uint32_t>(Channel(color.a));
+    const Rect p = ToPixels(r);
+    if (alpha == 0 || !(p.w > 0.0f) || !(p.h > 0.0f)) return;
+    const float x0 = p.x, y0 = p.y, x1 = p.x + p.w, y1 = p.y + p.h;
+    const PixelRect area = Bounds(x0, y0, x1, y1);
+    if (area.empty()) return;
+    const std::uint32_t colour = PackRgb(color) | kOpaque;
+    // The columns wholly inside take the row's coverage; the one or two at the ends their share.
+    const int inA = WithinInt(std::ceil(x0), area.x0, area.x1);
+    const int inB = std::max(inA, WithinInt(std::floor(x1), area.x0, area.x1));
+    for (int y = area.y0; y < area.y1; ++y) {
+        std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+        const float rowCover = Overlap(y, y0, y1);
+        MixSpan(row + inA, inB - inA, colour, Div255(CoverageByte(rowCover) * alpha));
+        for (int x = area.x0; x < inA; ++x) Mix(row[x], colour, Div255(CoverageByte(Overlap(x, x0, x1) * rowCover) * alpha));
+        for (int x = inB; x < area.x1; ++x) Mix(row[x], colour, Div255(CoverageByte(Overlap(x, x0, x1) * rowCover) * alpha));
     }
-    const int keep = 255 - alpha;
-    std::uint32_t out = 0xff000000u;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const int v = (Byte(rgb, shift) * alpha + Byte(pixel, shift) * keep + 127) / 255;
-        out |= static_cast<std::uint32_t>(v) << shift;
-    }
-    pixel = out;
 }
 
-float SoftPainter::Shape::Coverage(int x, int y) const {
-    float c = Overlap(x, x0, x1) * Overlap(y, y0, y1);
-    if (radius > 0.0f && c > 0.0f) {
-        const float px = static_cast<float>(x) + 0.5f;
-        const float py = static_cast<float>(y) + 0.5f;
-        const float cx = px < x0 + radius ? x0 + radius : (px > x1 - radius ? x1 - radius : px);
-        const float cy = py < y0 + radius ? y0 + radius : (py > y1 - radius ? y1 - radius : py);
-        if (cx != px && cy != py) {  // in a corner
-            const float d = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy));
-            c = std::fmin(c, Clamp01(radius - d + 0.5f));
+const SoftPainter::Corner& SoftPainter::CornerOf(float radius, float width) {
+    for (const Corner& c : corners_) {
+        if (c.radius == radius && c.width == width) return c;
+    }
+    if (corners_.size() >= kKeepCorners) corners_.erase(corners_.begin());
+    Corner& c = corners_.emplace_back();
+    c.radius = radius;
+    c.width = width;
+    c.size = static_cast<int>(std::ceil(std::fmax(radius, width)));
+    const int side = c.size + 1;
+    c.coverage.resize(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
+    // The border's inside edge: its corners round about the same centres, or are square.
+    const float centre = std::fmax(radius, width);
+    const float inner = centre - width;
+    for (int j = 0; j < side; ++j) {
+        for (int i = 0; i < side; ++i) {
+            const float px = static_cast<float>(i) + 0.5f;
+            const float py = static_cast<float>(j) + 0.5f;
+            float outside = 1.0f;
+            if (px < radius && py < radius) {
+                outside = Clamp01(radius - std::sqrt((px - radius) * (px - radius) + (py - radius) * (py - radius)) + 0.5f);
+            }
+            float inside = 0.0f;
+            if (width > 0.0f) {
+                inside = Clamp01(static_cast<float>(i) + 1.0f - width) * Clamp01(static_cast<float>(j) + 1.0f - width);
+                if (inner > 0.0f && px < centre && py < centre) {
+                    inside = std::fmin(inside, Clamp01(inner - std::sqrt((px - centre) * (px - centre) +
+                                                                         (py - centre) * (py - centre)) + 0.5f));
+                }
+            }
+            c.coverage[static_cast<std::size_t>(j * side + i)] = static_cast<std::uint8_t>(CoverageByte(std::fmax(0.0f, outside - inside)));
         }
+    }
+    c.mirrored.resize(c.coverage.size());
+    for (int j = 0; j < side; ++j) {
+        const std::uint8_t* from = c.coverage.data() + static_cast<std::size_t>(j * side);
+        std::uint8_t* to = c.mirrored.data() + static_cast<std::size_t>(j * side);
+        for (int i = 0; i < c.size; ++i) to[i] = from[c.size - 1 - i];
     }
     return c;
 }
 
-void SoftPainter::FillShape(const Shape& outer, const Shape* inner, const Color& color) {
-    const int alpha = Channel(color.a);
-    if (alpha == 0) return;
-    const PixelRect area = Bounds(outer.x0, outer.y0, outer.x1, outer.y1);
+void SoftPainter::RoundedShape(const Rect& r, float radius, float width, const Color& color) {
+    const auto alpha = static_cast<std::uint32_t>(Channel(color.a));
+    const Rect p = ToPixels(r);
+    if (alpha == 0 || !(p.w > 0.0f) || !(p.h > 0.0f)) return;
+    // Panels lie on whole pixels, so their four corners mirror one another.
+    const int X0 = Snap(p.x), Y0 = Snap(p.y), X1 = Snap(p.x + p.w), Y1 = Snap(p.y + p.h);
+    const int w = X1 - X0;
+    const int h = Y1 - Y0;
+    if (w <= 0 || h <= 0) return;
+    const float least = static_cast<float>(std::min(w, h));
+    float rad = std::fmin(radius * scale_, least * 0.5f);
+    rad = rad >= 0.75f ? std::fmin(rad, kMostCorner) : 0.0f;
+    float border = width * scale_;
+    if (!(border > 0.0f) || border * 2.0f >= least) border = 0.0f;  // a border wider than half of it fills it
+    border = std::fmin(border, kMostCorner);
+    const PixelRect& clip = clips_.back();
+    const PixelRect area{std::max(X0, clip.x0), std::max(Y0, clip.y0), std::min(X1, clip.x1), std::min(Y1, clip.y1)};
     if (area.empty()) return;
-    const std::uint32_t rgb = PackRgb(color);
-    // Pixels whose columns lie wholly between a shape's corners: their coverage is the row's.
-    auto middle = [&area](const Shape& s, int& a, int& b) {
-        a = WithinInt(std::ceil(s.x0 + s.radius), area.x0, area.x1);
-        b = WithinInt(std::floor(s.x1 - s.radius), area.x0, area.x1);
-    };
-    int oa = 0, ob = 0, ia = 0, ib = 0;
-    middle(outer, oa, ob);
-    if (inner != nullptr) middle(*inner, ia, ib);
+    const Corner& corner = CornerOf(rad, border);
+    const int T = corner.size;
+    const int side = T + 1;
+    const std::uint32_t colour = PackRgb(color) | kOpaque;
+    // Columns [0, L) read the corner, [L, M) its straight edge, [M, w) the corner mirrored.
+    const int L = std::min(T, (w + 1) / 2);
+    const int M = std::max(L, w - T);
+    const int leftEnd = std::min(area.x1, X0 + L), middleEnd = std::min(area.x1, X0 + M);
     for (int y = area.y0; y < area.y1; ++y) {
+        const int j = y - Y0;
+        const int tr = std::min(std::min(j, h - 1 - j), T);
+        const std::uint8_t* tile = corner.coverage.data() + static_cast<std::size_t>(tr * side);
+        const std::uint8_t* mirrored = corner.mirrored.data() + static_cast<std::size_t>(tr * side);
         std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-        const float outerRow = Overlap(y, outer.y0, outer.y1);
-        const float innerRow = inner != nullptr ? Overlap(y, inner->y0, inner->y1) : 0.0f;
-        int a = oa;
-        int b = ob;
-        if (innerRow > 0.0f) {
-            a = std::max(a, ia);
-            b = std::min(b, ib);
+        int x = area.x0;
+        if (x < leftEnd) {
+            MixCover(row + x, tile + (x - X0), leftEnd - x, colour, alpha);
+            x = leftEnd;
         }
-        b = std::max(a, b);
-        const int steady = CoverageByte(outerRow - innerRow) * alpha / 255;
-        for (int x = area.x0; x < area.x1; ++x) {
-            if (x == a && b > a) {
-                if (steady > 0)
-                    for (; x < b; ++x) Blend(row[x], rgb, steady);
-                x = b - 1;
-                continue;
-            }
-            float c = outer.Coverage(x, y);
-            if (inner != nullptr && c > 0.0f) c -= inner->Coverage(x, y);
-            const int coverage = CoverageByte(c) * alpha / 255;
-            if (coverage > 0) Blend(row[x], rgb, coverage);
+        if (x < middleEnd) {
+            MixSpan(row + x, middleEnd - x, colour, Div255(tile[T] * alpha));
+            x = middleEnd;
         }
+        if (x < area.x1) MixCover(row + x, mirrored + (T - w + (x - X0)), area.x1 - x, colour, alpha);
     }
 }
 
-void SoftPainter::FillRect(const Rect& r, const Color& color) {
-    const Rect p = ToPixels(r);
-    if (!(p.w > 0.0f) || !(p.h > 0.0f)) return;
-    FillShape({p.x, p.y, p.x + p.w, p.y + p.h, 0.0f}, nullptr, color);
-}
-
-void SoftPainter::FillRoundedRect(const Rect& r, float radius, const Color& color) {
-    const Rect p = ToPixels(r);
-    if (!(p.w > 0.0f) || !(p.h > 0.0f)) return;
-    const float rad = std::fmin(radius * scale_, std::fmin(p.w, p.h) * 0.5f);
-    if (!(rad >= 0.75f)) return FillRect(r, color);
-    FillShape({p.x, p.y, p.x + p.w, p.y + p.h, rad}, nullptr, color);
-}
+void SoftPainter::FillRoundedRect(const Rect& r, float radius, const Color& color) { RoundedShape(r, radius, 0.0f, color); }
 
 void SoftPainter::StrokeRoundedRect(const Rect& r, float radius, float width, const Color& color) {
-    const Rect p = ToPixels(r);
-    const float w = width * scale_;
-    if (!(p.w > 0.0f) || !(p.h > 0.0f) || !(w > 0.0f)) return;
-    if (w * 2.0f >= std::fmin(p.w, p.h)) return FillRoundedRect(r, radius, color);
-    const float rad = std::fmax(0.0f, std::fmin(radius * scale_, std::fmin(p.w, p.h) * 0.5f));
-    const Shape outer{p.x, p.y, p.x + p.w, p.y + p.h, rad};
-    const Shape inner{p.x + w, p.y + w, p.x + p.w - w, p.y + p.h - w, std::fmax(rad - w, 0.0f)};
-    FillShape(outer, &inner, color);
+    if (!(width > 0.0f)) return;
+    RoundedShape(r, radius, width, color);
 }
 
 const SoftPainter::Picture& SoftPainter::PictureOf(const Sprite& sprite) {
@@ -224,143 +374,279 @@ const SoftPainter::Picture& SoftPainter::PictureOf(const Sprite& sprite) {
         picture.premultiplied.reserve(count);
         // Premultiplied, so smooth scaling does not darken the edges.
         for (std::size_t i = 0; i < made.rgba.size(); i += 4) {
-            const int a = made.rgba[i + 3];
-            const auto times = [a](int c) { return static_cast<std::uint32_t>((c * a + 127) / 255); };
+            const std::uint32_t a = made.rgba[i + 3];
+            const auto times = [a](std::uint32_t c) { return Div255(c * a); };
             picture.premultiplied.push_back(times(made.rgba[i]) | times(made.rgba[i + 1]) << 8 |
-                                            times(made.rgba[i + 2]) << 16 | static_cast<std::uint32_t>(a) << 24);
+                                            times(made.rgba[i + 2]) << 16 | a << 24);
         }
     }
     return pictures_.emplace(&sprite, std::move(picture)).first->second;
+}
+
+void SoftPainter::Taps::Make(int source, int target, int from, int to) {
+    first.clear();
+    offset.clear();
+    count.clear();
+    weights.clear();
+    const double step = static_cast<double>(source) / static_cast<double>(target);
+    for (int t = from; t < to; ++t) {
+        offset.push_back(static_cast<int>(weights.size()));
+        if (step <= 1.0) {
+            // Growing: the two nearest source pixels, weighted by nearness.
+            const double u = std::clamp((static_cast<double>(t) + 0.5) * step - 0.5, 0.0, static_cast<double>(source - 1));
+            int i = static_cast<int>(u);
+            int w = i + 1 < source ? static_cast<int>(std::lround((u - static_cast<double>(i)) * 256.0)) : 0;
+            if (w >= 256) {
+                ++i;
+                w = 0;
+            }
+            first.push_back(i);
+            weights.push_back(256 - w);
+            if (w > 0) weights.push_back(w);
+        } else {
+            // Shrinking: the average of the source pixels the target pixel covers, by how much.
+            const double lo = static_cast<double>(t) * step;
+            const double hi = std::fmin(static_cast<double>(t + 1) * step, static_cast<double>(source));
+            const int i0 = std::min(static_cast<int>(lo), source - 1);
+            const int i1 = std::max(i0 + 1, std::min(source, static_cast<int>(std::ceil(hi))));
+            first.push_back(i0);
+            int before = 0;
+            for (int i = i0; i < i1; ++i) {
+                const double end = i + 1 < i1 ? static_cast<double>(i + 1) : hi;
+                const int upTo = i + 1 < i1 ? static_cast<int>(std::lround((end - lo) / step * 256.0)) : 256;
+                weights.push_back(upTo - before);
+                before = upTo;
+            }
+        }
+        count.push_back(static_cast<int>(weights.size()) - offset.back());
+    }
+}
+
+std::size_t SoftPainter::ScaledHash::operator()(const ScaledKey& k) const {
+    const auto h = std::hash<const void*>{}(k.sprite);
+    return h ^ (static_cast<std::size_t>(static_cast<unsigned>(k.width)) * 0x9e3779b1u) ^
+           (static_cast<std::size_t>(static_cast<unsigned>(k.height)) << 16);
+}
+
+void SoftPainter::ScaleRow(const Picture& picture, std::size_t row, std::uint32_t* out) {
+    const std::size_t n = across_.first.size();
+    sums_.assign(n * 4, 0);
+    const int ys = down_.offset[row];
+    for (int k = 0; k < down_.count[row]; ++k) {
+        const int wy = down_.weights[static_cast<std::size_t>(ys + k)];
+        if (wy == 0) continue;
+        const std::uint32_t* source = picture.premultiplied.data() +
+                                      static_cast<std::size_t>(down_.first[row] + k) * static_cast<std::size_t>(picture.width);
+        for (std::size_t x = 0; x < n; ++x) {
+            const std::uint32_t* from = source + across_.first[x];
+            const int* wx = across_.weights.data() + across_.offset[x];
+            std::int32_t c[4] = {0, 0, 0, 0};
+            for (int i = 0; i < across_.count[x]; ++i) {
+                const auto s = from[i];
+                c[0] += static_cast<std::int32_t>(s & 0xffu) * wx[i];
+                c[1] += static_cast<std::int32_t>((s >> 8) & 0xffu) * wx[i];
+                c[2] += static_cast<std::int32_t>((s >> 16) & 0xffu) * wx[i];
+                c[3] += static_cast<std::int32_t>(s >> 24) * wx[i];
+            }
+            for (int ch = 0; ch < 4; ++ch) sums_[x * 4 + static_cast<std::size_t>(ch)] += c[ch] * wy;
+        }
+    }
+    for (std::size_t x = 0; x < n; ++x) {
+        std::uint32_t v = 0;
+        for (std::size_t ch = 0; ch < 4; ++ch) v |= static_cast<std::uint32_t>((sums_[x * 4 + ch] + 32768) >> 16) << (8 * ch);
+        out[x] = v;
+    }
+}
+
+const SoftPainter::Scaled* SoftPainter::ScaledOf(const Sprite& sprite, const Picture& picture, int width, int height) {
+    const ScaledKey key{&sprite, width, height};
+    if (auto it = scaledAt_.find(key); it != scaledAt_.end()) {
+        scaled_.splice(scaled_.begin(), scaled_, it->second);
+        return &*it->second;
+    }
+    // In 64 bits: on the page a size_t has 32.
+    const std::uint64_t wanted = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4u;
+    if (wanted > scaledBudget_ / 4) return nullptr;
+    scaled_.push_front({key, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)), {}, {}, 0});
+    scaledAt_.emplace(key, scaled_.begin());
+    ++spritesScaled_;
+    across_.Make(picture.width, width, 0, width);
+    down_.Make(picture.height, height, 0, height);
+    Scaled& made = scaled_.front();
+    made.rowRuns.reserve(static_cast<std::size_t>(height) + 1);
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = made.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        ScaleRow(picture, static_cast<std::size_t>(y), row);
+        // Clear pixels are skipped and opaque ones copied: blending them would give the same.
+        made.rowRuns.push_back(static_cast<std::uint32_t>(made.runs.size()));
+        for (int x = 0; x < width;) {
+            const std::uint32_t a = row[x] >> 24;
+            int end = x + 1;
+            while (end < width && (row[end] >> 24 == 0) == (a == 0) && (row[end] >> 24 == 255u) == (a == 255u)) ++end;
+            if (a != 0) made.runs.push_back({x, end, a == 255u});
+            x = end;
+        }
+    }
+    made.rowRuns.push_back(static_cast<std::uint32_t>(made.runs.size()));
+    made.bytes = made.pixels.size() * sizeof(std::uint32_t) + made.runs.size() * sizeof(Run) +
+                 made.rowRuns.size() * sizeof(std::uint32_t);
+    scaledBytes_ += made.bytes;
+    KeepScaled(scaledBudget_, 1);  // the older ones make room for it
+    return &made;
+}
+
+void SoftPainter::KeepScaled(std::size_t bytes, std::size_t least) {
+    while (scaled_.size() > least && scaledBytes_ > bytes) {
+        scaledBytes_ -= scaled_.back().bytes;
+        scaledAt_.erase(scaled_.back().key);
+        scaled_.pop_back();
+    }
+}
+
+void SoftPainter::SetSpriteCacheBytes(std::size_t bytes) {
+    scaledBudget_ = bytes;
+    KeepScaled(bytes, 0);
+}
+
+void SoftPainter::BlendRow(std::uint32_t* row, const std::uint32_t* from, int count, const int factors[4]) {
+    if (factors[0] == 255 && factors[1] == 255 && factors[2] == 255 && factors[3] == 255) return OverRow(row, from, count);
+    // Tinted: each byte by its channel's factor, then blended.
+    tinted_.resize(static_cast<std::size_t>(count));
+    const std::uint8_t* in = Bytes(from);
+    std::uint8_t* out = Bytes(tinted_.data());
+    const std::uint32_t k[4] = {static_cast<std::uint32_t>(factors[0]), static_cast<std::uint32_t>(factors[1]),
+                                static_cast<std::uint32_t>(factors[2]), static_cast<std::uint32_t>(factors[3])};
+    for (int i = 0; i < count * 4; i += 4) {
+        for (int ch = 0; ch < 4; ++ch) out[i + ch] = static_cast<std::uint8_t>(Div255(in[i + ch] * k[ch]));
+    }
+    OverRow(row, tinted_.data(), count);
 }
 
 void SoftPainter::DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint) {
     const int ta = Channel(tint.a);
     const Rect p = ToPixels(r);
     if (ta == 0 || !(p.w > 0.0f) || !(p.h > 0.0f)) return;
-    // The pixels whose centres lie in the rect.
-    const PixelRect area = Bounds(std::ceil(p.x - 0.5f), std::ceil(p.y - 0.5f), std::ceil(p.x + p.w - 0.5f),
-                                  std::ceil(p.y + p.h - 0.5f));
-    if (area.empty()) return;
+    // On whole pixels, the size it is scaled to.
+    const int X0 = Snap(p.x), Y0 = Snap(p.y), X1 = Snap(p.x + p.w), Y1 = Snap(p.y + p.h);
+    const int w = X1 - X0;
+    const int h = Y1 - Y0;
+    const PixelRect& clip = clips_.back();
+    const PixelRect area{std::max(X0, clip.x0), std::max(Y0, clip.y0), std::min(X1, clip.x1), std::min(Y1, clip.y1)};
+    if (w <= 0 || h <= 0 || area.empty()) return;
     const Picture& picture = PictureOf(sprite);
     if (picture.width == 0) return;
-    const int tr = Channel(tint.r), tg = Channel(tint.g), tb = Channel(tint.b);
-    columns_.resize(static_cast<std::size_t>(area.x1 - area.x0));
-    Sample(p.x, p.w, picture.width, area.x0, area.x1,
-           [this, &area](int t, int i, int w) { columns_[static_cast<std::size_t>(t - area.x0)] = {i, w}; });
-    Sample(p.y, p.h, picture.height, area.y0, area.y1, [&](int y, int sy, int wy) {
-        const std::uint32_t* top = picture.premultiplied.data() + static_cast<std::size_t>(sy) * static_cast<std::size_t>(picture.width);
-        const std::uint32_t* bottom = wy > 0 ? top + picture.width : top;
-        std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-        for (int x = area.x0; x < area.x1; ++x) {
-            const Column& c = columns_[static_cast<std::size_t>(x - area.x0)];
-            const int c1 = c.weight > 0 ? c.index + 1 : c.index;
-            int s[4];
-            for (int k = 0; k < 4; ++k) {
-                const int shift = 8 * k;
-                const int up = Byte(top[c.index], shift) * (256 - c.weight) + Byte(top[c1], shift) * c.weight;
-                const int down = Byte(bottom[c.index], shift) * (256 - c.weight) + Byte(bottom[c1], shift) * c.weight;
-                s[k] = (up * (256 - wy) + down * wy + 32768) >> 16;
-            }
-            const int a = s[3] * ta / 255;
-            if (a == 0) continue;
-            const int tints[3] = {tr, tg, tb};
-            std::uint32_t out = 0xff000000u;
-            for (int k = 0; k < 3; ++k) {
-                const int shift = 8 * k;
-                const int colour = s[k] * tints[k] / 255 * ta / 255;
-                const int v = std::min(255, (colour * 255 + Byte(row[x], shift) * (255 - a) + 127) / 255);
-                out |= static_cast<std::uint32_t>(v) << shift;
-            }
-            row[x] = out;
-        }
-    });
-}
-
-int SoftPainter::PixelSize(const TextStyle& style) const {
-    return static_cast<int>(std::lround(std::fmin(style.size, 400.0f) * scale_));
-}
-
-SoftPainter::Placed SoftPainter::PlaceText(std::string_view text, const Rect& box, const TextStyle& style) {
-    Placed placed;
-    if (text.empty()) return placed;
-    const float grow = style.scale > 0.0f ? style.scale : 1.0f;
-    const int wrap = style.wrap ? std::max(1, static_cast<int>(std::lround(box.w / grow * scale_))) : 0;
-    placed.mask = texts_.Get(text, PixelSize(style), style.bold, style.align, wrap);
-    if (placed.mask == nullptr) return placed;
-    const Rect b = ToPixels(box);
-    const float w = static_cast<float>(placed.mask->width) * grow;
-    const float h = static_cast<float>(placed.mask->height) * grow;
-    placed.x = style.align == TextAlign::Center ? b.x + (b.w - w) * 0.5f
-                                                : (style.align == TextAlign::Right ? b.x + b.w - w : b.x);
-    placed.y = b.y + (b.h - h) * 0.5f;
-    placed.grow = grow;
-    // Whole pixels at the drawn size keep glyphs sharp.
-    if (grow == 1.0f) {
-        placed.x = std::round(placed.x);
-        placed.y = std::round(placed.y);
-    }
-    return placed;
-}
-
-Rect SoftPainter::TextBounds(std::string_view text, const Rect& box, const TextStyle& style) {
-    const Placed placed = PlaceText(text, box, style);
-    if (placed.mask == nullptr) return {box.x, box.y, 0.0f, 0.0f};
-    return {(placed.x - left_) / scale_, (placed.y - top_) / scale_,
-            static_cast<float>(placed.mask->width) * placed.grow / scale_,
-            static_cast<float>(placed.mask->height) * placed.grow / scale_};
-}
-
-void SoftPainter::DrawText(std::string_view text, const Rect& box, const TextStyle& style) {
-    const int alpha = Channel(style.color.a);
-    if (alpha == 0 || clips_.back().empty()) return;
-    const Placed placed = PlaceText(text, box, style);
-    const TextMasks::Mask* mask = placed.mask;
-    if (mask == nullptr) return;
-    const std::uint32_t rgb = PackRgb(style.color);
-    const std::uint8_t* coverage = mask->coverage.data();
-    if (placed.grow == 1.0f) {
-        const PixelRect area = Bounds(placed.x, placed.y, placed.x + static_cast<float>(mask->width),
-                                      placed.y + static_cast<float>(mask->height));
-        if (area.empty()) return;
-        // Placed on whole pixels, and (the area being on the canvas) within the int range.
-        const int left = static_cast<int>(placed.x);
-        const int top = static_cast<int>(placed.y);
+    // Colours are multiplied by the tint and by its alpha, as the alpha is.
+    const auto factor = [ta](float c) { return static_cast<int>(Div255(static_cast<std::uint32_t>(Channel(c) * ta))); };
+    const int factors[4] = {factor(tint.r), factor(tint.g), factor(tint.b), ta};
+    const int count = area.x1 - area.x0;
+    if (const Scaled* scaled = ScaledOf(sprite, picture, w, h)) {
+        const bool plain = factors[0] == 255 && factors[1] == 255 && factors[2] == 255 && factors[3] == 255;
         for (int y = area.y0; y < area.y1; ++y) {
+            const auto sy = static_cast<std::size_t>(y - Y0);
+            const std::uint32_t* from = scaled->pixels.data() + sy * static_cast<std::size_t>(w);
             std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-            const std::uint8_t* line = coverage + static_cast<std::size_t>(y - top) * static_cast<std::size_t>(mask->width);
-            for (int x = area.x0; x < area.x1; ++x) {
-                const int a = line[x - left] * alpha / 255;
-                if (a > 0) Blend(row[x], rgb, a);
+            for (std::uint32_t i = scaled->rowRuns[sy]; i < scaled->rowRuns[sy + 1]; ++i) {
+                const Run& run = scaled->runs[i];
+                const int x0 = std::max(area.x0, X0 + run.x0);
+                const int x1 = std::min(area.x1, X0 + run.x1);
+                if (x0 >= x1) continue;
+                const std::uint32_t* source = from + (x0 - X0);
+                if (run.opaque && plain) {
+                    std::copy(source, source + (x1 - x0), row + x0);
+                } else {
+                    BlendRow(row + x0, source, x1 - x0, factors);
+                }
             }
         }
         return;
     }
+    // Too large to keep: scaled as drawn, only where it shows, the same way.
+    ++spritesScaled_;
+    across_.Make(picture.width, w, area.x0 - X0, area.x1 - X0);
+    down_.Make(picture.height, h, area.y0 - Y0, area.y1 - Y0);
+    line_.resize(static_cast<std::size_t>(count));
+    for (int y = area.y0; y < area.y1; ++y) {
+        ScaleRow(picture, static_cast<std::size_t>(y - area.y0), line_.data());
+        BlendRow(pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + area.x0, line_.data(), count, factors);
+    }
+}
+
+float SoftPainter::Grow(const TextStyle& style) { return style.scale > 0.0f && std::isfinite(style.scale) ? style.scale : 1.0f; }
+
+Rect SoftPainter::Place(float width, float height, const Rect& box, const TextStyle& style) {
+    const float grow = Grow(style);
+    const float w = width * grow;
+    const float h = height * grow;
+    const float x = style.align == TextAlign::Center ? box.x + (box.w - w) * 0.5f
+                                                     : (style.align == TextAlign::Right ? box.x + box.w - w : box.x);
+    return {x, box.y + (box.h - h) * 0.5f, w, h};
+}
+
+float SoftPainter::WrapWidth(const Rect& box, const TextStyle& style) const {
+    return style.wrap ? box.w / Grow(style) : 0.0f;
+}
+
+Rect SoftPainter::TextBounds(std::string_view text, const Rect& box, const TextStyle& style) {
+    const TextMasks::Extent extent = texts_.Measure(text, style.size, style.bold, WrapWidth(box, style));
+    if (!(extent.width > 0.0f) && !(extent.height > 0.0f)) return {box.x, box.y, 0.0f, 0.0f};
+    return Place(extent.width, extent.height, box, style);
+}
+
+void SoftPainter::DrawText(std::string_view text, const Rect& box, const TextStyle& style) {
+    const auto alpha = static_cast<std::uint32_t>(Channel(style.color.a));
+    if (alpha == 0 || clips_.back().empty()) return;
+    const TextMasks::Mask* mask = texts_.Get(text, style.size, style.bold, style.align, WrapWidth(box, style), scale_);
+    if (mask == nullptr) return;
+    const Rect b = ToPixels(Place(mask->unitWidth, mask->unitHeight, box, style));
+    if (!(std::fabs(b.x) < kFar) || !(std::fabs(b.y) < kFar) || !(b.w < kFar) || !(b.h < kFar)) return;
+    const std::uint32_t colour = PackRgb(style.color) | kOpaque;
+    const std::uint8_t* coverage = mask->coverage.data();
+    const auto maskWidth = static_cast<std::size_t>(mask->width);
+    if (Grow(style) == 1.0f) {
+        // On whole pixels, rounded down: the mask is at most a pixel wider than the text, so it
+        // stays within a box the text fits.
+        const float left = std::floor(b.x);
+        const float top = std::floor(b.y);
+        const PixelRect area = Bounds(left, top, left + static_cast<float>(mask->width), top + static_cast<float>(mask->height));
+        if (area.empty()) return;
+        const int x0 = static_cast<int>(left);
+        const int y0 = static_cast<int>(top);
+        for (int y = area.y0; y < area.y1; ++y) {
+            std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+            MixCover(row + area.x0, coverage + static_cast<std::size_t>(y - y0) * maskWidth + static_cast<std::size_t>(area.x0 - x0),
+                      area.x1 - area.x0, colour, alpha);
+        }
+        return;
+    }
     // A pulsing text: the mask scaled smoothly.
-    const float w = static_cast<float>(mask->width) * placed.grow;
-    const float h = static_cast<float>(mask->height) * placed.grow;
-    const PixelRect area = Bounds(std::ceil(placed.x - 0.5f), std::ceil(placed.y - 0.5f), std::ceil(placed.x + w - 0.5f),
-                                  std::ceil(placed.y + h - 0.5f));
+    const PixelRect area = Bounds(std::ceil(b.x - 0.5f), std::ceil(b.y - 0.5f), std::ceil(b.x + b.w - 0.5f),
+                                  std::ceil(b.y + b.h - 0.5f));
     if (area.empty()) return;
-    columns_.resize(static_cast<std::size_t>(area.x1 - area.x0));
-    Sample(placed.x, w, mask->width, area.x0, area.x1,
-           [this, &area](int t, int i, int wx) { columns_[static_cast<std::size_t>(t - area.x0)] = {i, wx}; });
-    Sample(placed.y, h, mask->height, area.y0, area.y1, [&](int y, int sy, int wy) {
-        const std::uint8_t* up = coverage + static_cast<std::size_t>(sy) * static_cast<std::size_t>(mask->width);
-        const std::uint8_t* down = wy > 0 ? up + mask->width : up;
+    across_.first.resize(static_cast<std::size_t>(area.x1 - area.x0));
+    across_.weights.resize(across_.first.size());
+    Sample(b.x, b.w, mask->width, area.x0, area.x1, [this, &area](int t, int i, int wx) {
+        across_.first[static_cast<std::size_t>(t - area.x0)] = i;
+        across_.weights[static_cast<std::size_t>(t - area.x0)] = wx;
+    });
+    Sample(b.y, b.h, mask->height, area.y0, area.y1, [&](int y, int sy, int wy) {
+        const std::uint8_t* up = coverage + static_cast<std::size_t>(sy) * maskWidth;
+        const std::uint8_t* down = wy > 0 ? up + maskWidth : up;
         std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
         for (int x = area.x0; x < area.x1; ++x) {
-            const Column& c = columns_[static_cast<std::size_t>(x - area.x0)];
-            const int c1 = c.weight > 0 ? c.index + 1 : c.index;
-            const int top = up[c.index] * (256 - c.weight) + up[c1] * c.weight;
-            const int bottom = down[c.index] * (256 - c.weight) + down[c1] * c.weight;
-            const int a = ((top * (256 - wy) + bottom * wy + 32768) >> 16) * alpha / 255;
-            if (a > 0) Blend(row[x], rgb, a);
+            const auto c = static_cast<std::size_t>(x - area.x0);
+            const int i = across_.first[c];
+            const int wx = across_.weights[c];
+            const int i1 = wx > 0 ? i + 1 : i;
+            const int upper = up[i] * (256 - wx) + up[i1] * wx;
+            const int lower = down[i] * (256 - wx) + down[i1] * wx;
+            const auto a = static_cast<std::uint32_t>((upper * (256 - wy) + lower * wy + 32768) >> 16);
+            Mix(row[x], colour, Div255(a * alpha));
         }
     });
 }
 
 float SoftPainter::TextWidth(std::string_view text, const TextStyle& style) {
-    return static_cast<float>(texts_.Width(text, PixelSize(style), style.bold)) / scale_;
+    return texts_.Width(text, style.size, style.bold);
 }
 
 }  // namespace tf

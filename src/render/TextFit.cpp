@@ -104,9 +104,8 @@ private:
 
 const FittedText& FitText(const Label& label, float width, float height, Painter& painter) {
     FittedText& fit = label.fitted;
-    const float scale = painter.MeasureScale();
     if (fit.revision == label.revision() && fit.width == width && fit.height == height &&
-        fit.fontSize == label.fontSize && fit.measureScale == scale && fit.bold == label.bold &&
+        fit.fontSize == label.fontSize && fit.bold == label.bold &&
         fit.wrap == label.wrap) {
         return fit;
     }
@@ -114,7 +113,6 @@ const FittedText& FitText(const Label& label, float width, float height, Painter
     fit.width = width;
     fit.height = height;
     fit.fontSize = label.fontSize;
-    fit.measureScale = scale;
     fit.bold = label.bold;
     fit.wrap = label.wrap;
     fit.elided = false;

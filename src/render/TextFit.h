@@ -2,7 +2,8 @@
 // Fitting a label's drawing into its box: the label keeps its whole text, and its drawing takes
 // the largest size up to the label's own at which the text fits the box, down to
 // kLeastTextSize; past that it is cut in the middle with "…" at that size. Measured through the
-// painter, and only when the text, its style, its box or the painter's scale changed.
+// painter in canvas units, which are the same at every scale (so a text that fits at one scale
+// fits, in the same lines, at all), and only when the text, its style or its box changed.
 #include "engine/Elements.h"
 #include "render/Painter.h"
 

@@ -42,7 +42,6 @@ public:
     void DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint) override;
     void DrawText(std::string_view text, const Rect& box, const TextStyle& style) override;
     float TextWidth(std::string_view text, const TextStyle& style) override;
-    float MeasureScale() const override { return scale_; }
     void PushClip(const Rect& r) override;
     void PopClip() override;
 

@@ -14,7 +14,7 @@
 
 #include "base/Log.h"
 #include "engine/Elements.h"
-#include "sdl/FontSearch.h"
+#include "render/FontSearch.h"
 
 namespace tf {
 

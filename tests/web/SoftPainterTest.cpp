@@ -20,10 +20,18 @@ constexpr Rgb kBack{0x16, 0x1a, 0x24};
 constexpr Rgb kBar{0, 0, 0};
 constexpr Rgb kRed{255, 0, 0};
 
-// One picture: "dot", a white disc on a clear 8 x 8 square.
+// Two pictures: "dot", a white disc on a clear 8 x 8 square, and "ramp", 7 x 5 pixels of every
+// colour and alpha from clear through half to opaque.
 class DotArt final : public Assets {
 public:
     Picture PaintSprite(std::string_view name, int, int) const override {
+        if (name == "ramp") {
+            Picture p{7, 5, std::vector<std::uint8_t>(7 * 5 * 4, 0)};
+            for (std::size_t i = 0; i < p.rgba.size(); ++i) p.rgba[i] = static_cast<std::uint8_t>((i * 37 + i / 4 * 11) % 256);
+            for (std::size_t i = 3; i < 7 * 4; i += 4) p.rgba[i] = 255;  // an opaque top row
+            for (std::size_t i = 7 * 4 + 3; i < 14 * 4; i += 4) p.rgba[i] = 0;  // a clear second
+            return p;
+        }
         if (name != "dot") return {};
         Picture p{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 0)};
         for (int y = 0; y < 8; ++y) {
@@ -66,6 +74,27 @@ protected:
     SoftPainter painter_;
 };
 
+bool SamePixels(const SoftPainter& a, const SoftPainter& b) {
+    return a.width() == b.width() && a.height() == b.height() &&
+           std::memcmp(a.pixels(), b.pixels(), static_cast<std::size_t>(a.width()) * static_cast<std::size_t>(a.height()) * 4u) == 0;
+}
+
+// Sprites grown, shrunk, tinted, faded, cut by a clip and off the edge, on a busy background.
+void DrawSprites(SoftPainter& p, const Sprite& ramp, const Sprite& dot) {
+    p.BeginFrame();
+    for (int i = 0; i < 12; ++i) p.FillRect({static_cast<float>(i * 45), 0, 30, 960}, Color{0.1f * static_cast<float>(i % 10), 0.5f, 0.8f, 0.7f});
+    p.DrawSprite(ramp, {10, 10, 130, 90}, Color{});
+    p.DrawSprite(ramp, {150.4f, 20.6f, 5.3f, 3.2f}, Color{});
+    p.DrawSprite(dot, {200, 20, 3, 3}, Color{0.5f, 1, 0.25f, 1});
+    p.DrawSprite(ramp, {220, 10, 60, 300}, Color{1, 1, 1, 0.4f});
+    p.DrawSprite(ramp, {300, 10, 200, 100}, Color{0.9f, 0.2f, 0.6f, 0.8f});
+    p.PushClip({320, 200, 50, 30});
+    p.DrawSprite(dot, {300, 180, 120, 120}, Color{});
+    p.PopClip();
+    p.DrawSprite(ramp, {-40, 400, 100, 100}, Color{});
+    p.DrawSprite(dot, {500, 900, 100, 100}, Color{});
+}
+
 TEST_F(SoftPainterTest, RectsCoverTheirPixelsAndBlendTheirEdgesAndAlpha) {
     painter_.FillRect({10, 10, 20, 5}, Rgba(0xff0000ff));
     EXPECT_EQ(At(10, 10), kRed);
@@ -102,6 +131,28 @@ TEST_F(SoftPainterTest, ClipsNestAndNothingOutsideIsDrawn) {
     painter_.StrokeRoundedRect({-1e30f, -1e30f, 3e30f, 3e30f}, 8, 2e30f, Rgba(0x0000ffff));
     painter_.DrawText("far away", {-1e30f, 1e30f, 100, 40}, {24.0f, false, Rgba(0xffffffff)});
     EXPECT_EQ(At(200, 200), (Rgb{0, 0, 255})) << "a border wider than half its rect fills it";
+    // Sprites, panels and texts of no size, NaN or far away draw nothing.
+    painter_.BeginFrame();
+    const Sprite dot{"dot"};
+    const float nan = std::nanf("");
+    for (const Rect& r : {Rect{nan, 0, 10, 10}, Rect{0, 0, nan, 10}, Rect{1e30f, 0, 10, 10}, Rect{-1e30f, -1e30f, 10, 10},
+                          Rect{0, 0, -5, 10}, Rect{200, 200, 1e-9f, 1e-9f}}) {
+        painter_.DrawSprite(dot, r, Color{});
+        painter_.FillRoundedRect(r, 8, Rgba(0x00ff00ff));
+        painter_.StrokeRoundedRect(r, nan, 2, Rgba(0x00ff00ff));
+        painter_.FillRect(r, Rgba(0x00ff00ff));
+    }
+    for (const Rect& r : {Rect{nan, 0, 10, 10}, Rect{0, nan, 10, 10}, Rect{1e30f, 0, 10, 10}, Rect{0, -1e30f, 10, 10}}) {
+        painter_.DrawText("nowhere", r, {24.0f, false, Rgba(0x00ff00ff), TextAlign::Center, true, 1.0f});
+    }
+    painter_.DrawText("no size", {0, 0, 540, 960}, {nan, false, Rgba(0x00ff00ff)});
+    painter_.DrawText("huge", {0, 0, 540, 960}, {1e30f, true, Rgba(0x00ff00ff), TextAlign::Left, true, 1.0f});
+    painter_.DrawText("pulse", {0, 0, 540, 960}, {24.0f, false, Rgba(0x00ff00ff), TextAlign::Left, false, 1e30f});
+    painter_.FillRoundedRect({10, 10, 100, 100}, 1e30f, Rgba(0x00ff00ff));  // as round as it can be
+    painter_.StrokeRoundedRect({300, 300, 100, 100}, 8, nan, Rgba(0x00ff00ff));
+    EXPECT_EQ(Drawn(0, 0, 540, 960), Drawn(10, 10, 110, 110)) << "only the round panel shows";
+    EXPECT_EQ(At(60, 60), (Rgb{0, 255, 0}));
+    EXPECT_EQ(At(11, 11), kBack);
 }
 
 TEST_F(SoftPainterTest, RoundedCornersAndStrokesLeaveTheOutsideAndInside) {
@@ -131,6 +182,50 @@ TEST_F(SoftPainterTest, SpritesAreScaledTintedAndLeaveTheirClearParts) {
     EXPECT_EQ(Drawn(400, 400, 450, 450), 0) << "a clear tint draws nothing";
 }
 
+TEST_F(SoftPainterTest, ASpriteAtItsCachedSizeIsWhatScalingItAsDrawnGives) {
+    const Sprite ramp{"ramp"};
+    const Sprite dot{"dot"};
+    SoftPainter uncached(log_, art_);
+    uncached.SetSpriteCacheBytes(0);  // every sprite scaled as it is drawn
+    for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1170, 2532}, std::pair{448, 797}}) {
+        SCOPED_TRACE(w);
+        painter_.FitTo(w, h, CanvasHeightFor(w, h));
+        uncached.FitTo(w, h, CanvasHeightFor(w, h));
+        DrawSprites(painter_, ramp, dot);
+        DrawSprites(uncached, ramp, dot);
+        EXPECT_TRUE(SamePixels(painter_, uncached));
+        EXPECT_EQ(uncached.spriteCacheBytes(), 0u);
+        // Drawn again from the cache: nothing is scaled anew, and the same pixels.
+        const std::uint64_t scaled = painter_.spritesScaled();
+        DrawSprites(painter_, ramp, dot);
+        EXPECT_EQ(painter_.spritesScaled(), scaled);
+        EXPECT_TRUE(SamePixels(painter_, uncached));
+    }
+}
+
+TEST_F(SoftPainterTest, AFullSpriteCacheLetsTheLeastRecentlyDrawnGoAndRedrawsThemTheSame) {
+    const Sprite ramp{"ramp"};
+    const Sprite dot{"dot"};
+    SoftPainter reference(log_, art_);
+    reference.FitTo(540, 960);
+    DrawSprites(reference, ramp, dot);
+    // Room for the largest of them (130 x 90 and 200 x 100 pixels) but not for all.
+    const std::size_t budget = 4 * 200 * 100 * 4;
+    painter_.SetSpriteCacheBytes(budget);
+    DrawSprites(painter_, ramp, dot);
+    EXPECT_TRUE(SamePixels(painter_, reference));
+    EXPECT_LE(painter_.spriteCacheBytes(), budget);
+    const std::uint64_t first = painter_.spritesScaled();
+    DrawSprites(painter_, ramp, dot);
+    EXPECT_GT(painter_.spritesScaled(), first) << "some were let go and scaled again";
+    EXPECT_LE(painter_.spriteCacheBytes(), budget);
+    EXPECT_TRUE(SamePixels(painter_, reference));
+    // The one drawn last is kept: drawing it again scales nothing.
+    const std::uint64_t again = painter_.spritesScaled();
+    painter_.DrawSprite(dot, {500, 900, 100, 100}, Color{});
+    EXPECT_EQ(painter_.spritesScaled(), again);
+}
+
 TEST_F(SoftPainterTest, TextsDrawWithinTheirBoundsAndWrap) {
     const TextStyle style{24.0f, false, Rgba(0xffffffff), TextAlign::Center, false, 1.0f};
     const Rect box{0, 100, 540, 40};
@@ -141,6 +236,17 @@ TEST_F(SoftPainterTest, TextsDrawWithinTheirBoundsAndWrap) {
     EXPECT_GT(Drawn(x0, y0, x1, y1), 100);
     EXPECT_EQ(Drawn(0, 0, 540, 960), Drawn(x0, y0, x1, y1)) << "nothing outside the bounds";
     EXPECT_NEAR(bounds.x + bounds.w * 0.5f, 270.0f, 1.0f) << "centred";
+    // Drawn and measured again, as every frame does: laid out and rasterised no more.
+    painter_.EndFrame();
+    const std::uint64_t laidOut = painter_.texts().laidOut();
+    const std::uint64_t rasterised = painter_.texts().rasterised();
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(painter_.TextBounds("Gold: 1234", box, style).w, bounds.w);
+        painter_.DrawText("Gold: 1234", box, style);
+        painter_.EndFrame();
+    }
+    EXPECT_EQ(painter_.texts().laidOut(), laidOut);
+    EXPECT_EQ(painter_.texts().rasterised(), rasterised);
     EXPECT_LT(painter_.TextWidth("Gold: 1", style), painter_.TextWidth("Gold: 1234", style));
     EXPECT_GT(painter_.TextWidth("ab ", style), painter_.TextWidth("ab", style)) << "a trailing space moves the caret";
     EXPECT_GT(painter_.TextWidth("Gold", {24.0f, true, {}}), painter_.TextWidth("Gold", {24.0f, false, {}}));

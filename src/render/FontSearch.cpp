@@ -1,4 +1,4 @@
-#include "sdl/FontSearch.h"
+#include "render/FontSearch.h"
 
 #include <array>
 #include <cstdlib>

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "sdl/FontSearch.h"
+#include "render/FontSearch.h"
 
 namespace tf {
 namespace {
