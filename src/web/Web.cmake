@@ -8,9 +8,6 @@ target_include_directories(tapforge_render SYSTEM PRIVATE ${TAPFORGE_STB_DIR})
 if(EMSCRIPTEN)
   # Debian's emscripten has an older C++ library: fill in the C++20 pieces the game uses.
   string(APPEND CMAKE_CXX_FLAGS " -include ${CMAKE_CURRENT_LIST_DIR}/OldLibcxx.h")
-  # The rasteriser's loops over pixels run four lanes at a time in WebAssembly's SIMD, which
-  # every current browser runs; at a phone's pixel ratio a full redraw takes a twentieth less.
-  string(APPEND CMAKE_CXX_FLAGS " -msimd128")
 
   # The game as a web page: build/web/index.html with index.js, index.wasm and index.data (the
   # fonts, at the same paths as on the desktop, so both draw the same bytes).
