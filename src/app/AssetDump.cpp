@@ -1,16 +1,14 @@
 #include "app/AssetDump.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "art/GameArt.h"
 #include "art/SpriteLooks.h"
+#include "render/PngFile.h"
 
 namespace tf {
 
@@ -20,18 +18,11 @@ constexpr int kCell = 96;  // a contact sheet's cell, in pixels
 constexpr int kColumns = 24;
 constexpr std::uint8_t kSheetBack[3] = {0x1d, 0x22, 0x30};
 
-bool WritePng(const std::filesystem::path& path, const Picture& p) {
-    if (p.width <= 0 || p.height <= 0) return false;
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(p.width);
-    image.height = static_cast<png_uint_32>(p.height);
-    image.format = PNG_FORMAT_RGBA;
-    const bool written = png_image_write_to_file(&image, path.string().c_str(), 0, p.rgba.data(), 0, nullptr) != 0;
-    if (!written) std::fprintf(stderr, "tapforge: %s: %s\n", path.string().c_str(), image.message);
-    png_image_free(&image);
-    return written;
+bool WriteFile(const std::filesystem::path& path, const Picture& p) {
+    std::string error;
+    if (WritePng(path.string(), p, error)) return true;
+    std::fprintf(stderr, "tapforge: %s: %s\n", path.string().c_str(), error.c_str());
+    return false;
 }
 
 // A file name for a sprite name: the name itself, with the characters no file name may hold
@@ -132,12 +123,12 @@ int DumpAssets(const std::string& dir, const std::vector<std::string>& only) {
         const auto start = std::chrono::steady_clock::now();
         const Picture p = art.PaintSprite(names[i], 0, 0);
         painting += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        ok = WritePng(std::filesystem::path(dir) / FileName(names[i]), p) && ok;
+        ok = WriteFile(std::filesystem::path(dir) / FileName(names[i]), p) && ok;
         const int cell = static_cast<int>(i);
         Place(sheet, p, cell % kColumns * kCell, cell / kColumns * kCell);
         index << names[i] << '\n';
     }
-    ok = WritePng(std::filesystem::path(dir) / "contact-sheet.png", sheet) && ok && index.good();
+    ok = WriteFile(std::filesystem::path(dir) / "contact-sheet.png", sheet) && ok && index.good();
     std::printf("%zu pictures painted in %.0f ms, written to %s\n", names.size(), painting, dir.c_str());
     return ok ? 0 : 1;
 }

@@ -4,8 +4,22 @@
 
 namespace tf {
 
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return false;
+    int w = 0;
+    int h = 0;
+    // ParseNumber takes no sign, space or anything after the number.
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > kLargestScreenshotSide || h > kLargestScreenshotSide) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
     CommandLine cl;
+    bool sized = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> const char* {
@@ -28,6 +42,15 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 error = "--frames needs a whole number of at least 1";
                 return std::nullopt;
             }
+        } else if (arg == "--size") {
+            const char* v = value();
+            if (v == nullptr) return std::nullopt;
+            if (!ParseSize(v, cl.width, cl.height)) {
+                error = "--size needs the picture's width and height in pixels, WxH, each from 1 to " +
+                        std::to_string(kLargestScreenshotSide);
+                return std::nullopt;
+            }
+            sized = true;
         } else if (arg == "--data-dir") {
             const char* v = value();
             if (v == nullptr) return std::nullopt;
@@ -65,6 +88,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
     }
     if (cl.headless && cl.screenshot) {
         error = "--headless and --screenshot do not go together";
+        return std::nullopt;
+    }
+    if (sized && !cl.screenshot) {
+        error = "--size goes with --screenshot";
         return std::nullopt;
     }
     return cl;

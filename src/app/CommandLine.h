@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/Clock.h"
 
@@ -12,6 +13,8 @@ struct CommandLine {
     bool headless = false;
     std::optional<std::string> screenshot;  // --screenshot FILE.png
     int frames = 2;                         // --frames N, with --screenshot
+    int width = 540;                        // --size WxH, with --screenshot: the window's pixels
+    int height = 960;
     std::optional<std::string> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<ClockTime> clock;
@@ -19,12 +22,18 @@ struct CommandLine {
     std::optional<std::string> dumpSounds;  // --dump-sounds DIR: write the sounds and stop
 };
 
+// The largest side --size takes: beyond an 8K screen's, a picture of gigabytes.
+inline constexpr int kLargestScreenshotSide = 8192;
+
+// Reads "WxH" (two whole numbers from 1 to kLargestScreenshotSide); false for anything else.
+bool ParseSize(std::string_view text, int& width, int& height);
+
 // Reads the arguments; on a mistake returns nothing and sets error.
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error);
 
 inline constexpr const char* kUsage =
-    "usage: tapforge [--headless | --screenshot FILE.png [--frames N]] [--data-dir DIR] [--seed N]\n"
-    "                [--clock HH:MM] [--script FILE]\n"
+    "usage: tapforge [--headless | --screenshot FILE.png [--frames N] [--size WxH]] [--data-dir DIR]\n"
+    "                [--seed N] [--clock HH:MM] [--script FILE]\n"
     "       tapforge --dump-sounds DIR\n";
 
 }  // namespace tf

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/AdvertSettings.h"
+#include "app/ScriptRunner.h"
 #include "base/Files.h"
 #include "scenes/Scenes.h"
 #include "state/SaveSystem.h"
@@ -53,6 +54,17 @@ bool StartGame(Engine& engine, const CommandLine& options) {
     engine.LoadScene(FirstScene());
     engine.ApplySceneLoad();
     return true;
+}
+
+bool StartWithScript(Engine& engine, const CommandLine& options, std::ifstream& file, std::istream*& script) {
+    script = nullptr;
+    if (options.script) {
+        script = OpenScript(*options.script, file);
+        if (script == nullptr) return false;
+    }
+    if (StartGame(engine, options)) return true;
+    std::fprintf(stderr, "tapforge: cannot create the game's data directory (choose one with --data-dir)\n");
+    return false;
 }
 
 }  // namespace tf

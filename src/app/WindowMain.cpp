@@ -9,7 +9,6 @@
 #include "app/ScriptRunner.h"
 #include "art/GameArt.h"
 #include "sdl/GameWindow.h"
-#include "sdl/Screenshot.h"
 
 namespace tf {
 
@@ -17,21 +16,6 @@ namespace {
 
 // Taken as the program is loaded, so the first-frame figure counts the whole start.
 const auto kProcessStart = std::chrono::steady_clock::now();
-constexpr float kScreenshotDt = 1.0f / 60.0f;
-
-// Runs the script, then the frames, and writes the last frame as a picture.
-int TakeScreenshot(Engine& engine, const Assets& art, const CommandLine& options, std::istream* script) {
-    int status = 0;
-    if (script != nullptr) {
-        ScriptRunner runner(engine, stdout);
-        status = runner.Run(*script);
-    }
-    for (int i = 0; i < options.frames && !engine.quitRequested(); ++i) engine.RunFrame(kScreenshotDt);
-    std::string error;
-    if (SaveScreenshot(engine, art, *options.screenshot, error)) return status;
-    std::fprintf(stderr, "tapforge: cannot write the picture %s: %s\n", options.screenshot->c_str(), error.c_str());
-    return 2;
-}
 
 // Plays in the window; a script given runs first, each of its frames shown, then play goes on.
 int Play(Engine& engine, GameWindow& window, std::istream* script) {
@@ -53,19 +37,10 @@ int RunWindowed(const CommandLine& options) {
     // A watched script is optional in the window.
     std::ifstream file;
     std::istream* script = nullptr;
-    if (options.script) {
-        script = OpenScript(*options.script, file);
-        if (script == nullptr) return 2;
-    }
     Engine engine;
-    if (!StartGame(engine, options)) {
-        std::fprintf(stderr, "tapforge: cannot create the game's data directory (choose one with --data-dir)\n");
-        return 2;
-    }
+    if (!StartWithScript(engine, options, file, script)) return 2;
     // The game's pictures and sounds, as the front end draws and plays them.
     const GameArt art;
-    if (options.screenshot) return TakeScreenshot(engine, art, options, script);
-
     std::string error;
     std::unique_ptr<GameWindow> window = GameWindow::Open(engine, art, kProcessStart, error);
     if (window == nullptr) {

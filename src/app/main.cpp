@@ -15,8 +15,9 @@
 #ifdef TAPFORGE_HAS_WINDOW
 #include "app/WindowMain.h"
 #endif
-#ifdef TAPFORGE_HAS_DUMP
+#ifdef TAPFORGE_HAS_PNG
 #include "app/AssetDump.h"
+#include "app/Screenshot.h"
 #endif
 
 namespace {
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "simulate") {
         return tf::RunSimulator(std::span<char* const>(argv + 2, static_cast<std::size_t>(argc - 2)));
     }
-#ifdef TAPFORGE_HAS_DUMP
+#ifdef TAPFORGE_HAS_PNG
     if (argc > 1 && std::string_view(argv[1]) == "--dump-assets") {
         if (argc < 3) {
             std::fprintf(stderr, "usage: tapforge --dump-assets DIR [NAME...]\n");
@@ -61,6 +62,14 @@ int main(int argc, char** argv) {
     const auto claim = tf::ClaimDataDirectory(tf::DataDirectoryOf(*options), "tapforge");
     if (!claim) return 2;
     if (options->headless) return RunHeadless(*options);
+#ifdef TAPFORGE_HAS_PNG
+    if (options->screenshot) return tf::RunScreenshot(*options);
+#else
+    if (options->screenshot) {
+        std::fprintf(stderr, "tapforge: this build writes no pictures; run it with --headless\n");
+        return 2;
+    }
+#endif
 #ifdef TAPFORGE_HAS_WINDOW
     return tf::RunWindowed(*options);
 #else

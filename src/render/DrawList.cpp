@@ -58,7 +58,9 @@ void DrawList::Record(const Engine& engine, const SceneRenderer& look, Painter& 
     current_ ^= 1;
     frames_[current_].commands.clear();
     frames_[current_].texts.clear();
-    clips_.assign(1, {0.0f, 0.0f, kCanvasWidth, kCanvasHeight});
+    // The canvas as tall as the window's shape makes it.
+    canvas_ = {0.0f, 0.0f, kCanvasWidth, engine.canvasHeight()};
+    clips_.assign(1, canvas_);
     measure_ = &painter;
     look.Draw(engine, *this);
     measure_ = nullptr;
@@ -220,7 +222,7 @@ void DrawList::Unpaired(const std::vector<Command>& before, const std::vector<Co
 const std::vector<Rect>& DrawList::Changed() {
     changed_.clear();
     if (!Pair(frames_[current_ ^ 1].commands, frames_[current_].commands)) {
-        changed_.assign(1, {0.0f, 0.0f, kCanvasWidth, kCanvasHeight});
+        changed_.assign(1, canvas_);
         return changed_;
     }
     if (changed_.size() > kMostRects) {

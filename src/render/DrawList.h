@@ -63,6 +63,7 @@ private:
     Frame frames_[2];
     int current_ = 0;
     std::vector<Rect> clips_;
+    Rect canvas_{0.0f, 0.0f, kCanvasWidth, kCanvasHeight};
     std::vector<int> furthest_;  // the comparison's furthest points, by edits and diagonal
     std::vector<Rect> changed_;
     Painter* measure_ = nullptr;

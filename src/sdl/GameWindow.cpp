@@ -1,7 +1,5 @@
 #include "sdl/GameWindow.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -40,13 +38,6 @@ bool IsInvisibleFallback(const char* driver) {
     return wanted == nullptr || name != wanted;
 }
 
-SDL_Renderer* SurfaceRenderer(SDL_Window* window) {
-    // The window's pixels straight from the display server, not through a GPU texture.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    return surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-}
-
 float Milliseconds(Steady::duration d) { return std::chrono::duration<float, std::milli>(d).count(); }
 
 }  // namespace
@@ -60,6 +51,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(Engine& engine, const Assets& asset
     if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
+    // A software renderer draws into the window's pixels straight from the display server, not
+    // through a texture of another renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return nullptr;
@@ -74,16 +68,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(Engine& engine, const Assets& asset
     StartingSize(w, h);
     SDL_Window* window = SDL_CreateWindow("tapforge", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    // The software renderer draws into the window's own pixels, so that a frame can update just
-    // the parts that changed; other renderers redraw whole frames.
-    const char* wanted = SDL_getenv("SDL_RENDER_DRIVER");
-    bool onSurface = wanted != nullptr && std::string(wanted) == "software";
-    SDL_Renderer* renderer = nullptr;
-    if (window != nullptr && !onSurface) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (window != nullptr && renderer == nullptr) {
-        onSurface = true;
-        renderer = SurfaceRenderer(window);
-    }
+    SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     if (renderer == nullptr) {
         error = SDL_GetError();
         if (window != nullptr) SDL_DestroyWindow(window);
@@ -91,24 +76,31 @@ std::unique_ptr<GameWindow> GameWindow::Open(Engine& engine, const Assets& asset
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
-    return std::unique_ptr<GameWindow>(new GameWindow(engine, assets, window, renderer, onSurface, started));
+    auto shown = std::unique_ptr<GameWindow>(new GameWindow(engine, assets, window, renderer, started));
+    if (shown->texture_ == nullptr) {
+        error = std::string("cannot make the window's picture: ") + SDL_GetError();
+        return nullptr;
+    }
+    return shown;
 }
 
-GameWindow::GameWindow(Engine& engine, const Assets& assets, SDL_Window* window, SDL_Renderer* renderer, bool onSurface,
+GameWindow::GameWindow(Engine& engine, const Assets& assets, SDL_Window* window, SDL_Renderer* renderer,
                        TimePoint started)
     : engine_(engine),
-      assets_(assets),
       window_(window),
       renderer_(renderer),
-      onSurface_(onSurface),
-      painter_(std::make_unique<SdlPainter>(renderer, assets, engine.log())),
+      painter_(engine.log(), assets),
       input_(engine, look_),
       audio_(assets, engine.log()),
       started_(started) {
     SDL_StopTextInput();  // typed text is asked for only while a text input has focus
     if (audio_.open()) engine_.SetAudioOutput(&audio_);
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) engine_.log().Debug(std::string("Drawing with ") + info.name);
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        keepsPixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        engine_.log().Debug(std::string("Presenting with ") + info.name);
+    }
+    updated_.reserve(16);
     Refit();
     lastFrame_ = Steady::now();
     nextFrame_ = lastFrame_;
@@ -117,38 +109,73 @@ GameWindow::GameWindow(Engine& engine, const Assets& assets, SDL_Window* window,
 GameWindow::~GameWindow() {
     engine_.SetAudioOutput(nullptr);
     engine_.SetFrameObserver(nullptr);
-    painter_.reset();
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void GameWindow::Draw() {
-    list_.Record(engine_, look_, *painter_);
-    if (!onSurface_ || mustDraw_) {
-        painter_->BeginFrame();
-        list_.Replay(*painter_);
-        painter_->EndFrame();
-        if (onSurface_) {
-            SDL_RenderFlush(renderer_);
-            SDL_UpdateWindowSurface(window_);
-        } else {
-            SDL_RenderPresent(renderer_);
-        }
+    list_.Record(engine_, look_, painter_);
+    if (mustDraw_) {
+        painter_.BeginFrame();
+        list_.Replay(painter_);
+        painter_.EndFrame();
+        mustPresent_ = true;
+        Present();
         return;
     }
-    updated_.clear();
-    for (const Rect& region : list_.Changed()) {
+    DrawChangedParts(list_, painter_, updated_);
+    Present();
+}
+
+void GameWindow::DrawChangedParts(DrawList& list, SoftPainter& painter, std::vector<SDL_Rect>& updated) {
+    for (const Rect& region : list.Changed()) {
+        const PixelRect area = painter.BeginRegion(region);
+        if (area.empty()) continue;
         // Everything that reaches into the cleared pixels is drawn again, the soft edges around
         // the region included.
-        const SDL_Rect pixels = painter_->BeginRegion(region);
-        list_.Replay(*painter_, painter_->CanvasArea(pixels));
-        if (pixels.w > 0 && pixels.h > 0) updated_.push_back(pixels);
+        float x0 = 0.0f;
+        float y0 = 0.0f;
+        float x1 = 0.0f;
+        float y1 = 0.0f;
+        painter.ToCanvas(static_cast<float>(area.x0), static_cast<float>(area.y0), x0, y0);
+        painter.ToCanvas(static_cast<float>(area.x1), static_cast<float>(area.y1), x1, y1);
+        list.Replay(painter, {x0, y0, x1 - x0, y1 - y0});
+        updated.push_back({area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0});
     }
-    painter_->EndFrame();
-    if (updated_.empty()) return;
-    SDL_RenderFlush(renderer_);
-    SDL_UpdateWindowSurfaceRects(window_, updated_.data(), static_cast<int>(updated_.size()));
+    painter.EndFrame();
+}
+
+void GameWindow::Present() {
+    if (texture_ == nullptr) {
+        updated_.clear();
+        return;
+    }
+    if (mustPresent_) {
+        updated_.assign(1, {0, 0, painter_.width(), painter_.height()});
+    } else if (updated_.empty()) {
+        return;
+    }
+    const std::uint8_t* pixels = painter_.pixels();
+    const int pitch = painter_.width() * 4;
+    for (const SDL_Rect& r : updated_) {
+        const auto first = static_cast<std::size_t>(r.y) * static_cast<std::size_t>(pitch) +
+                           static_cast<std::size_t>(r.x) * 4u;
+        SDL_UpdateTexture(texture_, &r, pixels + first, pitch);
+    }
+    if (keepsPixels_ && !mustPresent_) {
+        // The window's pixels hold the last frame: only the changed parts are copied over it, and
+        // only they go to the display server (the renderer's present would send the whole window).
+        for (const SDL_Rect& r : updated_) SDL_RenderCopy(renderer_, texture_, &r, &r);
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window_, updated_.data(), static_cast<int>(updated_.size()));
+    } else {
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+    updated_.clear();
+    mustPresent_ = false;
 }
 
 void GameWindow::Run() {
@@ -187,7 +214,11 @@ void GameWindow::Show(float dt) {
         typing_ = input_.wantsText();
         typing_ ? SDL_StartTextInput() : SDL_StopTextInput();
     }
-    if (!draw || idle_) return;
+    if (idle_) return;
+    if (!draw) {
+        if (mustPresent_) Present();
+        return;
+    }
     Draw();
     drawnRevision_ = engine_.visualRevision();
     mustDraw_ = false;
@@ -222,7 +253,7 @@ void GameWindow::HandleEvents() {
 }
 
 void GameWindow::ToCanvas(int wx, int wy, float& x, float& y) const {
-    painter_->ToCanvas(static_cast<float>(wx) * pixelsPerWindowUnitX_, static_cast<float>(wy) * pixelsPerWindowUnitY_,
+    painter_.ToCanvas(static_cast<float>(wx) * pixelsPerWindowUnitX_, static_cast<float>(wy) * pixelsPerWindowUnitY_,
                        x, y);
 }
 
@@ -235,6 +266,15 @@ void GameWindow::Handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             HandleWindowEvent(event.window);
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            mustPresent_ = true;
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            // The texture went with the device.
+            SDL_DestroyTexture(texture_);
+            texture_ = nullptr;
+            Refit();
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT) break;
@@ -282,7 +322,7 @@ void GameWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
             Refit();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
-            mustDraw_ = true;
+            mustPresent_ = true;
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
@@ -316,31 +356,32 @@ void GameWindow::Refit() {
     int pw = 0;
     int ph = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    if (onSurface_) {
-        // The window's pixels are new at every size, and so must be what draws into them.
-        painter_.reset();
-        SDL_DestroyRenderer(renderer_);
-        renderer_ = SurfaceRenderer(window_);
-        if (renderer_ == nullptr) {
-            engine_.log().Error(std::string("Cannot draw into the window: ") + SDL_GetError());
-            engine_.Quit();
-            return;
-        }
-        painter_ = std::make_unique<SdlPainter>(renderer_, assets_, engine_.log());
-    }
     if (SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0 || pw <= 0 || ph <= 0) {
         pw = ww;
         ph = wh;
     }
     pixelsPerWindowUnitX_ = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
     pixelsPerWindowUnitY_ = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.0f;
-    painter_->FitTo(pw, ph);
+    // A window taller than 9:16 shows a taller canvas, as a phone's screen does.
+    const float canvasHeight = CanvasHeightFor(pw, ph);
+    engine_.SetCanvasHeight(canvasHeight);
+    painter_.FitTo(pw, ph, canvasHeight);
     mustDraw_ = true;
+    if (texture_ != nullptr && textureWidth_ == painter_.width() && textureHeight_ == painter_.height()) return;
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    textureWidth_ = painter_.width();
+    textureHeight_ = painter_.height();
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, textureWidth_,
+                                 textureHeight_);
+    if (texture_ == nullptr) {
+        engine_.log().Error(std::string("Cannot make the window's picture: ") + SDL_GetError());
+        engine_.Quit();
+        return;
+    }
+    // Every pixel is opaque: copied, not blended.
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
 }
 
-void CloseMediaLibraries() {
-    if (TTF_WasInit() != 0) TTF_Quit();
-    SDL_Quit();
-}
+void CloseMediaLibraries() { SDL_Quit(); }
 
 }  // namespace tf

@@ -1,7 +1,9 @@
 #pragma once
-// The game in a window: a resizable portrait window showing the 540 x 960 canvas letterboxed,
-// its frame loop (60 frames a second at most, a few when minimised or hidden, sleeping in
-// between), input, sound, and drawing only when something visible changed.
+// The game in a window: a resizable portrait window showing the canvas letterboxed, its frame
+// loop (60 frames a second at most, a few when minimised or hidden, sleeping in between), input,
+// sound, and drawing only when something visible changed. Our own rasteriser draws into a
+// framebuffer of the window's own pixels, as the page and --screenshot draw; the window only
+// uploads the changed parts of it to one texture and presents that.
 #include <SDL.h>
 
 #include <chrono>
@@ -13,9 +15,9 @@
 #include "engine/Engine.h"
 #include "render/DrawList.h"
 #include "render/SceneRenderer.h"
+#include "render/SoftPainter.h"
 #include "render/WindowInput.h"
 #include "sdl/SdlAudio.h"
-#include "sdl/SdlPainter.h"
 
 namespace tf {
 
@@ -43,10 +45,15 @@ public:
     // a frame itself: a watched script's frames come through here.
     void ShowRunFrame();
     SDL_Window* sdlWindow() const { return window_; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    // Draws over the last frame the parts of the recording that changed since it, adding the
+    // framebuffer's pixels drawn to updated.
+    static void DrawChangedParts(DrawList& list, SoftPainter& painter, std::vector<SDL_Rect>& updated);
+    // What the window shows, as drawn before it went to the texture.
+    const SoftPainter& framebuffer() const { return painter_; }
 
 private:
-    GameWindow(Engine& engine, const Assets& assets, SDL_Window* window, SDL_Renderer* renderer, bool onSurface,
-               TimePoint started);
+    GameWindow(Engine& engine, const Assets& assets, SDL_Window* window, SDL_Renderer* renderer, TimePoint started);
 
     void HandleEvents();
     void Handle(const SDL_Event& event);
@@ -55,20 +62,26 @@ private:
     void Refit();
     // Draws when something visible changed since the last drawn frame.
     void Show(float dt);
-    // The whole frame, or on the window's own pixels only the parts that changed.
+    // The whole frame, or only the parts that changed.
     void Draw();
+    // Uploads the updated pixels and shows the texture.
+    void Present();
     // Sleeps (answering input) until the next frame is due.
     void WaitForNextFrame();
     float TakeElapsed();
 
     Engine& engine_;
-    const Assets& assets_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
-    bool onSurface_;  // the software renderer, drawing into the window's pixels
-    std::unique_ptr<SdlPainter> painter_;
+    SDL_Texture* texture_ = nullptr;  // the framebuffer's size, as the window's pixels are
+    int textureWidth_ = 0;
+    int textureHeight_ = 0;
+    // The renderer draws into pixels of its own that last from frame to frame (the software
+    // renderer's window surface), so only what changed is copied; others show whole frames.
+    bool keepsPixels_ = false;
+    SoftPainter painter_;
     DrawList list_;
-    std::vector<SDL_Rect> updated_;
+    std::vector<SDL_Rect> updated_;  // the framebuffer's pixels drawn since the last present
     SceneRenderer look_;
     WindowInput input_;
     SdlAudio audio_;
@@ -76,7 +89,8 @@ private:
     TimePoint lastFrame_;
     TimePoint nextFrame_;
     std::uint64_t drawnRevision_ = 0;
-    bool mustDraw_ = true;
+    bool mustDraw_ = true;      // the whole frame, as after a resize
+    bool mustPresent_ = false;  // the whole framebuffer again, as when the window was uncovered
     bool firstShown_ = false;
     bool idle_ = false;  // minimised or hidden: few frames, nothing drawn
     bool hasFocus_ = true;

@@ -1,6 +1,6 @@
 // Drawing only what changed must leave the same pixels as drawing the whole frame. Each case draws
 // a frame whole, changes the scene, draws the next frame by the changed parts over it, as the
-// window does with the software renderer, and compares it with the next frame drawn whole. And
+// window does, and compares it with the next frame drawn whole. And
 // the recording and comparison of a settled main scene allocate nothing.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -16,8 +16,9 @@
 #include "CountAllocations.h"
 #include "render/DrawList.h"
 #include "render/SceneRenderer.h"
+#include "render/SoftPainter.h"
 #include "scenes/Scenes.h"
-#include "sdl/SdlPainter.h"
+#include "sdl/GameWindow.h"
 #include "state/Player.h"
 
 namespace tf {
@@ -29,33 +30,18 @@ public:
     std::vector<std::int16_t> Sound(std::string_view, int) const override { return {}; }
 };
 
-// A picture in memory with the software renderer and the window's painter drawing into it.
+// A framebuffer in memory and our own rasteriser drawing into it, as in the window.
 class Target {
 public:
-    Target(const Assets& art, Log& log)
-        : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888)),
-          renderer_(SDL_CreateSoftwareRenderer(surface_)),
-          painter_(std::make_unique<SdlPainter>(renderer_, art, log)) {
-        painter_->FitTo(kWidth, kHeight);
-    }
-    ~Target() {
-        painter_.reset();
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-    }
-    Target(const Target&) = delete;
-    Target& operator=(const Target&) = delete;
+    Target(const Assets& art, Log& log) : painter_(log, art) { painter_.FitTo(kWidth, kHeight); }
 
-    SdlPainter& painter() { return *painter_; }
-    void Flush() { SDL_RenderFlush(renderer_); }
+    SoftPainter& painter() { return painter_; }
     // The first pixel that differs, as "x,y", or empty.
     std::string FirstDifference(const Target& other) const {
-        for (int y = 0; y < kHeight; ++y) {
-            const auto* a = static_cast<const Uint32*>(surface_->pixels) + y * surface_->pitch / 4;
-            const auto* b = static_cast<const Uint32*>(other.surface_->pixels) + y * other.surface_->pitch / 4;
-            for (int x = 0; x < kWidth; ++x) {
-                if ((a[x] & 0xffffffu) != (b[x] & 0xffffffu)) return std::to_string(x) + "," + std::to_string(y);
-            }
+        const std::uint8_t* a = painter_.pixels();
+        const std::uint8_t* b = other.painter_.pixels();
+        for (int i = 0; i < kWidth * kHeight * 4; ++i) {
+            if (a[i] != b[i]) return std::to_string(i / 4 % kWidth) + "," + std::to_string(i / 4 / kWidth);
         }
         return {};
     }
@@ -65,9 +51,7 @@ public:
     static constexpr int kHeight = 480;
 
 private:
-    SDL_Surface* surface_;
-    SDL_Renderer* renderer_;
-    std::unique_ptr<SdlPainter> painter_;
+    SoftPainter painter_;
 };
 
 Panel& AddPanel(Engine& engine, GameObject& parent, const Rect& r, std::uint32_t rgba, float radius = 0.0f) {
@@ -112,20 +96,14 @@ std::string DrawTwice(const std::function<void(Engine&, GameObject&)>& build,
 
     change(root);
     list.Record(engine, look, shown.painter());
-    const std::vector<Rect> changed = list.Changed();
-    parts = changed.size();
-    for (const Rect& region : changed) {
-        const SDL_Rect pixels = shown.painter().BeginRegion(region);
-        list.Replay(shown.painter(), shown.painter().CanvasArea(pixels));
-    }
-    shown.painter().EndFrame();
-    shown.Flush();
+    std::vector<SDL_Rect> updated;
+    GameWindow::DrawChangedParts(list, shown.painter(), updated);
+    parts = updated.size();
 
     Target whole(art, log);
     whole.painter().BeginFrame();
     look.Draw(engine, whole.painter());
     whole.painter().EndFrame();
-    whole.Flush();
     return shown.FirstDifference(whole);
 }
 
