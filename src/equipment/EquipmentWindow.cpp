@@ -100,8 +100,9 @@ EquipmentWindow::EquipmentWindow(EquipmentKind kind) : names_(&WindowKindOf(kind
         if (!names_->pictureFields) continue;
         slots_[i].pictures.resize(bands);
         pictureNames_[i].reserve(bands);
-        for (std::size_t k = 0; k < bands; ++k)
+        for (std::size_t k = 0; k < bands; ++k) {
             pictureNames_[i].push_back(std::string(v.pictures) + std::to_string(k + 2));
+        }
     }
 }
 
