@@ -4,183 +4,23 @@ namespace tf {
 
 namespace {
 
-// Every field of Player in declaration order: the save file writes the saved ones in this order.
-constexpr PlayerField kFields[] = {
-    {"playerName", &Player::playerName, true},
-    {"soundState", &Player::soundState, true},
-    {"goldMinePrice", &Player::goldMinePrice, true},
-    {"goldMineLevel", &Player::goldMineLevel, true},
-    {"goldMine", &Player::goldMine, true},
-    {"swordPrice", &Player::swordPrice, true},
-    {"swordLevel", &Player::swordLevel, true},
-    {"sword", &Player::sword, true},
-    {"swordStoredValue", &Player::swordStoredValue, true},
-    {"bowPrice", &Player::bowPrice, true},
-    {"bowLevel", &Player::bowLevel, true},
-    {"bow", &Player::bow, true},
-    {"bowStoredValue", &Player::bowStoredValue, true},
-    {"staffPrice", &Player::staffPrice, true},
-    {"staffLevel", &Player::staffLevel, true},
-    {"staff", &Player::staff, true},
-    {"staffStoredValue", &Player::staffStoredValue, true},
-    {"macePrice", &Player::macePrice, true},
-    {"maceLevel", &Player::maceLevel, true},
-    {"mace", &Player::mace, true},
-    {"swordEquiped", &Player::swordEquiped, true},
-    {"bowEquiped", &Player::bowEquiped, true},
-    {"staffEquiped", &Player::staffEquiped, true},
-    {"maceEquiped", &Player::maceEquiped, true},
-    {"lightHelmetPrice", &Player::lightHelmetPrice, true},
-    {"lightHelmetLevel", &Player::lightHelmetLevel, true},
-    {"lightHelmet", &Player::lightHelmet, true},
-    {"lightHelmetStoredValue", &Player::lightHelmetStoredValue, true},
-    {"mediumHelmetPrice", &Player::mediumHelmetPrice, true},
-    {"mediumHelmetLevel", &Player::mediumHelmetLevel, true},
-    {"mediumHelmet", &Player::mediumHelmet, true},
-    {"mediumHelmetStoredValue", &Player::mediumHelmetStoredValue, true},
-    {"heavyHelmetPrice", &Player::heavyHelmetPrice, true},
-    {"heavyHelmetLevel", &Player::heavyHelmetLevel, true},
-    {"heavyHelmet", &Player::heavyHelmet, true},
-    {"heavyHelmetStoredValue", &Player::heavyHelmetStoredValue, true},
-    {"lightHelmetEquiped", &Player::lightHelmetEquiped, true},
-    {"mediumHelmetEquiped", &Player::mediumHelmetEquiped, true},
-    {"heavyHelmetEquiped", &Player::heavyHelmetEquiped, true},
-    {"lightArmorPrice", &Player::lightArmorPrice, true},
-    {"lightArmorLevel", &Player::lightArmorLevel, true},
-    {"lightArmor", &Player::lightArmor, true},
-    {"lightArmorStoredValue", &Player::lightArmorStoredValue, true},
-    {"mediumArmorPrice", &Player::mediumArmorPrice, true},
-    {"mediumArmorLevel", &Player::mediumArmorLevel, true},
-    {"mediumArmor", &Player::mediumArmor, true},
-    {"mediumArmorStoredValue", &Player::mediumArmorStoredValue, true},
-    {"heavyArmorPrice", &Player::heavyArmorPrice, true},
-    {"heavyArmorLevel", &Player::heavyArmorLevel, true},
-    {"heavyArmor", &Player::heavyArmor, true},
-    {"heavyArmorStoredValue", &Player::heavyArmorStoredValue, true},
-    {"lightArmorEquiped", &Player::lightArmorEquiped, true},
-    {"mediumArmorEquiped", &Player::mediumArmorEquiped, true},
-    {"heavyArmorEquiped", &Player::heavyArmorEquiped, true},
-    {"lightShieldPrice", &Player::lightShieldPrice, true},
-    {"lightShieldLevel", &Player::lightShieldLevel, true},
-    {"lightShield", &Player::lightShield, true},
-    {"lightShieldStoredValue", &Player::lightShieldStoredValue, true},
-    {"mediumShieldPrice", &Player::mediumShieldPrice, true},
-    {"mediumShieldLevel", &Player::mediumShieldLevel, true},
-    {"mediumShield", &Player::mediumShield, true},
-    {"mediumShieldStoredValue", &Player::mediumShieldStoredValue, true},
-    {"heavyShieldPrice", &Player::heavyShieldPrice, true},
-    {"heavyShieldLevel", &Player::heavyShieldLevel, true},
-    {"heavyShield", &Player::heavyShield, true},
-    {"heavyShieldStoredValue", &Player::heavyShieldStoredValue, true},
-    {"lightShieldEquiped", &Player::lightShieldEquiped, true},
-    {"mediumShieldEquiped", &Player::mediumShieldEquiped, true},
-    {"heavyShieldEquiped", &Player::heavyShieldEquiped, true},
-    {"heavyShieldEquipedStoredValue", &Player::heavyShieldEquipedStoredValue, false},
-    {"lightGlovesPrice", &Player::lightGlovesPrice, true},
-    {"lightGlovesLevel", &Player::lightGlovesLevel, true},
-    {"lightGloves", &Player::lightGloves, true},
-    {"lightGlovesStoredValue", &Player::lightGlovesStoredValue, true},
-    {"mediumGlovesPrice", &Player::mediumGlovesPrice, true},
-    {"mediumGlovesLevel", &Player::mediumGlovesLevel, true},
-    {"mediumGloves", &Player::mediumGloves, true},
-    {"mediumGlovesStoredValue", &Player::mediumGlovesStoredValue, true},
-    {"heavyGlovesPrice", &Player::heavyGlovesPrice, true},
-    {"heavyGlovesLevel", &Player::heavyGlovesLevel, true},
-    {"heavyGloves", &Player::heavyGloves, true},
-    {"heavyGlovesStoredValue", &Player::heavyGlovesStoredValue, true},
-    {"lightGlovesEquiped", &Player::lightGlovesEquiped, true},
-    {"mediumGlovesEquiped", &Player::mediumGlovesEquiped, true},
-    {"heavyGlovesEquiped", &Player::heavyGlovesEquiped, true},
-    {"lightBootsPrice", &Player::lightBootsPrice, true},
-    {"lightBootsLevel", &Player::lightBootsLevel, true},
-    {"lightBoots", &Player::lightBoots, true},
-    {"lightBootsStoredValue", &Player::lightBootsStoredValue, true},
-    {"mediumBootsPrice", &Player::mediumBootsPrice, true},
-    {"mediumBootsLevel", &Player::mediumBootsLevel, true},
-    {"mediumBoots", &Player::mediumBoots, true},
-    {"mediumBootsStoredValue", &Player::mediumBootsStoredValue, true},
-    {"heavyBootsPrice", &Player::heavyBootsPrice, true},
-    {"heavyBootsLevel", &Player::heavyBootsLevel, true},
-    {"heavyBoots", &Player::heavyBoots, true},
-    {"heavyBootsStoredValue", &Player::heavyBootsStoredValue, true},
-    {"lightBootsEquiped", &Player::lightBootsEquiped, true},
-    {"mediumBootsEquiped", &Player::mediumBootsEquiped, true},
-    {"heavyBootsEquiped", &Player::heavyBootsEquiped, true},
-    {"goldRingPrice", &Player::goldRingPrice, true},
-    {"goldRingLevel", &Player::goldRingLevel, true},
-    {"goldRing", &Player::goldRing, true},
-    {"goldRingStoredValue", &Player::goldRingStoredValue, true},
-    {"bloodRingPrice", &Player::bloodRingPrice, true},
-    {"bloodRingLevel", &Player::bloodRingLevel, true},
-    {"bloodRing", &Player::bloodRing, true},
-    {"bloodRingStoredValue", &Player::bloodRingStoredValue, true},
-    {"earthRingPrice", &Player::earthRingPrice, true},
-    {"earthRingLevel", &Player::earthRingLevel, true},
-    {"earthRing", &Player::earthRing, true},
-    {"earthRingStoredValue", &Player::earthRingStoredValue, true},
-    {"goldRingEquiped", &Player::goldRingEquiped, true},
-    {"bloodRingEquiped", &Player::bloodRingEquiped, true},
-    {"earthRingEquiped", &Player::earthRingEquiped, true},
-    {"mortalNecklacePrice", &Player::mortalNecklacePrice, true},
-    {"mortalNecklaceLevel", &Player::mortalNecklaceLevel, true},
-    {"mortalNeckLace", &Player::mortalNeckLace, true},
-    {"mortalNeckLaceStoredValue", &Player::mortalNeckLaceStoredValue, true},
-    {"deathNecklacePrice", &Player::deathNecklacePrice, true},
-    {"deathNecklaceLevel", &Player::deathNecklaceLevel, true},
-    {"deathNecklace", &Player::deathNecklace, true},
-    {"deathNecklaceStoredValue", &Player::deathNecklaceStoredValue, true},
-    {"seaNecklacePrice", &Player::seaNecklacePrice, true},
-    {"seaNecklaceLevel", &Player::seaNecklaceLevel, true},
-    {"seaNecklace", &Player::seaNecklace, true},
-    {"seaNecklaceStoredValue", &Player::seaNecklaceStoredValue, true},
-    {"mortalNecklaceEquiped", &Player::mortalNecklaceEquiped, true},
-    {"deathNecklaceEquiped", &Player::deathNecklaceEquiped, true},
-    {"seaNecklaceEquiped", &Player::seaNecklaceEquiped, true},
-    {"bookOfLifePrice", &Player::bookOfLifePrice, true},
-    {"bookOfLifeLevel", &Player::bookOfLifeLevel, true},
-    {"bookOfLife", &Player::bookOfLife, true},
-    {"fireGodPillPrice", &Player::fireGodPillPrice, true},
-    {"fireGodPillLevel", &Player::fireGodPillLevel, true},
-    {"fireGodPill", &Player::fireGodPill, true},
-    {"scrollOfSinsPrice", &Player::scrollOfSinsPrice, true},
-    {"scrollOfSinsLevel", &Player::scrollOfSinsLevel, true},
-    {"scrollOfSins", &Player::scrollOfSins, true},
-    {"havensWritPrice", &Player::havensWritPrice, true},
-    {"havensWritLevel", &Player::havensWritLevel, true},
-    {"havensWrit", &Player::havensWrit, true},
-    {"offlineGold", &Player::offlineGold, true},
-    {"gold", &Player::gold, true},
-    {"diamond", &Player::diamond, true},
-    {"goldPerClick", &Player::goldPerClick, true},
-    {"goldPerSec", &Player::goldPerSec, true},
-    {"level", &Player::level, true},
-    {"playerAttack", &Player::playerAttack, true},
-    {"addedRewardCoins", &Player::addedRewardCoins, true},
-    {"millionGold", &Player::millionGold, true},
-    {"billionGold", &Player::billionGold, true},
-    {"helmeteUnlocked", &Player::helmeteUnlocked, true},
-    {"armorUnlocked", &Player::armorUnlocked, true},
-    {"shieldUnlocked", &Player::shieldUnlocked, true},
-    {"glovesUnlocked", &Player::glovesUnlocked, true},
-    {"bootsUnlocked", &Player::bootsUnlocked, true},
-    {"ringsUnlocked", &Player::ringsUnlocked, true},
-    {"necklaceUnlocked", &Player::necklaceUnlocked, true},
-    {"helmeteUiUnlocked", &Player::helmeteUiUnlocked, true},
-    {"armorUiUnlocked", &Player::armorUiUnlocked, true},
-    {"shieldUiUnlocked", &Player::shieldUiUnlocked, true},
-    {"glovesUiUnlocked", &Player::glovesUiUnlocked, true},
-    {"bootsUiUnlocked", &Player::bootsUiUnlocked, true},
-    {"ringsUiUnlocked", &Player::ringsUiUnlocked, true},
-    {"necklaceUiUnlocked", &Player::necklaceUiUnlocked, true},
-    {"allTutorial", &Player::allTutorial, true},
-    {"bossDeafeated", &Player::bossDeafeated, true},
-};
-static_assert(std::size(kFields) == kPlayerFieldCount);
+// A member the list declares twice does not compile; a name given twice would, so it is
+// checked here: the save file and scripts must tell every field by its name.
+constexpr bool NamesAreUnique() {
+    const auto fields = PlayerFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        for (std::size_t j = i + 1; j < fields.size(); ++j) {
+            if (fields[i].name == fields[j].name) return false;
+        }
+    }
+    return true;
+}
+static_assert(NamesAreUnique(), "every field of Player has a name of its own");
 
 constexpr auto MakeSaved() {
     std::array<const PlayerField*, kSavedPlayerFieldCount> saved{};
     std::size_t n = 0;
-    for (const PlayerField& f : kFields) {
+    for (const PlayerField& f : PlayerFields()) {
         if (f.saved) saved[n++] = &f;
     }
     return saved;
@@ -189,12 +29,10 @@ constexpr auto kSaved = MakeSaved();
 
 }  // namespace
 
-std::span<const PlayerField> PlayerFields() { return kFields; }
-
 std::span<const PlayerField* const> SavedPlayerFields() { return kSaved; }
 
 const PlayerField* FindPlayerField(std::string_view name) {
-    for (const PlayerField& f : kFields) {
+    for (const PlayerField& f : PlayerFields()) {
         if (f.name == name) return &f;
     }
     return nullptr;
