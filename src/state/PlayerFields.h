@@ -57,7 +57,8 @@ constexpr T Player::*FieldNamed(std::string_view stem, std::string_view suffix =
         if (f.name.size() != stem.size() + suffix.size() || !f.name.starts_with(stem) || !f.name.ends_with(suffix)) {
             continue;
         }
-        if (const auto* member = std::get_if<T Player::*>(&f.member)) return *member;
+        // Not get_if: the sanitizers' null check on its pointer is no constant expression.
+        if (std::holds_alternative<T Player::*>(f.member)) return std::get<T Player::*>(f.member);
     }
     return nullptr;
 }
