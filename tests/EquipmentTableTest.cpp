@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <variant>
+#include <algorithm>
+#include <vector>
 
 #include "state/EquipmentTable.h"
 #include "state/PlayerFields.h"
@@ -9,26 +9,19 @@
 namespace tf {
 namespace {
 
-template <class T>
-T Player::*Member(const std::string& name) {
-    const PlayerField* field = FindPlayerField(name);
-    if (field == nullptr) return nullptr;
-    const auto* member = std::get_if<T Player::*>(&field->member);
-    return member != nullptr ? *member : nullptr;
-}
-
-// Every variant's members are the Player fields its names say, so a row copied from its
-// neighbour and not fully renamed shows up here.
-TEST(EquipmentTableTest, MembersAreTheFieldsOfTheirNames) {
+// A row copied from its neighbour and not fully renamed would share its neighbour's fields:
+// every binding of the table is a field of its own.
+TEST(EquipmentTableTest, EveryVariantHasFieldsOfItsOwn) {
+    std::vector<PlayerMember> bound;
     for (const EquipmentVariant& v : EquipmentTable()) {
-        const std::string name(v.name);
-        const std::string value(v.valueName);
-        EXPECT_EQ(v.price, Member<double>(name + "Price")) << name;
-        EXPECT_EQ(v.level, Member<double>(name + "Level")) << name;
-        EXPECT_EQ(v.value, Member<double>(value)) << name;
-        EXPECT_EQ(v.storedValue, Member<double>(value + "StoredValue")) << name;
-        EXPECT_EQ(v.equiped, Member<bool>(name + "Equiped")) << name;
+        for (PlayerMember member : {PlayerMember(v.price), PlayerMember(v.level), PlayerMember(v.value),
+                                    PlayerMember(v.storedValue), PlayerMember(v.equiped)}) {
+            if (member == PlayerMember(static_cast<double Player::*>(nullptr))) continue;  // the mace's
+            EXPECT_EQ(std::count(bound.begin(), bound.end(), member), 0) << v.name << " shares a field";
+            bound.push_back(member);
+        }
     }
+    EXPECT_EQ(bound.size(), 5 * kEquipmentCount - 1);
 }
 
 // Each kind has one variant per statistic; the weapons add the mace, which has no share.

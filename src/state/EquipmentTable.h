@@ -1,14 +1,15 @@
 #pragma once
 // The 25 equipment variants, once: their kind, the Player fields of their price, level, value,
-// stored value and worn flag, and the statistic their value feeds. Purchases, the shop, the
-// derived statistics, reincarnation, the equipment windows and the rewards all index this table.
+// stored value and worn flag (bound through the field table by the fields' names), and the
+// statistic their value feeds. Purchases, the shop, the derived statistics, reincarnation, the
+// equipment windows and the rewards all index this table.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
-#include "state/Player.h"
+#include "state/PlayerFields.h"
 
 namespace tf {
 
@@ -51,63 +52,61 @@ namespace equipment_detail {
 using E = Equipment;
 using K = EquipmentKind;
 using S = Statistic;
-using P = Player;
+
+// A variant bound to the Player fields of its names.
+constexpr EquipmentVariant Row(Equipment id, EquipmentKind kind, std::string_view name, std::string_view valueName,
+                               Statistic feeds) {
+    return {id,
+            kind,
+            name,
+            valueName,
+            FieldNamed<double>(name, "Price"),
+            FieldNamed<double>(name, "Level"),
+            FieldNamed<double>(valueName),
+            FieldNamed<double>(valueName, "StoredValue"),
+            FieldNamed<bool>(name, "Equiped"),
+            feeds};
+}
+
 // clang-format off
 inline constexpr std::array<EquipmentVariant, kEquipmentCount> kTable = {{
-    {E::Sword, K::Weapons, "sword", "sword", &P::swordPrice, &P::swordLevel, &P::sword, &P::swordStoredValue,
-     &P::swordEquiped, S::Attack},
-    {E::Bow, K::Weapons, "bow", "bow", &P::bowPrice, &P::bowLevel, &P::bow, &P::bowStoredValue, &P::bowEquiped,
-     S::MonsterGold},
-    {E::Staff, K::Weapons, "staff", "staff", &P::staffPrice, &P::staffLevel, &P::staff, &P::staffStoredValue,
-     &P::staffEquiped, S::GoldPerClick},
-    {E::Mace, K::Weapons, "mace", "mace", &P::macePrice, &P::maceLevel, &P::mace, nullptr, &P::maceEquiped,
-     S::Attack},
-    {E::LightHelmet, K::Helmets, "lightHelmet", "lightHelmet", &P::lightHelmetPrice, &P::lightHelmetLevel,
-     &P::lightHelmet, &P::lightHelmetStoredValue, &P::lightHelmetEquiped, S::GoldPerClick},
-    {E::MediumHelmet, K::Helmets, "mediumHelmet", "mediumHelmet", &P::mediumHelmetPrice, &P::mediumHelmetLevel,
-     &P::mediumHelmet, &P::mediumHelmetStoredValue, &P::mediumHelmetEquiped, S::MonsterGold},
-    {E::HeavyHelmet, K::Helmets, "heavyHelmet", "heavyHelmet", &P::heavyHelmetPrice, &P::heavyHelmetLevel,
-     &P::heavyHelmet, &P::heavyHelmetStoredValue, &P::heavyHelmetEquiped, S::Attack},
-    {E::LightArmor, K::Armours, "lightArmor", "lightArmor", &P::lightArmorPrice, &P::lightArmorLevel,
-     &P::lightArmor, &P::lightArmorStoredValue, &P::lightArmorEquiped, S::GoldPerClick},
-    {E::MediumArmor, K::Armours, "mediumArmor", "mediumArmor", &P::mediumArmorPrice, &P::mediumArmorLevel,
-     &P::mediumArmor, &P::mediumArmorStoredValue, &P::mediumArmorEquiped, S::MonsterGold},
-    {E::HeavyArmor, K::Armours, "heavyArmor", "heavyArmor", &P::heavyArmorPrice, &P::heavyArmorLevel,
-     &P::heavyArmor, &P::heavyArmorStoredValue, &P::heavyArmorEquiped, S::Attack},
-    {E::LightShield, K::Shields, "lightShield", "lightShield", &P::lightShieldPrice, &P::lightShieldLevel,
-     &P::lightShield, &P::lightShieldStoredValue, &P::lightShieldEquiped, S::GoldPerClick},
-    {E::MediumShield, K::Shields, "mediumShield", "mediumShield", &P::mediumShieldPrice, &P::mediumShieldLevel,
-     &P::mediumShield, &P::mediumShieldStoredValue, &P::mediumShieldEquiped, S::MonsterGold},
-    {E::HeavyShield, K::Shields, "heavyShield", "heavyShield", &P::heavyShieldPrice, &P::heavyShieldLevel,
-     &P::heavyShield, &P::heavyShieldStoredValue, &P::heavyShieldEquiped, S::Attack},
-    {E::LightGloves, K::Gloves, "lightGloves", "lightGloves", &P::lightGlovesPrice, &P::lightGlovesLevel,
-     &P::lightGloves, &P::lightGlovesStoredValue, &P::lightGlovesEquiped, S::GoldPerClick},
-    {E::MediumGloves, K::Gloves, "mediumGloves", "mediumGloves", &P::mediumGlovesPrice, &P::mediumGlovesLevel,
-     &P::mediumGloves, &P::mediumGlovesStoredValue, &P::mediumGlovesEquiped, S::MonsterGold},
-    {E::HeavyGloves, K::Gloves, "heavyGloves", "heavyGloves", &P::heavyGlovesPrice, &P::heavyGlovesLevel,
-     &P::heavyGloves, &P::heavyGlovesStoredValue, &P::heavyGlovesEquiped, S::Attack},
-    {E::LightBoots, K::Boots, "lightBoots", "lightBoots", &P::lightBootsPrice, &P::lightBootsLevel,
-     &P::lightBoots, &P::lightBootsStoredValue, &P::lightBootsEquiped, S::GoldPerClick},
-    {E::MediumBoots, K::Boots, "mediumBoots", "mediumBoots", &P::mediumBootsPrice, &P::mediumBootsLevel,
-     &P::mediumBoots, &P::mediumBootsStoredValue, &P::mediumBootsEquiped, S::MonsterGold},
-    {E::HeavyBoots, K::Boots, "heavyBoots", "heavyBoots", &P::heavyBootsPrice, &P::heavyBootsLevel,
-     &P::heavyBoots, &P::heavyBootsStoredValue, &P::heavyBootsEquiped, S::Attack},
-    {E::GoldRing, K::Rings, "goldRing", "goldRing", &P::goldRingPrice, &P::goldRingLevel, &P::goldRing,
-     &P::goldRingStoredValue, &P::goldRingEquiped, S::GoldPerClick},
-    {E::BloodRing, K::Rings, "bloodRing", "bloodRing", &P::bloodRingPrice, &P::bloodRingLevel, &P::bloodRing,
-     &P::bloodRingStoredValue, &P::bloodRingEquiped, S::MonsterGold},
-    {E::EarthRing, K::Rings, "earthRing", "earthRing", &P::earthRingPrice, &P::earthRingLevel, &P::earthRing,
-     &P::earthRingStoredValue, &P::earthRingEquiped, S::Attack},
-    {E::MortalNecklace, K::Necklaces, "mortalNecklace", "mortalNeckLace", &P::mortalNecklacePrice,
-     &P::mortalNecklaceLevel, &P::mortalNeckLace, &P::mortalNeckLaceStoredValue, &P::mortalNecklaceEquiped,
-     S::GoldPerClick},
-    {E::DeathNecklace, K::Necklaces, "deathNecklace", "deathNecklace", &P::deathNecklacePrice,
-     &P::deathNecklaceLevel, &P::deathNecklace, &P::deathNecklaceStoredValue, &P::deathNecklaceEquiped,
-     S::MonsterGold},
-    {E::SeaNecklace, K::Necklaces, "seaNecklace", "seaNecklace", &P::seaNecklacePrice, &P::seaNecklaceLevel,
-     &P::seaNecklace, &P::seaNecklaceStoredValue, &P::seaNecklaceEquiped, S::Attack},
+    Row(E::Sword, K::Weapons, "sword", "sword", S::Attack),
+    Row(E::Bow, K::Weapons, "bow", "bow", S::MonsterGold),
+    Row(E::Staff, K::Weapons, "staff", "staff", S::GoldPerClick),
+    Row(E::Mace, K::Weapons, "mace", "mace", S::Attack),
+    Row(E::LightHelmet, K::Helmets, "lightHelmet", "lightHelmet", S::GoldPerClick),
+    Row(E::MediumHelmet, K::Helmets, "mediumHelmet", "mediumHelmet", S::MonsterGold),
+    Row(E::HeavyHelmet, K::Helmets, "heavyHelmet", "heavyHelmet", S::Attack),
+    Row(E::LightArmor, K::Armours, "lightArmor", "lightArmor", S::GoldPerClick),
+    Row(E::MediumArmor, K::Armours, "mediumArmor", "mediumArmor", S::MonsterGold),
+    Row(E::HeavyArmor, K::Armours, "heavyArmor", "heavyArmor", S::Attack),
+    Row(E::LightShield, K::Shields, "lightShield", "lightShield", S::GoldPerClick),
+    Row(E::MediumShield, K::Shields, "mediumShield", "mediumShield", S::MonsterGold),
+    Row(E::HeavyShield, K::Shields, "heavyShield", "heavyShield", S::Attack),
+    Row(E::LightGloves, K::Gloves, "lightGloves", "lightGloves", S::GoldPerClick),
+    Row(E::MediumGloves, K::Gloves, "mediumGloves", "mediumGloves", S::MonsterGold),
+    Row(E::HeavyGloves, K::Gloves, "heavyGloves", "heavyGloves", S::Attack),
+    Row(E::LightBoots, K::Boots, "lightBoots", "lightBoots", S::GoldPerClick),
+    Row(E::MediumBoots, K::Boots, "mediumBoots", "mediumBoots", S::MonsterGold),
+    Row(E::HeavyBoots, K::Boots, "heavyBoots", "heavyBoots", S::Attack),
+    Row(E::GoldRing, K::Rings, "goldRing", "goldRing", S::GoldPerClick),
+    Row(E::BloodRing, K::Rings, "bloodRing", "bloodRing", S::MonsterGold),
+    Row(E::EarthRing, K::Rings, "earthRing", "earthRing", S::Attack),
+    Row(E::MortalNecklace, K::Necklaces, "mortalNecklace", "mortalNeckLace", S::GoldPerClick),
+    Row(E::DeathNecklace, K::Necklaces, "deathNecklace", "deathNecklace", S::MonsterGold),
+    Row(E::SeaNecklace, K::Necklaces, "seaNecklace", "seaNecklace", S::Attack),
 }};
 // clang-format on
+
+// Every name binds a field, but the mace has no stored value: a misspelt name fails here.
+constexpr bool Bound() {
+    for (const EquipmentVariant& v : kTable) {
+        if (v.price == nullptr || v.level == nullptr || v.value == nullptr || v.equiped == nullptr) return false;
+        if ((v.storedValue == nullptr) != (v.id == E::Mace)) return false;
+    }
+    return true;
+}
+static_assert(Bound(), "every variant's names are fields of Player");
 
 constexpr bool InOrder() {
     for (std::size_t i = 0; i < kTable.size(); ++i) {

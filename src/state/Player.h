@@ -10,6 +10,194 @@
 
 namespace tf {
 
+// The kinds of value a field of Player holds. Amounts, prices, levels and values are numbers;
+// levels hold whole numbers.
+namespace field_kind {
+using Text = std::optional<std::string>;
+using Flag = bool;
+using Number = double;
+using Count = std::int32_t;
+}  // namespace field_kind
+
+// Every field of Player, once: its kind, its member, the name the save file and scripted play
+// know it by, and what a new game starts with. The order is the save file's member order, and
+// the names are frozen, misspellings included, because existing save files and scripts use them;
+// the members may be renamed here alone. SAVED fields are kept in the save file, the UNSAVED one
+// is not. The members, the field table (PlayerFields.h), the save snapshot and the equipment
+// table's bindings are all made from this list. C++ cannot list a class's members by itself,
+// hence the macro.
+// clang-format off
+#define TF_PLAYER_FIELDS(SAVED, UNSAVED) \
+    SAVED(Text, playerName, "playerName", {})                                            \
+    SAVED(Flag, soundState, "soundState", false)                                         \
+    SAVED(Number, goldMinePrice, "goldMinePrice", 10)                                    \
+    SAVED(Number, goldMineLevel, "goldMineLevel", 0)                                     \
+    SAVED(Number, goldMine, "goldMine", 1)                                               \
+    SAVED(Number, swordPrice, "swordPrice", 10)                                          \
+    SAVED(Number, swordLevel, "swordLevel", 0)                                           \
+    SAVED(Number, sword, "sword", 1)                                                     \
+    SAVED(Number, swordStoredValue, "swordStoredValue", 1)                               \
+    SAVED(Number, bowPrice, "bowPrice", 10)                                              \
+    SAVED(Number, bowLevel, "bowLevel", 0)                                               \
+    SAVED(Number, bow, "bow", 1)                                                         \
+    SAVED(Number, bowStoredValue, "bowStoredValue", 1)                                   \
+    SAVED(Number, staffPrice, "staffPrice", 10)                                          \
+    SAVED(Number, staffLevel, "staffLevel", 0)                                           \
+    SAVED(Number, staff, "staff", 1)                                                     \
+    SAVED(Number, staffStoredValue, "staffStoredValue", 1)                               \
+    SAVED(Number, macePrice, "macePrice", 10)                                            \
+    SAVED(Number, maceLevel, "maceLevel", 0)                                             \
+    SAVED(Number, mace, "mace", 1)                                                       \
+    SAVED(Flag, swordEquiped, "swordEquiped", false)                                     \
+    SAVED(Flag, bowEquiped, "bowEquiped", false)                                         \
+    SAVED(Flag, staffEquiped, "staffEquiped", false)                                     \
+    SAVED(Flag, maceEquiped, "maceEquiped", false)                                       \
+    SAVED(Number, lightHelmetPrice, "lightHelmetPrice", 1000)                            \
+    SAVED(Number, lightHelmetLevel, "lightHelmetLevel", 0)                               \
+    SAVED(Number, lightHelmet, "lightHelmet", 10)                                        \
+    SAVED(Number, lightHelmetStoredValue, "lightHelmetStoredValue", 1)                   \
+    SAVED(Number, mediumHelmetPrice, "mediumHelmetPrice", 1000)                          \
+    SAVED(Number, mediumHelmetLevel, "mediumHelmetLevel", 0)                             \
+    SAVED(Number, mediumHelmet, "mediumHelmet", 10)                                      \
+    SAVED(Number, mediumHelmetStoredValue, "mediumHelmetStoredValue", 1)                 \
+    SAVED(Number, heavyHelmetPrice, "heavyHelmetPrice", 1000)                            \
+    SAVED(Number, heavyHelmetLevel, "heavyHelmetLevel", 0)                               \
+    SAVED(Number, heavyHelmet, "heavyHelmet", 10)                                        \
+    SAVED(Number, heavyHelmetStoredValue, "heavyHelmetStoredValue", 1)                   \
+    SAVED(Flag, lightHelmetEquiped, "lightHelmetEquiped", false)                         \
+    SAVED(Flag, mediumHelmetEquiped, "mediumHelmetEquiped", false)                       \
+    SAVED(Flag, heavyHelmetEquiped, "heavyHelmetEquiped", false)                         \
+    SAVED(Number, lightArmorPrice, "lightArmorPrice", 10000)                             \
+    SAVED(Number, lightArmorLevel, "lightArmorLevel", 0)                                 \
+    SAVED(Number, lightArmor, "lightArmor", 100)                                         \
+    SAVED(Number, lightArmorStoredValue, "lightArmorStoredValue", 1)                     \
+    SAVED(Number, mediumArmorPrice, "mediumArmorPrice", 10000)                           \
+    SAVED(Number, mediumArmorLevel, "mediumArmorLevel", 0)                               \
+    SAVED(Number, mediumArmor, "mediumArmor", 100)                                       \
+    SAVED(Number, mediumArmorStoredValue, "mediumArmorStoredValue", 1)                   \
+    SAVED(Number, heavyArmorPrice, "heavyArmorPrice", 10000)                             \
+    SAVED(Number, heavyArmorLevel, "heavyArmorLevel", 0)                                 \
+    SAVED(Number, heavyArmor, "heavyArmor", 100)                                         \
+    SAVED(Number, heavyArmorStoredValue, "heavyArmorStoredValue", 1)                     \
+    SAVED(Flag, lightArmorEquiped, "lightArmorEquiped", false)                           \
+    SAVED(Flag, mediumArmorEquiped, "mediumArmorEquiped", false)                         \
+    SAVED(Flag, heavyArmorEquiped, "heavyArmorEquiped", false)                           \
+    SAVED(Number, lightShieldPrice, "lightShieldPrice", 100000)                          \
+    SAVED(Number, lightShieldLevel, "lightShieldLevel", 0)                               \
+    SAVED(Number, lightShield, "lightShield", 1000)                                      \
+    SAVED(Number, lightShieldStoredValue, "lightShieldStoredValue", 1)                   \
+    SAVED(Number, mediumShieldPrice, "mediumShieldPrice", 100000)                        \
+    SAVED(Number, mediumShieldLevel, "mediumShieldLevel", 0)                             \
+    SAVED(Number, mediumShield, "mediumShield", 1000)                                    \
+    SAVED(Number, mediumShieldStoredValue, "mediumShieldStoredValue", 1)                 \
+    SAVED(Number, heavyShieldPrice, "heavyShieldPrice", 100000)                          \
+    SAVED(Number, heavyShieldLevel, "heavyShieldLevel", 0)                               \
+    SAVED(Number, heavyShield, "heavyShield", 1000)                                      \
+    SAVED(Number, heavyShieldStoredValue, "heavyShieldStoredValue", 1)                   \
+    SAVED(Flag, lightShieldEquiped, "lightShieldEquiped", false)                         \
+    SAVED(Flag, mediumShieldEquiped, "mediumShieldEquiped", false)                       \
+    SAVED(Flag, heavyShieldEquiped, "heavyShieldEquiped", false)                         \
+    UNSAVED(Flag, heavyShieldEquipedStoredValue, "heavyShieldEquipedStoredValue", false) \
+    SAVED(Number, lightGlovesPrice, "lightGlovesPrice", 1000000)                         \
+    SAVED(Number, lightGlovesLevel, "lightGlovesLevel", 0)                               \
+    SAVED(Number, lightGloves, "lightGloves", 10000)                                     \
+    SAVED(Number, lightGlovesStoredValue, "lightGlovesStoredValue", 1)                   \
+    SAVED(Number, mediumGlovesPrice, "mediumGlovesPrice", 1000000)                       \
+    SAVED(Number, mediumGlovesLevel, "mediumGlovesLevel", 0)                             \
+    SAVED(Number, mediumGloves, "mediumGloves", 10000)                                   \
+    SAVED(Number, mediumGlovesStoredValue, "mediumGlovesStoredValue", 1)                 \
+    SAVED(Number, heavyGlovesPrice, "heavyGlovesPrice", 1000000)                         \
+    SAVED(Number, heavyGlovesLevel, "heavyGlovesLevel", 0)                               \
+    SAVED(Number, heavyGloves, "heavyGloves", 10000)                                     \
+    SAVED(Number, heavyGlovesStoredValue, "heavyGlovesStoredValue", 1)                   \
+    SAVED(Flag, lightGlovesEquiped, "lightGlovesEquiped", false)                         \
+    SAVED(Flag, mediumGlovesEquiped, "mediumGlovesEquiped", false)                       \
+    SAVED(Flag, heavyGlovesEquiped, "heavyGlovesEquiped", false)                         \
+    SAVED(Number, lightBootsPrice, "lightBootsPrice", 1e8)                               \
+    SAVED(Number, lightBootsLevel, "lightBootsLevel", 0)                                 \
+    SAVED(Number, lightBoots, "lightBoots", 100000)                                      \
+    SAVED(Number, lightBootsStoredValue, "lightBootsStoredValue", 1)                     \
+    SAVED(Number, mediumBootsPrice, "mediumBootsPrice", 1e8)                             \
+    SAVED(Number, mediumBootsLevel, "mediumBootsLevel", 0)                               \
+    SAVED(Number, mediumBoots, "mediumBoots", 100000)                                    \
+    SAVED(Number, mediumBootsStoredValue, "mediumBootsStoredValue", 1)                   \
+    SAVED(Number, heavyBootsPrice, "heavyBootsPrice", 1e8)                               \
+    SAVED(Number, heavyBootsLevel, "heavyBootsLevel", 0)                                 \
+    SAVED(Number, heavyBoots, "heavyBoots", 100000)                                      \
+    SAVED(Number, heavyBootsStoredValue, "heavyBootsStoredValue", 1)                     \
+    SAVED(Flag, lightBootsEquiped, "lightBootsEquiped", false)                           \
+    SAVED(Flag, mediumBootsEquiped, "mediumBootsEquiped", false)                         \
+    SAVED(Flag, heavyBootsEquiped, "heavyBootsEquiped", false)                           \
+    SAVED(Number, goldRingPrice, "goldRingPrice", 1e10)                                  \
+    SAVED(Number, goldRingLevel, "goldRingLevel", 0)                                     \
+    SAVED(Number, goldRing, "goldRing", 1e6)                                             \
+    SAVED(Number, goldRingStoredValue, "goldRingStoredValue", 1)                         \
+    SAVED(Number, bloodRingPrice, "bloodRingPrice", 1e10)                                \
+    SAVED(Number, bloodRingLevel, "bloodRingLevel", 0)                                   \
+    SAVED(Number, bloodRing, "bloodRing", 1e6)                                           \
+    SAVED(Number, bloodRingStoredValue, "bloodRingStoredValue", 1)                       \
+    SAVED(Number, earthRingPrice, "earthRingPrice", 1e10)                                \
+    SAVED(Number, earthRingLevel, "earthRingLevel", 0)                                   \
+    SAVED(Number, earthRing, "earthRing", 1e6)                                           \
+    SAVED(Number, earthRingStoredValue, "earthRingStoredValue", 1)                       \
+    SAVED(Flag, goldRingEquiped, "goldRingEquiped", false)                               \
+    SAVED(Flag, bloodRingEquiped, "bloodRingEquiped", false)                             \
+    SAVED(Flag, earthRingEquiped, "earthRingEquiped", false)                             \
+    SAVED(Number, mortalNecklacePrice, "mortalNecklacePrice", 1e12)                      \
+    SAVED(Number, mortalNecklaceLevel, "mortalNecklaceLevel", 0)                         \
+    SAVED(Number, mortalNeckLace, "mortalNeckLace", 1e7)                                 \
+    SAVED(Number, mortalNeckLaceStoredValue, "mortalNeckLaceStoredValue", 1)             \
+    SAVED(Number, deathNecklacePrice, "deathNecklacePrice", 1e12)                        \
+    SAVED(Number, deathNecklaceLevel, "deathNecklaceLevel", 0)                           \
+    SAVED(Number, deathNecklace, "deathNecklace", 1e7)                                   \
+    SAVED(Number, deathNecklaceStoredValue, "deathNecklaceStoredValue", 1)               \
+    SAVED(Number, seaNecklacePrice, "seaNecklacePrice", 1e12)                            \
+    SAVED(Number, seaNecklaceLevel, "seaNecklaceLevel", 0)                               \
+    SAVED(Number, seaNecklace, "seaNecklace", 1e7)                                       \
+    SAVED(Number, seaNecklaceStoredValue, "seaNecklaceStoredValue", 1)                   \
+    SAVED(Flag, mortalNecklaceEquiped, "mortalNecklaceEquiped", false)                   \
+    SAVED(Flag, deathNecklaceEquiped, "deathNecklaceEquiped", false)                     \
+    SAVED(Flag, seaNecklaceEquiped, "seaNecklaceEquiped", false)                         \
+    SAVED(Number, bookOfLifePrice, "bookOfLifePrice", 100)                               \
+    SAVED(Number, bookOfLifeLevel, "bookOfLifeLevel", 0)                                 \
+    SAVED(Number, bookOfLife, "bookOfLife", 1)                                           \
+    SAVED(Number, fireGodPillPrice, "fireGodPillPrice", 2000)                            \
+    SAVED(Number, fireGodPillLevel, "fireGodPillLevel", 0)                               \
+    SAVED(Number, fireGodPill, "fireGodPill", 1)                                         \
+    SAVED(Number, scrollOfSinsPrice, "scrollOfSinsPrice", 2000)                          \
+    SAVED(Number, scrollOfSinsLevel, "scrollOfSinsLevel", 0)                             \
+    SAVED(Number, scrollOfSins, "scrollOfSins", 1)                                       \
+    SAVED(Number, havensWritPrice, "havensWritPrice", 7000)                              \
+    SAVED(Number, havensWritLevel, "havensWritLevel", 0)                                 \
+    SAVED(Number, havensWrit, "havensWrit", 1)                                           \
+    SAVED(Number, offlineGold, "offlineGold", 0)                                         \
+    SAVED(Number, gold, "gold", 0)                                                       \
+    SAVED(Number, diamond, "diamond", 0)                                                 \
+    SAVED(Number, goldPerClick, "goldPerClick", 1)                                       \
+    SAVED(Number, goldPerSec, "goldPerSec", 1)                                           \
+    SAVED(Number, level, "level", 0)                                                     \
+    SAVED(Number, playerAttack, "playerAttack", 0)                                       \
+    SAVED(Number, addedRewardCoins, "addedRewardCoins", 0)                               \
+    SAVED(Flag, millionGold, "millionGold", false)                                       \
+    SAVED(Flag, billionGold, "billionGold", false)                                       \
+    SAVED(Flag, helmeteUnlocked, "helmeteUnlocked", false)                               \
+    SAVED(Flag, armorUnlocked, "armorUnlocked", false)                                   \
+    SAVED(Flag, shieldUnlocked, "shieldUnlocked", false)                                 \
+    SAVED(Flag, glovesUnlocked, "glovesUnlocked", false)                                 \
+    SAVED(Flag, bootsUnlocked, "bootsUnlocked", false)                                   \
+    SAVED(Flag, ringsUnlocked, "ringsUnlocked", false)                                   \
+    SAVED(Flag, necklaceUnlocked, "necklaceUnlocked", false)                             \
+    SAVED(Flag, helmeteUiUnlocked, "helmeteUiUnlocked", false)                           \
+    SAVED(Flag, armorUiUnlocked, "armorUiUnlocked", false)                               \
+    SAVED(Flag, shieldUiUnlocked, "shieldUiUnlocked", false)                             \
+    SAVED(Flag, glovesUiUnlocked, "glovesUiUnlocked", false)                             \
+    SAVED(Flag, bootsUiUnlocked, "bootsUiUnlocked", false)                               \
+    SAVED(Flag, ringsUiUnlocked, "ringsUiUnlocked", false)                               \
+    SAVED(Flag, necklaceUiUnlocked, "necklaceUiUnlocked", false)                         \
+    SAVED(Flag, allTutorial, "allTutorial", false)                                       \
+    SAVED(Count, bossDeafeated, "bossDeafeated", 0)
+// clang-format on
+
 class Player : public Component {
 public:
     std::string_view ClassName() const override { return "Player"; }
@@ -22,179 +210,12 @@ public:
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit() override;
 
-    // A player as a new game starts, with the defaults below: what reincarnation returns to.
+    // A player as a new game starts, with the defaults of the list: what reincarnation returns to.
     static const Player& NewGame();
 
-    // The fields, in declaration order (the save file and scripted play name them by the table in
-    // PlayerFields.cpp). Amounts, prices, levels and values are doubles; levels hold whole numbers.
-    std::optional<std::string> playerName;
-    bool soundState = false;
-    double goldMinePrice = 10;
-    double goldMineLevel = 0;
-    double goldMine = 1;
-    double swordPrice = 10;
-    double swordLevel = 0;
-    double sword = 1;
-    double swordStoredValue = 1;
-    double bowPrice = 10;
-    double bowLevel = 0;
-    double bow = 1;
-    double bowStoredValue = 1;
-    double staffPrice = 10;
-    double staffLevel = 0;
-    double staff = 1;
-    double staffStoredValue = 1;
-    double macePrice = 10;
-    double maceLevel = 0;
-    double mace = 1;
-    bool swordEquiped = false;
-    bool bowEquiped = false;
-    bool staffEquiped = false;
-    bool maceEquiped = false;
-    double lightHelmetPrice = 1000;
-    double lightHelmetLevel = 0;
-    double lightHelmet = 10;
-    double lightHelmetStoredValue = 1;
-    double mediumHelmetPrice = 1000;
-    double mediumHelmetLevel = 0;
-    double mediumHelmet = 10;
-    double mediumHelmetStoredValue = 1;
-    double heavyHelmetPrice = 1000;
-    double heavyHelmetLevel = 0;
-    double heavyHelmet = 10;
-    double heavyHelmetStoredValue = 1;
-    bool lightHelmetEquiped = false;
-    bool mediumHelmetEquiped = false;
-    bool heavyHelmetEquiped = false;
-    double lightArmorPrice = 10000;
-    double lightArmorLevel = 0;
-    double lightArmor = 100;
-    double lightArmorStoredValue = 1;
-    double mediumArmorPrice = 10000;
-    double mediumArmorLevel = 0;
-    double mediumArmor = 100;
-    double mediumArmorStoredValue = 1;
-    double heavyArmorPrice = 10000;
-    double heavyArmorLevel = 0;
-    double heavyArmor = 100;
-    double heavyArmorStoredValue = 1;
-    bool lightArmorEquiped = false;
-    bool mediumArmorEquiped = false;
-    bool heavyArmorEquiped = false;
-    double lightShieldPrice = 100000;
-    double lightShieldLevel = 0;
-    double lightShield = 1000;
-    double lightShieldStoredValue = 1;
-    double mediumShieldPrice = 100000;
-    double mediumShieldLevel = 0;
-    double mediumShield = 1000;
-    double mediumShieldStoredValue = 1;
-    double heavyShieldPrice = 100000;
-    double heavyShieldLevel = 0;
-    double heavyShield = 1000;
-    double heavyShieldStoredValue = 1;
-    bool lightShieldEquiped = false;
-    bool mediumShieldEquiped = false;
-    bool heavyShieldEquiped = false;
-    bool heavyShieldEquipedStoredValue = false;
-    double lightGlovesPrice = 1000000;
-    double lightGlovesLevel = 0;
-    double lightGloves = 10000;
-    double lightGlovesStoredValue = 1;
-    double mediumGlovesPrice = 1000000;
-    double mediumGlovesLevel = 0;
-    double mediumGloves = 10000;
-    double mediumGlovesStoredValue = 1;
-    double heavyGlovesPrice = 1000000;
-    double heavyGlovesLevel = 0;
-    double heavyGloves = 10000;
-    double heavyGlovesStoredValue = 1;
-    bool lightGlovesEquiped = false;
-    bool mediumGlovesEquiped = false;
-    bool heavyGlovesEquiped = false;
-    double lightBootsPrice = 1e8;
-    double lightBootsLevel = 0;
-    double lightBoots = 100000;
-    double lightBootsStoredValue = 1;
-    double mediumBootsPrice = 1e8;
-    double mediumBootsLevel = 0;
-    double mediumBoots = 100000;
-    double mediumBootsStoredValue = 1;
-    double heavyBootsPrice = 1e8;
-    double heavyBootsLevel = 0;
-    double heavyBoots = 100000;
-    double heavyBootsStoredValue = 1;
-    bool lightBootsEquiped = false;
-    bool mediumBootsEquiped = false;
-    bool heavyBootsEquiped = false;
-    double goldRingPrice = 1e10;
-    double goldRingLevel = 0;
-    double goldRing = 1e6;
-    double goldRingStoredValue = 1;
-    double bloodRingPrice = 1e10;
-    double bloodRingLevel = 0;
-    double bloodRing = 1e6;
-    double bloodRingStoredValue = 1;
-    double earthRingPrice = 1e10;
-    double earthRingLevel = 0;
-    double earthRing = 1e6;
-    double earthRingStoredValue = 1;
-    bool goldRingEquiped = false;
-    bool bloodRingEquiped = false;
-    bool earthRingEquiped = false;
-    double mortalNecklacePrice = 1e12;
-    double mortalNecklaceLevel = 0;
-    double mortalNeckLace = 1e7;
-    double mortalNeckLaceStoredValue = 1;
-    double deathNecklacePrice = 1e12;
-    double deathNecklaceLevel = 0;
-    double deathNecklace = 1e7;
-    double deathNecklaceStoredValue = 1;
-    double seaNecklacePrice = 1e12;
-    double seaNecklaceLevel = 0;
-    double seaNecklace = 1e7;
-    double seaNecklaceStoredValue = 1;
-    bool mortalNecklaceEquiped = false;
-    bool deathNecklaceEquiped = false;
-    bool seaNecklaceEquiped = false;
-    double bookOfLifePrice = 100;
-    double bookOfLifeLevel = 0;
-    double bookOfLife = 1;
-    double fireGodPillPrice = 2000;
-    double fireGodPillLevel = 0;
-    double fireGodPill = 1;
-    double scrollOfSinsPrice = 2000;
-    double scrollOfSinsLevel = 0;
-    double scrollOfSins = 1;
-    double havensWritPrice = 7000;
-    double havensWritLevel = 0;
-    double havensWrit = 1;
-    double offlineGold = 0;
-    double gold = 0;
-    double diamond = 0;
-    double goldPerClick = 1;
-    double goldPerSec = 1;
-    double level = 0;
-    double playerAttack = 0;
-    double addedRewardCoins = 0;
-    bool millionGold = false;
-    bool billionGold = false;
-    bool helmeteUnlocked = false;
-    bool armorUnlocked = false;
-    bool shieldUnlocked = false;
-    bool glovesUnlocked = false;
-    bool bootsUnlocked = false;
-    bool ringsUnlocked = false;
-    bool necklaceUnlocked = false;
-    bool helmeteUiUnlocked = false;
-    bool armorUiUnlocked = false;
-    bool shieldUiUnlocked = false;
-    bool glovesUiUnlocked = false;
-    bool bootsUiUnlocked = false;
-    bool ringsUiUnlocked = false;
-    bool necklaceUiUnlocked = false;
-    bool allTutorial = false;
-    std::int32_t bossDeafeated = 0;
+#define TF_PLAYER_MEMBER(kind, member, name, start) field_kind::kind member = start;
+    TF_PLAYER_FIELDS(TF_PLAYER_MEMBER, TF_PLAYER_MEMBER)
+#undef TF_PLAYER_MEMBER
 };
 
 }  // namespace tf

@@ -1,6 +1,7 @@
 #pragma once
-// The one table of Player's fields: name, kind and member. It serves the snapshot, the save
-// file and scripted play (get, set, dump player), so the names are written once.
+// The table of Player's fields, made from the list in Player.h: name, member and whether the
+// save file keeps it. It serves the snapshot, the save file, the equipment table's bindings and
+// scripted play (get, set, dump player).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +15,8 @@
 
 namespace tf {
 
-using PlayerMember = std::variant<std::optional<std::string> Player::*, bool Player::*, double Player::*,
-                                  std::int32_t Player::*>;
+using PlayerMember = std::variant<field_kind::Text Player::*, field_kind::Flag Player::*,
+                                  field_kind::Number Player::*, field_kind::Count Player::*>;
 
 struct PlayerField {
     std::string_view name;
@@ -23,13 +24,43 @@ struct PlayerField {
     bool saved;  // false only for heavyShieldEquipedStoredValue, which the save file leaves out
 };
 
-inline constexpr std::size_t kPlayerFieldCount = 168;
-inline constexpr std::size_t kSavedPlayerFieldCount = 167;
+namespace player_fields_detail {
+// clang-format off
+#define TF_SAVED_FIELD(kind, member, name, start) PlayerField{name, &Player::member, true},
+#define TF_UNSAVED_FIELD(kind, member, name, start) PlayerField{name, &Player::member, false},
+inline constexpr std::array kFields = {TF_PLAYER_FIELDS(TF_SAVED_FIELD, TF_UNSAVED_FIELD)};
+#undef TF_SAVED_FIELD
+#undef TF_UNSAVED_FIELD
+// clang-format on
 
-// All 168 fields, in declaration order.
-std::span<const PlayerField> PlayerFields();
-// The 167 saved fields, in declaration order (the save file's member order).
+constexpr std::size_t CountSaved() {
+    std::size_t n = 0;
+    for (const PlayerField& f : kFields) n += f.saved ? 1 : 0;
+    return n;
+}
+}  // namespace player_fields_detail
+
+inline constexpr std::size_t kPlayerFieldCount = player_fields_detail::kFields.size();
+inline constexpr std::size_t kSavedPlayerFieldCount = player_fields_detail::CountSaved();
+
+// All fields, in declaration order.
+constexpr std::span<const PlayerField, kPlayerFieldCount> PlayerFields() { return player_fields_detail::kFields; }
+// The saved fields, in declaration order (the save file's member order).
 std::span<const PlayerField* const> SavedPlayerFields();
 const PlayerField* FindPlayerField(std::string_view name);
+
+// The member of type T whose name is `stem` followed by `suffix` ("mortalNeckLace" and
+// "StoredValue"), or null when there is none of that type.
+template <class T>
+constexpr T Player::*FieldNamed(std::string_view stem, std::string_view suffix = {}) {
+    for (const PlayerField& f : player_fields_detail::kFields) {
+        if (f.name.size() != stem.size() + suffix.size() || !f.name.starts_with(stem) || !f.name.ends_with(suffix)) {
+            continue;
+        }
+        // Not get_if: the sanitizers' null check on its pointer is no constant expression.
+        if (std::holds_alternative<T Player::*>(f.member)) return std::get<T Player::*>(f.member);
+    }
+    return nullptr;
+}
 
 }  // namespace tf
