@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "TestSupport.h"
-#include "app/AdvertSettings.h"
+#include "play/AdvertSettings.h"
 #include "base/Log.h"
 
 namespace tf {

@@ -19,9 +19,9 @@
 
 #include "InkCheck.h"
 #include "TestSupport.h"
-#include "app/Game.h"
-#include "app/NameLookup.h"
-#include "app/ScriptRunner.h"
+#include "play/Game.h"
+#include "play/NameLookup.h"
+#include "play/ScriptRunner.h"
 #include "art/GameArt.h"
 #include "render/SceneRenderer.h"
 #include "render/TextFit.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "app/Simulator.h"
+#include "sim/Simulator.h"
 #include "base/Files.h"
 #include "state/Player.h"
 #include "state/PlayerData.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "TestSupport.h"
-#include "app/Simulator.h"
+#include "sim/Simulator.h"
 #include "base/Files.h"
 
 namespace tf {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "app/CommandLine.h"
-#include "app/Game.h"
+#include "play/CommandLine.h"
+#include "play/Game.h"
 #include "base/Files.h"
 #include "state/Player.h"
 #include "state/PlayerFields.h"

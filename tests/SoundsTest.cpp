@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "app/DumpSounds.h"
+#include "tools/DumpSounds.h"
 #include "art/GameArt.h"
 #include "art/Sounds.h"
 #include "state/Player.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "app/Game.h"
+#include "play/Game.h"
 #include "lifecycle/EneterInformationManager.h"
 #include "lifecycle/SceneNumbers.h"
 #include "scenes/Scenes.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ScriptRunner.h"
+#include "play/ScriptRunner.h"
 #include "engine/Engine.h"
 #include "scenes/Scenes.h"
 

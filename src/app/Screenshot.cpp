@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "app/Game.h"
-#include "app/ScriptRunner.h"
+#include "play/Game.h"
+#include "play/ScriptRunner.h"
 #include "art/GameArt.h"
 #include "render/PngFile.h"
 #include "render/SceneRenderer.h"

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/CommandLine.h"
-#include "app/Game.h"
-#include "app/NameLookup.h"
-#include "app/ScriptRunner.h"
+#include "play/CommandLine.h"
+#include "play/Game.h"
+#include "play/NameLookup.h"
+#include "play/ScriptRunner.h"
 #include "art/GameArt.h"
 #include "base/Files.h"
 #include "state/Player.h"

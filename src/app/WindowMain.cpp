@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/Game.h"
-#include "app/ScriptRunner.h"
+#include "play/Game.h"
+#include "play/ScriptRunner.h"
 #include "art/GameArt.h"
 #include "sdl/GameWindow.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The window build's entry: the game in a window.
-#include "app/CommandLine.h"
+#include "play/CommandLine.h"
 
 namespace tf {
 

@@ -4,19 +4,19 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/CommandLine.h"
-#include "app/DumpSounds.h"
-#include "app/Game.h"
-#include "app/SaveTool.h"
-#include "app/ScriptRunner.h"
-#include "app/Simulator.h"
+#include "play/CommandLine.h"
+#include "tools/DumpSounds.h"
+#include "play/Game.h"
+#include "tools/SaveTool.h"
+#include "play/ScriptRunner.h"
+#include "sim/Simulator.h"
 #include "engine/Engine.h"
 
 #ifdef TAPFORGE_HAS_WINDOW
 #include "app/WindowMain.h"
 #endif
 #ifdef TAPFORGE_HAS_PNG
-#include "app/AssetDump.h"
+#include "tools/AssetDump.h"
 #include "app/Screenshot.h"
 #endif
 

@@ -10,8 +10,8 @@
 #include <fstream>
 
 #include "TestSupport.h"
-#include "app/Game.h"
-#include "app/ScriptRunner.h"
+#include "play/Game.h"
+#include "play/ScriptRunner.h"
 #include "art/GameArt.h"
 #include "render/PngFile.h"
 #include "sdl/GameWindow.h"

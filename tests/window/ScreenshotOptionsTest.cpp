@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
+#include "play/CommandLine.h"
 
 namespace tf {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "play/CommandLine.h"
 
 #include "base/ParseNumber.h"
 

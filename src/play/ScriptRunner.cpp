@@ -1,4 +1,4 @@
-#include "app/ScriptRunner.h"
+#include "play/ScriptRunner.h"
 
 #include <sys/stat.h>
 
@@ -8,9 +8,9 @@
 #include <iostream>
 #include <vector>
 
-#include "app/Json.h"
-#include "app/NameLookup.h"
-#include "app/ValueText.h"
+#include "tools/Json.h"
+#include "play/NameLookup.h"
+#include "tools/ValueText.h"
 #include "base/NumberText.h"
 #include "base/Utf8.h"
 #include "scenes/Layout.h"

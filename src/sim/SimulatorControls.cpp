@@ -1,8 +1,8 @@
-#include "app/SimulatorControls.h"
+#include "sim/SimulatorControls.h"
 
 #include <string_view>
 
-#include "app/NameLookup.h"
+#include "play/NameLookup.h"
 #include "equipment/ArmourManager.h"
 #include "equipment/BootsManager.h"
 #include "equipment/GlovesManager.h"

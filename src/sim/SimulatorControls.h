@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/SimulatorStrategy.h"
+#include "sim/SimulatorStrategy.h"
 #include "engine/Engine.h"
 #include "state/EquipmentTable.h"
 

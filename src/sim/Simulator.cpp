@@ -1,4 +1,4 @@
-#include "app/Simulator.h"
+#include "sim/Simulator.h"
 
 #include <unistd.h>
 
@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string_view>
 
-#include "app/CommandLine.h"
-#include "app/Game.h"
-#include "app/NameLookup.h"
+#include "play/CommandLine.h"
+#include "play/Game.h"
+#include "play/NameLookup.h"
 #include "base/Files.h"
 #include "base/NumberText.h"
 #include "base/ParseNumber.h"

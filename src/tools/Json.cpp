@@ -1,4 +1,4 @@
-#include "app/Json.h"
+#include "tools/Json.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/SimulatorControls.h"
-#include "app/SimulatorStrategy.h"
+#include "sim/SimulatorControls.h"
+#include "sim/SimulatorStrategy.h"
 #include "engine/Engine.h"
 #include "state/EquipmentTable.h"
 

@@ -1,10 +1,10 @@
-#include "app/Game.h"
+#include "play/Game.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/AdvertSettings.h"
-#include "app/ScriptRunner.h"
+#include "play/AdvertSettings.h"
+#include "play/ScriptRunner.h"
 #include "base/Files.h"
 #include "scenes/Scenes.h"
 #include "state/SaveSystem.h"

@@ -8,8 +8,8 @@
 #include <span>
 #include <string>
 
-#include "app/SimulatorPlayer.h"
-#include "app/SimulatorReport.h"
+#include "sim/SimulatorPlayer.h"
+#include "sim/SimulatorReport.h"
 #include "base/Clock.h"
 #include "engine/Engine.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/CommandLine.h"
+#include "play/CommandLine.h"
 #include "base/DirectoryLock.h"
 #include "engine/Engine.h"
 

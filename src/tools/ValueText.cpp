@@ -1,8 +1,8 @@
-#include "app/ValueText.h"
+#include "tools/ValueText.h"
 
 #include <cmath>
 
-#include "app/Json.h"
+#include "tools/Json.h"
 #include "base/NumberText.h"
 #include "base/Utf8.h"
 
