@@ -25,14 +25,14 @@ set(TAPFORGE_ON_lifecycle state ui)
 
 set(TAPFORGE_ON_scenes battle economy equipment lifecycle art)  # knows every component; no front end
 
-# Above the scene data, the game without a front end. The tools read the save file and write the
-# pictures and sounds out; they never start a game. Play starts one (data directory, log,
-# preferences, advert settings, scenes) for every entry point and the simulator alike, and drives
-# it by script, by the names scripts know; the simulator plays it for hours through the same names.
+# The game without a front end. The tools read the save file and write the pictures and sounds
+# out: they need no scene and start no game. Play starts one on the scene data (data directory,
+# log, preferences, advert settings, scenes) for every entry point and the simulator alike, and
+# drives it by script, by the names scripts know; the simulator plays it for hours by those names.
 set(TAPFORGE_ON_tools state art render)      # save tool, asset and sound dumps, JSON, value texts
-set(TAPFORGE_ON_play scenes render tools)    # the start-up, the command line, scripted play
+set(TAPFORGE_ON_play scenes render tools)    # the start-up, scripted play, the names scripts know
 set(TAPFORGE_ON_sim play)                    # the play simulator and its report
-set(TAPFORGE_ON_app sim play tools sdl web)  # the entry points: wire the art into the front ends
+set(TAPFORGE_ON_app sim play tools sdl web)  # the entry points and their command line
 
 # The libraries whose headers only one room includes: SDL only in the SDL front end.
 set(TAPFORGE_ONLY_SDL sdl)

@@ -106,9 +106,9 @@ protected:
 
     // Starts the game as the binary does and plays the screen's script, then its frames.
     void Play(const fs::path& script) {
-        CommandLine options;
+        GameStart options;  // as --screenshot starts
         options.dataDir = dir.path();
-        options.screenshot = dir.path() + "/screen.png";
+        options.keepRecentLog = true;
         options.seed = 1;
         options.clock = ClockTime{12, 0};
         // A tall surface is known before the game starts, as a phone's is; the 9:19.5 one is

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "play/CommandLine.h"
 #include "play/Game.h"
 #include "base/Files.h"
 #include "state/Player.h"
@@ -65,7 +64,7 @@ std::vector<TapPoint> InteractablePoints(std::string_view json) {
 class Session {
 public:
     Session(const std::string& dir, std::uint64_t seed) {
-        CommandLine options;
+        GameStart options;
         options.headless = true;
         options.dataDir = dir;
         options.seed = seed;

@@ -30,7 +30,7 @@ protected:
     Engine& Start() {
         game.reset();
         game.emplace();
-        CommandLine options;
+        GameStart options;
         options.headless = true;
         options.dataDir = dir.path();
         options.clock = ClockTime{12, 0};

@@ -4,7 +4,7 @@
 // the window's size in pixels, and written as a PNG. No display and no video driver are needed.
 #include <string>
 
-#include "play/CommandLine.h"
+#include "app/CommandLine.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "play/CommandLine.h"
+#include "app/CommandLine.h"
 #include "play/Game.h"
 #include "play/NameLookup.h"
 #include "play/ScriptRunner.h"

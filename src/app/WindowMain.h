@@ -1,6 +1,6 @@
 #pragma once
 // The window build's entry: the game in a window.
-#include "play/CommandLine.h"
+#include "app/CommandLine.h"
 
 namespace tf {
 

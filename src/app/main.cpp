@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "play/CommandLine.h"
+#include "app/CommandLine.h"
 #include "tools/DumpSounds.h"
 #include "play/Game.h"
 #include "tools/SaveTool.h"

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <string_view>
 
-#include "play/CommandLine.h"
 #include "play/Game.h"
 #include "play/NameLookup.h"
 #include "base/Files.h"
@@ -248,10 +247,10 @@ bool Simulator::Play(std::string& error) {
 
 void Simulator::StartRun() {
     engine_ = std::make_unique<Engine>();
-    CommandLine options;
-    options.dataDir = dataDir_;
-    options.seed = options_.seed + static_cast<std::uint64_t>(runs_++);
-    StartGame(*engine_, options);
+    GameStart start;
+    start.dataDir = dataDir_;
+    start.seed = options_.seed + static_cast<std::uint64_t>(runs_++);
+    StartGame(*engine_, start);
     runStart_ = now_;
     shownMinute_ = -1;
     FollowClock();

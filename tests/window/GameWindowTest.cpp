@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "TestSupport.h"
+#include "app/CommandLine.h"
 #include "play/Game.h"
 #include "play/ScriptRunner.h"
 #include "art/GameArt.h"

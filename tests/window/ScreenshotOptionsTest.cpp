@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "play/CommandLine.h"
+#include "app/CommandLine.h"
 
 namespace tf {
 namespace {
