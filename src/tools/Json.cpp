@@ -7,6 +7,40 @@
 
 namespace tf {
 
+namespace {
+
+// The characters a JSON string writes as a backslash and a letter; '/' is read that way too.
+struct Escape {
+    char character;
+    char letter;
+};
+constexpr Escape kEscapes[] = {{'"', '"'}, {'\\', '\\'}, {'\n', 'n'}, {'\r', 'r'},
+                               {'\t', 't'}, {'\b', 'b'}, {'\f', 'f'}};
+
+// The escape whose character, or letter (side), is the one given.
+const Escape* EscapeWhere(char Escape::*side, char value) {
+    for (const Escape& e : kEscapes) {
+        if (e.*side == value) return &e;
+    }
+    return nullptr;
+}
+
+bool ReadHex4(std::string_view text, std::size_t at, std::uint32_t& out) {
+    if (at + 4 > text.size()) return false;
+    out = 0;
+    for (std::size_t i = at; i < at + 4; ++i) {
+        const char c = text[i];
+        out <<= 4;
+        if (c >= '0' && c <= '9') out |= static_cast<std::uint32_t>(c - '0');
+        else if (c >= 'a' && c <= 'f') out |= static_cast<std::uint32_t>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F') out |= static_cast<std::uint32_t>(c - 'A' + 10);
+        else return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
     for (std::size_t i = 0; i < text.size();) {
@@ -19,22 +53,15 @@ void AppendJsonString(std::string& out, std::string_view text) {
             continue;
         }
         ++i;
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            default:
-                if (c < 0x20 || c == 0x7f) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
+        if (const Escape* e = EscapeWhere(&Escape::character, static_cast<char>(c))) {
+            out += '\\';
+            out += e->letter;
+        } else if (c < 0x20 || c == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
         }
     }
     out += '"';
@@ -56,23 +83,6 @@ std::string JsonStringArray(const std::vector<std::string>& items) {
     return out;
 }
 
-namespace {
-
-bool ReadHex4(std::string_view text, std::size_t at, std::uint32_t& out) {
-    if (at + 4 > text.size()) return false;
-    out = 0;
-    for (std::size_t i = at; i < at + 4; ++i) {
-        const char c = text[i];
-        out <<= 4;
-        if (c >= '0' && c <= '9') out |= static_cast<std::uint32_t>(c - '0');
-        else if (c >= 'a' && c <= 'f') out |= static_cast<std::uint32_t>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') out |= static_cast<std::uint32_t>(c - 'A' + 10);
-        else return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 std::optional<std::string> ParseJsonString(std::string_view text) {
     if (text.size() < 2 || text.front() != '"' || text.back() != '"') return std::nullopt;
@@ -85,35 +95,31 @@ std::optional<std::string> ParseJsonString(std::string_view text) {
             continue;
         }
         if (++i + 1 >= text.size()) return std::nullopt;
-        switch (text[i]) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 'u': {
-                std::uint32_t cp = 0;
-                if (!ReadHex4(text, i + 1, cp)) return std::nullopt;
-                i += 4;
-                if (cp >= 0xd800 && cp <= 0xdbff) {
-                    std::uint32_t low = 0;
-                    if (i + 2 >= text.size() || text[i + 1] != '\\' || text[i + 2] != 'u' ||
-                        !ReadHex4(text, i + 3, low) || low < 0xdc00 || low > 0xdfff) {
-                        return std::nullopt;
-                    }
-                    i += 6;
-                    cp = 0x10000 + ((cp - 0xd800) << 10) + (low - 0xdc00);
-                } else if (cp >= 0xdc00 && cp <= 0xdfff) {
-                    return std::nullopt;
-                }
-                AppendUtf8(out, static_cast<char32_t>(cp));
-                break;
-            }
-            default: return std::nullopt;
+        const char letter = text[i];
+        if (letter == '/') {
+            out += '/';
+            continue;
         }
+        if (const Escape* e = EscapeWhere(&Escape::letter, letter)) {
+            out += e->character;
+            continue;
+        }
+        if (letter != 'u') return std::nullopt;
+        std::uint32_t cp = 0;
+        if (!ReadHex4(text, i + 1, cp)) return std::nullopt;
+        i += 4;
+        if (cp >= 0xd800 && cp <= 0xdbff) {
+            std::uint32_t low = 0;
+            if (i + 2 >= text.size() || text[i + 1] != '\\' || text[i + 2] != 'u' || !ReadHex4(text, i + 3, low) ||
+                low < 0xdc00 || low > 0xdfff) {
+                return std::nullopt;
+            }
+            i += 6;
+            cp = 0x10000 + ((cp - 0xd800) << 10) + (low - 0xdc00);
+        } else if (cp >= 0xdc00 && cp <= 0xdfff) {
+            return std::nullopt;
+        }
+        AppendUtf8(out, static_cast<char32_t>(cp));
     }
     return out;
 }
