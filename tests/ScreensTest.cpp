@@ -19,10 +19,10 @@
 
 #include "InkCheck.h"
 #include "TestSupport.h"
+#include "art/GameArt.h"
 #include "play/Game.h"
 #include "play/NameLookup.h"
 #include "play/ScriptRunner.h"
-#include "art/GameArt.h"
 #include "render/SceneRenderer.h"
 #include "render/TextFit.h"
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "play/Game.h"
 #include "base/Files.h"
+#include "play/Game.h"
 #include "state/Player.h"
 #include "state/PlayerFields.h"
 #include "state/SaveSystem.h"

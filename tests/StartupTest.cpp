@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "play/Game.h"
 #include "lifecycle/EneterInformationManager.h"
 #include "lifecycle/SceneNumbers.h"
+#include "play/Game.h"
 #include "scenes/Scenes.h"
 #include "state/Player.h"
 #include "state/PlayerFields.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "play/ScriptRunner.h"
 #include "engine/Engine.h"
+#include "play/ScriptRunner.h"
 #include "scenes/Scenes.h"
 
 namespace tf::test {

@@ -9,13 +9,16 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "art/GameArt.h"
+#include "base/Files.h"
+#include "base/NumberText.h"
 #include "play/Game.h"
 #include "play/NameLookup.h"
 #include "play/ScriptRunner.h"
-#include "art/GameArt.h"
-#include "base/Files.h"
+#include "scenes/Layout.h"
 #include "state/Player.h"
 #include "state/SaveSystem.h"
+#include "tools/Json.h"
 #include "web/WebPage.h"
 
 extern "C" {
@@ -24,6 +27,8 @@ extern "C" {
 void tf_js_storage_mount(const char* directory);
 void tf_js_download(const char* name, const char* bytes, int size);
 void tf_js_started();
+// library.js: shows or hides the page's own menu button.
+void tf_js_menu_shown(int shown);
 }
 
 namespace {
@@ -33,25 +38,75 @@ namespace {
 constexpr const char* kDataDirectory = "/tapforge";
 constexpr float kLongestFrame = 0.25f;  // as in the window: a stalled page does not leap
 constexpr float kScriptDt = 1.0f / 60.0f;
+constexpr double kMenuCheckMs = 250.0;  // how often the menu button's spot is looked at
 
 struct Game {
     tf::CommandLine options;
     tf::Engine engine;
     std::unique_ptr<tf::WebPage> page;
     double lastFrame = -1.0;
+    double drawnFrameMs = 0.0;  // what the last frame that drew took, presenting included
+    // The page's menu button: its middle in device pixels of the canvas, whether it shows, and
+    // when that was last looked at.
+    float menuX = -1.0f;
+    float menuY = -1.0f;
+    bool menuShown = true;
+    double menuChecked = -1e9;
     std::string answer;  // the last text handed to the page
 };
 
 Game* game = nullptr;
 bool held = false;  // asked for before the game starts, too
+int canvasWidth = 0;  // the canvas in device pixels, as the page last said (before the start too)
+int canvasHeight = 0;
 
 const tf::GameArt kArt;
+
+// The menu button shows while it lies over the battle's backdrop and nothing that takes taps (a
+// window opened over the battle hides it), and on scenes with no battle.
+void FollowMenu(double now) {
+    game->menuChecked = now;
+    std::string error;
+    const std::optional<tf::Target> backdrop = tf::Resolve(game->engine, "UIManager.backgrounds[0]", error);
+    bool shown = true;
+    if (backdrop && backdrop->object != nullptr && game->menuX >= 0.0f) {
+        const tf::SceneRenderer::Hit hit = game->page->HitAt(game->menuX, game->menuY);
+        shown = hit.button == nullptr && hit.input == nullptr && hit.target != nullptr &&
+                hit.target->parent() == backdrop->object->parent();
+    }
+    if (shown == game->menuShown) return;
+    game->menuShown = shown;
+    tf_js_menu_shown(shown ? 1 : 0);
+}
 
 EM_BOOL OnAnimationFrame(double now, void*) {
     if (game == nullptr || game->page == nullptr) return EM_FALSE;
     const double dt = game->lastFrame < 0.0 ? 0.0 : (now - game->lastFrame) / 1000.0;
     game->lastFrame = now;
-    return game->page->Frame(dt > kLongestFrame ? kLongestFrame : static_cast<float>(dt)) ? EM_TRUE : EM_FALSE;
+    const double start = emscripten_get_now();
+    const std::uint64_t drawn = game->page->framesDrawn();
+    const bool more = game->page->Frame(dt > kLongestFrame ? kLongestFrame : static_cast<float>(dt));
+    if (game->page->framesDrawn() != drawn) game->drawnFrameMs = emscripten_get_now() - start;
+    if (start - game->menuChecked >= kMenuCheckMs) FollowMenu(start);
+    return more ? EM_TRUE : EM_FALSE;
+}
+
+void AppendRect(std::string& out, const tf::Rect& r) {
+    out += "\"x\": " + tf::ShortestText(r.x) + ", \"y\": " + tf::ShortestText(r.y) + ", \"w\": " + tf::ShortestText(r.w) +
+           ", \"h\": " + tf::ShortestText(r.h);
+}
+
+// The page's answer as a JSON list of one object per item, whose fields `write` adds.
+template <class Item, class Write>
+const char* AnswerList(const std::vector<Item>& items, Write&& write) {
+    game->answer = "[";
+    for (const Item& item : items) {
+        game->answer += game->answer.size() > 1 ? ", {" : "{";
+        write(item, game->answer);
+        game->answer += '}';
+    }
+    game->answer += ']';
+    return game->answer.c_str();
 }
 
 tf::WebPage* Page() { return game != nullptr ? game->page.get() : nullptr; }
@@ -62,27 +117,34 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void tf_storage_ready() {
     if (game == nullptr || game->page != nullptr) return;
+    // The scenes are built for the screen's shape from the start.
+    if (canvasWidth > 0) game->engine.SetCanvasHeight(tf::CanvasHeightFor(canvasWidth, canvasHeight));
     if (!tf::StartGame(game->engine, game->options)) return;
     game->page = std::make_unique<tf::WebPage>(game->engine, kArt);
+    if (canvasWidth > 0) game->page->Resize(canvasWidth, canvasHeight);
     game->page->Hold(held);
     emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
     tf_js_started();
 }
 
+// The canvas is that many device pixels; said before the game starts too.
 EMSCRIPTEN_KEEPALIVE void tf_resize(int width, int height) {
+    canvasWidth = width;
+    canvasHeight = height;
     if (tf::WebPage* page = Page()) page->Resize(width, height);
 }
 
-EMSCRIPTEN_KEEPALIVE void tf_pointer_down(float x, float y) {
-    if (tf::WebPage* page = Page()) page->PointerDown(x, y);
+// Pointers by the browser's pointer id, at device pixels of the canvas.
+EMSCRIPTEN_KEEPALIVE void tf_pointer_down(float x, float y, int pointer) {
+    if (tf::WebPage* page = Page()) page->PointerDown(x, y, pointer);
 }
 
-EMSCRIPTEN_KEEPALIVE void tf_pointer_move(float x, float y) {
-    if (tf::WebPage* page = Page()) page->PointerMove(x, y);
+EMSCRIPTEN_KEEPALIVE void tf_pointer_move(float x, float y, int pointer) {
+    if (tf::WebPage* page = Page()) page->PointerMove(x, y, pointer);
 }
 
-EMSCRIPTEN_KEEPALIVE void tf_pointer_up(float x, float y) {
-    if (tf::WebPage* page = Page()) page->PointerUp(x, y);
+EMSCRIPTEN_KEEPALIVE void tf_pointer_up(float x, float y, int pointer) {
+    if (tf::WebPage* page = Page()) page->PointerUp(x, y, pointer);
 }
 
 EMSCRIPTEN_KEEPALIVE void tf_pointer_left() {
@@ -100,6 +162,25 @@ EMSCRIPTEN_KEEPALIVE void tf_key(const char* name, int repeat) {
 EMSCRIPTEN_KEEPALIVE const char* tf_text_changed(const char* text) {
     tf::WebPage* page = Page();
     return page != nullptr ? page->TextChanged(text).c_str() : "";
+}
+
+// "x y" of the bottom right corner, in device pixels of the canvas, that the page's own menu
+// button may take: the battle area's, above the upgrade panel and beside the monster's bar.
+EMSCRIPTEN_KEEPALIVE const char* tf_menu_corner() {
+    if (Page() == nullptr) return "";
+    constexpr float kGap = 8.0f;
+    const float panel = tf::layout::kCanvasHeight - tf::layout::kTopBarHeight - tf::layout::kBattleHeight;
+    const tf::Rect r = Page()->painter().ToPixels({0.0f, 0.0f, tf::layout::kCanvasWidth - kGap, game->engine.canvasHeight() - panel - kGap});
+    game->answer = tf::ShortestText(r.w + r.x) + " " + tf::ShortestText(r.h + r.y);
+    return game->answer.c_str();
+}
+
+// The page's menu button now lies over this point of the canvas, in device pixels.
+EMSCRIPTEN_KEEPALIVE void tf_menu_at(float x, float y) {
+    if (game == nullptr) return;
+    game->menuX = x;
+    game->menuY = y;
+    game->menuChecked = -1e9;
 }
 
 // Whether the text field is over a focused input.
@@ -161,6 +242,7 @@ EMSCRIPTEN_KEEPALIVE const char* tf_script(const char* commands, int frames) {
     }
     for (int i = 0; i < frames && !game->engine.quitRequested(); ++i) game->engine.RunFrame(kScriptDt);
     game->page->Invalidate();
+    game->menuChecked = -1e9;  // a test looks at the menu button right after
     game->answer.clear();
     std::rewind(out);
     char buffer[4096];
@@ -181,6 +263,37 @@ EMSCRIPTEN_KEEPALIVE const char* tf_where(const char* name) {
     game->answer = std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.w) + " " + std::to_string(r.h);
     return game->answer.c_str();
 }
+
+// For tests: every text drawn now, as [{"text", "size", "x", "y", "w", "h"}] in device pixels.
+EMSCRIPTEN_KEEPALIVE const char* tf_drawn_texts() {
+    std::vector<tf::WebPage::DrawnText> texts;
+    if (tf::WebPage* page = Page()) page->DrawnTexts(texts);
+    return AnswerList(texts, [](const tf::WebPage::DrawnText& t, std::string& out) {
+        out += "\"text\": ";
+        tf::AppendJsonString(out, t.text);
+        out += ", \"size\": " + tf::ShortestText(t.size) + ", ";
+        AppendRect(out, t.box);
+    });
+}
+
+// For tests: the shown buttons a tap reaches, as [{"name", "x", "y", "w", "h", "reach", "whole",
+// "interactable"}] in device pixels, reach the share of a square of `side` device pixels around
+// its middle whose taps it takes.
+EMSCRIPTEN_KEEPALIVE const char* tf_buttons(float side) {
+    std::vector<tf::WebPage::ShownButton> buttons;
+    if (tf::WebPage* page = Page()) page->Buttons(side, buttons);
+    return AnswerList(buttons, [](const tf::WebPage::ShownButton& b, std::string& out) {
+        out += "\"name\": ";
+        tf::AppendJsonString(out, b.object->name());
+        out += ", ";
+        AppendRect(out, b.box);
+        out += ", \"reach\": " + tf::ShortestText(b.reach) + ", \"whole\": " + (b.whole ? "true" : "false") +
+               ", \"interactable\": " + (b.interactable ? "true" : "false");
+    });
+}
+
+// For tests: what the last animation frame that drew took, in milliseconds.
+EMSCRIPTEN_KEEPALIVE double tf_drawn_frame_ms() { return game != nullptr ? game->drawnFrameMs : 0.0; }
 
 // For tests: animation frames with a game frame, and those drawn.
 EMSCRIPTEN_KEEPALIVE double tf_frames_run() { return Page() != nullptr ? static_cast<double>(Page()->framesRun()) : 0.0; }

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "art/GameArt.h"
 #include "play/Game.h"
 #include "play/ScriptRunner.h"
-#include "art/GameArt.h"
 #include "sdl/GameWindow.h"
 
 namespace tf {

@@ -5,19 +5,19 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
-#include "tools/DumpSounds.h"
+#include "engine/Engine.h"
 #include "play/Game.h"
-#include "tools/SaveTool.h"
 #include "play/ScriptRunner.h"
 #include "sim/Simulator.h"
-#include "engine/Engine.h"
+#include "tools/DumpSounds.h"
+#include "tools/SaveTool.h"
 
 #ifdef TAPFORGE_HAS_WINDOW
 #include "app/WindowMain.h"
 #endif
 #ifdef TAPFORGE_HAS_PNG
-#include "tools/AssetDump.h"
 #include "app/Screenshot.h"
+#include "tools/AssetDump.h"
 #endif
 
 namespace {

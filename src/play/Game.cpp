@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/Files.h"
 #include "play/AdvertSettings.h"
 #include "play/ScriptRunner.h"
-#include "base/Files.h"
 #include "scenes/Scenes.h"
 #include "state/SaveSystem.h"
 

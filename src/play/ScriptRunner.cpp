@@ -8,13 +8,13 @@
 #include <iostream>
 #include <vector>
 
-#include "tools/Json.h"
-#include "play/NameLookup.h"
-#include "tools/ValueText.h"
 #include "base/NumberText.h"
 #include "base/Utf8.h"
+#include "play/NameLookup.h"
 #include "scenes/Layout.h"
 #include "state/PlayerFields.h"
+#include "tools/Json.h"
+#include "tools/ValueText.h"
 
 namespace tf {
 

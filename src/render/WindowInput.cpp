@@ -44,25 +44,56 @@ void EraseLast(TextInput& input) {
     input.SetText(text);
 }
 
-void WindowInput::PointerDown(float x, float y) {
-    const SceneRenderer::Hit hit = look_.HitTest(engine_, x, y);
-    Focus(hit.input);
-    Button* button = hit.button != nullptr && hit.button->interactable() ? hit.button : nullptr;
-    if (look_.pressed != button) lookChanged_ = true;
-    look_.pressed = button;
-    dragging_ = hit.scroll;
-    dragScale_ = hit.scrollScale > 0.0f ? hit.scrollScale : 1.0f;
-    downY_ = y;
-    lastY_ = y;
-    dragged_ = false;
+WindowInput::Touch* WindowInput::Find(int pointer) {
+    for (Touch& t : touches_) {
+        if (t.down && t.pointer == pointer) return &t;
+    }
+    return nullptr;
 }
 
-void WindowInput::PointerMove(float x, float y) {
-    if (dragging_ != nullptr) {
+void WindowInput::ShowPressed() {
+    const Touch* latest = nullptr;
+    for (const Touch& t : touches_) {
+        if (t.down && t.pressed != nullptr && (latest == nullptr || t.order > latest->order)) latest = &t;
+    }
+    const Button* shown = latest != nullptr ? latest->pressed : nullptr;
+    if (look_.pressed != shown) lookChanged_ = true;
+    look_.pressed = shown;
+}
+
+void WindowInput::PointerDown(float x, float y, int pointer) {
+    Touch* touch = Find(pointer);  // a pointer that went down again without coming up
+    if (touch == nullptr) {
+        for (Touch& t : touches_) {
+            if (!t.down) {
+                touch = &t;
+                break;
+            }
+        }
+    }
+    if (touch == nullptr) return;  // more fingers than the game follows
+    const SceneRenderer::Hit hit = look_.HitTest(engine_, x, y);
+    Focus(hit.input);
+    *touch = Touch{pointer, true, hit.button != nullptr && hit.button->interactable() ? hit.button : nullptr, ++downs_};
+    ShowPressed();
+    // One pointer drives a drag: another finger going down leaves it alone.
+    if (dragging_ == nullptr || dragPointer_ == pointer || Find(dragPointer_) == nullptr) {
+        dragging_ = hit.scroll;
+        dragPointer_ = pointer;
+        dragScale_ = hit.scrollScale > 0.0f ? hit.scrollScale : 1.0f;
+        downY_ = y;
+        lastY_ = y;
+        dragged_ = false;
+    }
+}
+
+void WindowInput::PointerMove(float x, float y, int pointer) {
+    if (dragging_ != nullptr && pointer == dragPointer_) {
         if (!dragged_ && std::fabs(y - downY_) > kDragStart) {
             dragged_ = true;
-            if (look_.pressed != nullptr) lookChanged_ = true;
-            look_.pressed = nullptr;  // a drag scrolls the list instead of pressing what it began on
+            // A drag scrolls the list instead of pressing what it began on.
+            if (Touch* touch = Find(pointer)) touch->pressed = nullptr;
+            ShowPressed();
         }
         if (dragged_) ScrollBy(*dragging_, dragging_->gameObject(), (lastY_ - y) / dragScale_);
         lastY_ = y;
@@ -71,15 +102,18 @@ void WindowInput::PointerMove(float x, float y) {
     Hover(hit.button != nullptr && hit.button->interactable() ? hit.button : nullptr);
 }
 
-bool WindowInput::PointerUp(float x, float y) {
-    const SceneRenderer::Hit hit = look_.HitTest(engine_, x, y);
-    const Button* pressed = look_.pressed;
-    look_.pressed = nullptr;
-    dragging_ = nullptr;
-    if (pressed != nullptr) lookChanged_ = true;
+bool WindowInput::PointerUp(float x, float y, int pointer) {
+    if (pointer == dragPointer_) dragging_ = nullptr;
+    Touch* touch = Find(pointer);
+    if (touch == nullptr) return false;
+    const Button* pressed = touch->pressed;
+    *touch = Touch{};
+    ShowPressed();
+    if (pressed == nullptr) return false;
     // A press counts when the pointer is let go over the same button, as with any button; what
     // it sets off (a floating text) may start where it landed.
-    if (pressed == nullptr || hit.button != pressed) return false;
+    const SceneRenderer::Hit hit = look_.HitTest(engine_, x, y);
+    if (hit.button != pressed) return false;
     engine_.SetPressPoint(Point{x, y});
     const bool ran = hit.button->Press();
     engine_.SetPressPoint(std::nullopt);
@@ -111,14 +145,16 @@ void WindowInput::Text(std::string_view typed) {
 }
 
 void WindowInput::ForgetHidden() {
-    const unsigned shown = look_.ShownOf(engine_, {look_.hovered, look_.pressed, focused_, dragging_});
+    static_assert(kMostPointers == 5, "every pointer's press is asked about below");
+    const unsigned shown = look_.ShownOf(engine_, {look_.hovered, focused_, dragging_, touches_[0].pressed, touches_[1].pressed,
+                                                   touches_[2].pressed, touches_[3].pressed, touches_[4].pressed});
     if ((shown & 1u) == 0 && look_.hovered != nullptr) Hover(nullptr);
-    if ((shown & 2u) == 0 && look_.pressed != nullptr) {
-        look_.pressed = nullptr;
-        lookChanged_ = true;
+    if ((shown & 2u) == 0 && focused_ != nullptr) Focus(nullptr);
+    if ((shown & 4u) == 0) dragging_ = nullptr;
+    for (std::size_t i = 0; i < kMostPointers; ++i) {
+        if ((shown & (8u << i)) == 0) touches_[i].pressed = nullptr;
     }
-    if ((shown & 4u) == 0 && focused_ != nullptr) Focus(nullptr);
-    if ((shown & 8u) == 0) dragging_ = nullptr;
+    ShowPressed();
 }
 
 bool WindowInput::Tick(float dt) {

@@ -1,7 +1,11 @@
 #pragma once
-// What the player does with pointer and keys, in canvas units, turned into button presses,
-// typing into the focused text input and scrolling. It keeps the pointer's state in the
-// renderer's look (hover, pressed, focus, caret) and says when that look changed.
+// What the player does with pointers and keys, in canvas units, turned into button presses,
+// typing into the focused text input and scrolling. Each pointer (the mouse, or every finger on
+// a touch screen, up to kMostPointers at once) presses on its own; one of them drives a drag. It
+// keeps the pointers' state in the renderer's look (hover, pressed, focus, caret) and says when
+// that look changed.
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/Engine.h"
@@ -18,10 +22,13 @@ class WindowInput {
 public:
     WindowInput(Engine& engine, SceneRenderer& look) : engine_(engine), look_(look) {}
 
-    void PointerDown(float x, float y);
-    void PointerMove(float x, float y);
+    static constexpr std::size_t kMostPointers = 5;  // fingers at once; more are not heard
+
+    // A pointer by its platform's id: the mouse and a script's taps are pointer 0.
+    void PointerDown(float x, float y, int pointer = 0);
+    void PointerMove(float x, float y, int pointer = 0);
     // True when the release pressed a button (and its operations ran).
-    bool PointerUp(float x, float y);
+    bool PointerUp(float x, float y, int pointer = 0);
     void Wheel(float x, float y, float notches);  // positive notches scroll towards the top
     void PointerLeft();
     // A key pressed, by its name ("Space", "Return", "A"); not called for held-key repeats of
@@ -39,6 +46,16 @@ public:
     bool wantsText() const { return look_.focused != nullptr; }
 
 private:
+    struct Touch {
+        int pointer = 0;
+        bool down = false;
+        Button* pressed = nullptr;  // what it pressed and still holds
+        std::uint32_t order = 0;    // when it went down: the latest held press shows
+    };
+
+    Touch* Find(int pointer);
+    // The look shows the press of the latest pointer still holding one.
+    void ShowPressed();
     void Hover(Button* button);
     void Focus(TextInput* input);
     void ScrollBy(ScrollView& view, const GameObject& object, float delta);
@@ -46,7 +63,10 @@ private:
     Engine& engine_;
     SceneRenderer& look_;
     TextInput* focused_ = nullptr;  // the look's focus, as the input that typing changes
+    std::array<Touch, kMostPointers> touches_{};
+    std::uint32_t downs_ = 0;
     ScrollView* dragging_ = nullptr;
+    int dragPointer_ = 0;  // the pointer that drives the drag
     float dragScale_ = 1.0f;
     float downY_ = 0.0f;
     float lastY_ = 0.0f;

@@ -193,6 +193,7 @@ void BuildRewards(MainScene& s) {
     // while any reward can be claimed.
     Panel& dot = kit::MakePanel(e, *s.battleArea, "RewardNotification", {kPadding + kTouch - 12, kPadding - 4, 16, 16},
                                 palette::kRed, 8.0f, false);
+    dot.touchable = false;  // a tap on the dot is a tap on the button
     TF_WIRE(r, rewardWindow, &window.window);
     TF_WIRE(r, rewardNotification, &dot.gameObject());
     TF_WIRE(r, player, s.player);

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <string_view>
 
-#include "play/Game.h"
-#include "play/NameLookup.h"
 #include "base/Files.h"
 #include "base/NumberText.h"
 #include "base/ParseNumber.h"
+#include "play/Game.h"
+#include "play/NameLookup.h"
 #include "state/CureencyConverter.h"
 #include "state/Player.h"
 

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "play/NameLookup.h"
 #include "equipment/ArmourManager.h"
 #include "equipment/BootsManager.h"
 #include "equipment/GlovesManager.h"
@@ -12,6 +11,7 @@
 #include "equipment/RingManager.h"
 #include "equipment/ShieldManager.h"
 #include "equipment/WeponManager.h"
+#include "play/NameLookup.h"
 #include "state/Player.h"
 
 namespace tf {

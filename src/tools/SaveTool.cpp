@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/Json.h"
-#include "tools/ValueText.h"
 #include "base/DirectoryLock.h"
 #include "base/Files.h"
 #include "state/SaveSystem.h"
+#include "tools/Json.h"
+#include "tools/ValueText.h"
 
 namespace tf {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "tools/Json.h"
 #include "base/NumberText.h"
 #include "base/Utf8.h"
+#include "tools/Json.h"
 
 namespace tf {
 

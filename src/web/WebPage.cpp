@@ -1,6 +1,7 @@
 #include "web/WebPage.h"
 
 #include <algorithm>
+#include <cmath>
 
 extern "C" {
 // library.js: copies pixels of the framebuffer to the canvas; shows the text field over a rect
@@ -11,6 +12,47 @@ void tf_js_text_hide();
 }
 
 namespace tf {
+
+namespace {
+
+float PixelsPerUnit(const SoftPainter& painter) { return painter.ToPixels({0.0f, 0.0f, 1.0f, 1.0f}).w; }
+
+// Draws nothing: it notes each text that would show, measured by the page's own painter.
+class TextRecorder final : public Painter {
+public:
+    TextRecorder(SoftPainter& measure, std::vector<WebPage::DrawnText>& out) : measure_(measure), out_(out) {}
+
+    void FillRect(const Rect&, const Color&) override {}
+    void FillRoundedRect(const Rect&, float, const Color&) override {}
+    void StrokeRoundedRect(const Rect&, float, float, const Color&) override {}
+    void DrawSprite(const Sprite&, const Rect&, const Color&) override {}
+    void DrawText(std::string_view text, const Rect& box, const TextStyle& style) override {
+        if (text.empty() || !(style.color.a > 0.0f) || !Seen(box)) return;
+        out_.push_back({std::string(text), style.size * style.scale * PixelsPerUnit(measure_), measure_.ToPixels(box)});
+    }
+    float TextWidth(std::string_view text, const TextStyle& style) override { return measure_.TextWidth(text, style); }
+    Rect TextBounds(std::string_view text, const Rect& box, const TextStyle& style) override {
+        return measure_.TextBounds(text, box, style);
+    }
+    void PushClip(const Rect& r) override { clips_.push_back(r); }
+    void PopClip() override {
+        if (!clips_.empty()) clips_.pop_back();
+    }
+
+private:
+    // Inside every clip around it (a scrolled list's rows out of view are not seen).
+    bool Seen(const Rect& box) const {
+        return std::all_of(clips_.begin(), clips_.end(), [&box](const Rect& c) {
+            return box.x < c.x + c.w && c.x < box.x + box.w && box.y < c.y + c.h && c.y < box.y + box.h;
+        });
+    }
+
+    SoftPainter& measure_;
+    std::vector<WebPage::DrawnText>& out_;
+    std::vector<Rect> clips_;
+};
+
+}  // namespace
 
 WebPage::WebPage(Engine& engine, const Assets& assets)
     : engine_(engine),
@@ -24,7 +66,9 @@ WebPage::WebPage(Engine& engine, const Assets& assets)
 WebPage::~WebPage() { engine_.SetAudioOutput(nullptr); }
 
 void WebPage::Resize(int width, int height) {
-    painter_.FitTo(width, height);
+    const float canvasHeight = CanvasHeightFor(width, height);
+    engine_.SetCanvasHeight(canvasHeight);
+    painter_.FitTo(width, height, canvasHeight);
     mustDraw_ = true;
     typing_ = false;  // the text field follows the input to its new place
     FollowTyping();
@@ -76,21 +120,21 @@ void WebPage::Present(const PixelRect& area) const {
                   area.y1 - area.y0);
 }
 
-void WebPage::PointerDown(float px, float py) {
-    Canvas(px, py, [this](float x, float y) {
-        input_.PointerDown(x, y);
+void WebPage::PointerDown(float px, float py, int pointer) {
+    Canvas(px, py, [this, pointer](float x, float y) {
+        input_.PointerDown(x, y, pointer);
         editing_ = input_.wantsText() ? look_.HitTest(engine_, x, y).input : nullptr;
     });
     // Within the touch's own event, so the phone brings up its keyboard.
     FollowTyping();
 }
 
-void WebPage::PointerMove(float px, float py) {
-    Canvas(px, py, [this](float x, float y) { input_.PointerMove(x, y); });
+void WebPage::PointerMove(float px, float py, int pointer) {
+    Canvas(px, py, [this, pointer](float x, float y) { input_.PointerMove(x, y, pointer); });
 }
 
-void WebPage::PointerUp(float px, float py) {
-    Canvas(px, py, [this](float x, float y) { input_.PointerUp(x, y); });
+void WebPage::PointerUp(float px, float py, int pointer) {
+    Canvas(px, py, [this, pointer](float x, float y) { input_.PointerUp(x, y, pointer); });
     FollowTyping();
 }
 
@@ -122,6 +166,34 @@ void WebPage::FollowTyping() {
     const Rect p = painter_.ToPixels(PlaceOnCanvas(editing_->gameObject()));
     tf_js_text_show(static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.w), static_cast<int>(p.h),
                     editing_->text().c_str(), static_cast<int>(std::min<std::size_t>(editing_->characterLimit, 100000)));
+}
+
+void WebPage::DrawnTexts(std::vector<DrawnText>& out) {
+    out.clear();
+    TextRecorder recorder(painter_, out);
+    look_.Draw(engine_, recorder);
+}
+
+void WebPage::Buttons(float side, std::vector<ShownButton>& out) const {
+    constexpr int kProbes = 6;  // a grid of taps each way over the square
+    std::vector<SceneRenderer::Reachable> reachable;
+    look_.ReachableButtons(engine_, {0.0f, 0.0f, kCanvasWidth, engine_.canvasHeight()}, reachable);
+    out.clear();
+    const float units = std::isfinite(side) && side > 0.0f ? side / PixelsPerUnit(painter_) : 0.0f;
+    for (const SceneRenderer::Reachable& r : reachable) {
+        const Rect place = PlaceOnCanvas(*r.object);
+        int reached = 0;
+        for (int i = 0; i < kProbes; ++i) {
+            for (int j = 0; j < kProbes; ++j) {
+                const float x = r.x + units * ((static_cast<float>(i) + 0.5f) / kProbes - 0.5f);
+                const float y = r.y + units * ((static_cast<float>(j) + 0.5f) / kProbes - 0.5f);
+                if (look_.HitTest(engine_, x, y).button == r.button) ++reached;
+            }
+        }
+        const bool whole = std::fabs(place.x + place.w * 0.5f - r.x) < 0.5f && std::fabs(place.y + place.h * 0.5f - r.y) < 0.5f;
+        out.push_back({r.object, painter_.ToPixels(place), static_cast<float>(reached) / (kProbes * kProbes), whole,
+                       r.button->interactable()});
+    }
 }
 
 void WebPage::Visible(bool visible) {

@@ -1,9 +1,10 @@
 #pragma once
-// The game in a browser page: the canvas filling the page, letterboxed in portrait at the
-// device's pixel ratio, drawn by our own rasteriser and shown with putImageData, only where
-// something visible changed; pointer, touch and keys; a real text field over the game's input
-// so a phone's keyboard comes up; sounds through Web Audio. The page's script (shell.html)
-// forwards its events here; the browser's animation frames drive Frame.
+// The game in a browser page: the canvas filling a phone's screen at the device's pixel ratio
+// (the canvas as tall as the screen's shape asks, from 9:16 to 9:21), drawn by our own
+// rasteriser and shown with putImageData, only where something visible changed; every finger,
+// the mouse and keys; a real text field over the game's input so a phone's keyboard comes up;
+// sounds through Web Audio. The page's script (shell.html) forwards its events here; the
+// browser's animation frames drive Frame.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ public:
     WebPage(const WebPage&) = delete;
     WebPage& operator=(const WebPage&) = delete;
 
-    // The canvas is that many device pixels now.
+    // The canvas is that many device pixels now; the game's canvas takes the shape of it.
     void Resize(int width, int height);
     // One animation frame: the game runs a frame of dt seconds (unless held), then what changed
     // is drawn. False once the player has left and no more frames are wanted.
@@ -35,10 +36,10 @@ public:
     // Draws the whole canvas at the next frame.
     void Invalidate() { mustDraw_ = true; }
 
-    // Pointer and keys, in device pixels of the canvas.
-    void PointerDown(float px, float py);
-    void PointerMove(float px, float py);
-    void PointerUp(float px, float py);
+    // Pointers (by the browser's pointer id) and keys, in device pixels of the canvas.
+    void PointerDown(float px, float py, int pointer);
+    void PointerMove(float px, float py, int pointer);
+    void PointerUp(float px, float py, int pointer);
     void PointerLeft() { input_.PointerLeft(); }
     void Wheel(float px, float py, float notches) { Canvas(px, py, [&](float x, float y) { input_.Wheel(x, y, notches); }); }
     void Key(std::string_view name, bool repeat);
@@ -51,6 +52,32 @@ public:
     void Leave();
     // Stops the frames without a word to the game (a save file was imported: the page reloads).
     void Stop() { stopped_ = true; }
+
+    // What lies under a point of the canvas, in device pixels.
+    SceneRenderer::Hit HitAt(float px, float py) const {
+        float x = 0.0f;
+        float y = 0.0f;
+        painter_.ToCanvas(px, py, x, y);
+        return look_.HitTest(engine_, x, y);
+    }
+
+    // For tests: each text as it is drawn now (its font size and box in device pixels), and
+    // the shown buttons a tap reaches, topmost first, each with the share of a square of `side`
+    // device pixels around its middle whose taps it takes.
+    struct DrawnText {
+        std::string text;
+        float size = 0.0f;
+        Rect box;
+    };
+    struct ShownButton {
+        const GameObject* object = nullptr;
+        Rect box;            // where it is, in device pixels
+        float reach = 0.0f;  // 0 to 1
+        bool whole = true;   // not cut by the edge of a list it lies in
+        bool interactable = true;
+    };
+    void DrawnTexts(std::vector<DrawnText>& out);
+    void Buttons(float side, std::vector<ShownButton>& out) const;
 
     bool typing() const { return typing_; }
     std::uint64_t framesRun() const { return framesRun_; }

@@ -26,7 +26,11 @@ mergeInto(LibraryManager.library, {
       image = tfPage.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
     }
     Module.tapforge.context.putImageData(image, 0, 0, x, y, w, h);
-    Module.tapforge.presented();
+    Module.tapforge.presented(w * h);
+  },
+
+  tf_js_menu_shown: function(shown) {
+    Module.tapforge.showMenuButton(shown !== 0);
   },
 
   tf_js_text_show: function(x, y, w, h, text, limit) {

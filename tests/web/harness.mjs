@@ -36,8 +36,9 @@ export async function open() {
   return {
     browser,
     url,
-    // A new player's page in a fresh profile (its own storage), the viewport the canvas's size.
-    async page(query = '?seed=1&clock=12:00', {context = null, before = null} = {}) {
+    // A new player's page in a fresh profile (its own storage), the viewport the canvas's size;
+    // brought into the main game unless `main` is false (then it is on its loading scene).
+    async page(query = '?seed=1&clock=12:00', {context = null, before = null, main = true} = {}) {
       const ctx = context || await browser.newContext({viewport: {width: 540, height: 960}, deviceScaleFactor: 1});
       const page = await ctx.newPage();
       page.errors = [];
@@ -45,8 +46,12 @@ export async function open() {
       if (before) await page.addInitScript(before);
       await page.goto(url + query);
       await started(page);
-      await mainGame(page);
+      if (main) await mainGame(page);
       return page;
+    },
+    // A tall phone held upright: 390 x 844 CSS px at three device pixels to the CSS px, touch.
+    phone() {
+      return browser.newContext({viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
     },
     async close() {
       await browser.close();
@@ -83,9 +88,8 @@ export async function ask(page, command) {
 
 // A real tap (mouse press and release) at the middle of what a driver name refers to.
 export async function tap(page, name) {
-  const r = await page.evaluate((n) => window.tapforge.where(n), name);
-  if (!r) throw new Error(`nothing is shown for ${name}`);
-  await page.mouse.click(r.x + r.w / 2, r.y + r.h / 2);
+  const [x, y] = await middle(page, name);
+  await page.mouse.click(x, y);
 }
 
 // Lets the page's animation frames draw what changed.
@@ -94,4 +98,31 @@ export function frames(page, count = 2) {
     const step = () => (n-- > 0 ? requestAnimationFrame(step) : resolve());
     step();
   }), count);
+}
+
+// Fingers on the screen at once, at page points [[x, y], ...]: all go down together, then all
+// lift, as a real touch screen reports them (one touch event each way).
+export async function touch(page, points) {
+  const cdp = await page.context().newCDPSession(page);
+  const touchPoints = points.map(([x, y], i) => ({x, y, id: i, radiusX: 4, radiusY: 4, force: 1}));
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints});
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await cdp.detach();
+}
+
+// One finger pressed at `from`, moved in steps to `to`, and lifted there.
+export async function drag(page, from, to, steps = 8) {
+  const cdp = await page.context().newCDPSession(page);
+  const at = (t) => [{x: from[0] + (to[0] - from[0]) * t, y: from[1] + (to[1] - from[1]) * t, id: 0, radiusX: 4, radiusY: 4, force: 1}];
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: at(0)});
+  for (let i = 1; i <= steps; i++) await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: at(i / steps)});
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await cdp.detach();
+}
+
+// The middle of what a driver name refers to, in page points.
+export async function middle(page, name) {
+  const r = await page.evaluate((n) => window.tapforge.where(n), name);
+  if (!r) throw new Error(`nothing is shown for ${name}`);
+  return [r.x + r.w / 2, r.y + r.h / 2];
 }

@@ -11,9 +11,9 @@
 
 #include "TestSupport.h"
 #include "app/CommandLine.h"
+#include "art/GameArt.h"
 #include "play/Game.h"
 #include "play/ScriptRunner.h"
-#include "art/GameArt.h"
 #include "render/PngFile.h"
 #include "sdl/GameWindow.h"
 

@@ -1,5 +1,5 @@
 // The window's input against a small scene: what a tap reaches, shortcuts, typing, scrolling,
-// and forgetting what was removed.
+// fingers at once, and forgetting what was removed.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -237,6 +237,54 @@ TEST_F(WindowInputTest, ForgetsButtonsAndInputsThatWereRemovedOrHidden) {
     input.ForgetHidden();
     EXPECT_EQ(look.focused, nullptr);
     EXPECT_TRUE(input.TakeLookChange());
+}
+
+// A touch screen: every finger presses on its own, the look shows the latest held press, and a
+// finger beyond the fifth is not heard.
+TEST_F(WindowInputTest, EveryFingerPressesOnItsOwn) {
+    int monster = 0;
+    int other = 0;
+    Button& monsterButton = AddButton("Monster", {0, 0, 200, 200}, monster);
+    Button& otherButton = AddButton("Other", {300, 0, 100, 100}, other);
+    for (int finger = 1; finger <= 6; ++finger) input.PointerDown(10.0f * static_cast<float>(finger), 50, 100 + finger);
+    EXPECT_EQ(look.pressed, &monsterButton);
+    for (int finger = 1; finger <= 6; ++finger) input.PointerUp(10.0f * static_cast<float>(finger), 50, 100 + finger);
+    EXPECT_EQ(monster, 5);
+    EXPECT_EQ(look.pressed, nullptr);
+
+    input.PointerDown(50, 50, 1);
+    input.PointerDown(350, 50, 2);
+    EXPECT_EQ(look.pressed, &otherButton);
+    EXPECT_FALSE(input.PointerUp(50, 50, 3)) << "a finger that never went down";
+    EXPECT_TRUE(input.PointerUp(350, 50, 2));
+    EXPECT_EQ(look.pressed, &monsterButton) << "the finger still down shows its press";
+    monsterButton.gameObject().SetActive(false);
+    input.ForgetHidden();
+    EXPECT_EQ(look.pressed, nullptr);
+    EXPECT_FALSE(input.PointerUp(50, 50, 1));
+    EXPECT_EQ(monster, 5);
+    EXPECT_EQ(other, 1);
+}
+
+// One finger scrolls a list while another taps beside it; the second finger never drags.
+TEST_F(WindowInputTest, OneFingerDragsWhileAnotherTaps) {
+    int rows = 0;
+    int monster = 0;
+    GameObject& list = Add("List", {0, 300, 300, 200});
+    ScrollView& view = list.AddElement<ScrollView>();
+    view.contentHeight = 500;
+    AddButton("Row", {0, 0, 300, 72}, rows, &list);
+    AddButton("Monster", {0, 0, 200, 200}, monster);
+    input.PointerDown(10, 360, 7);
+    input.PointerMove(10, 330, 7);
+    input.PointerDown(50, 50, 8);
+    input.PointerMove(50, 20, 8);  // moves of the second finger scroll nothing
+    input.PointerMove(10, 320, 7);
+    EXPECT_TRUE(input.PointerUp(50, 20, 8));
+    input.PointerUp(10, 320, 7);
+    EXPECT_FLOAT_EQ(view.offset(), 40.0f);
+    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(monster, 1);
 }
 
 }  // namespace
