@@ -18,7 +18,7 @@ namespace tf {
 // What a game starts with, whichever entry point (or the simulator) starts it.
 struct GameStart {
     bool headless = false;
-    bool keepRecentLog = false;             // the log's last lines, for a script's `log`; always headless
+    bool keepRecentLog = false;             // the log keeps its last lines for a script's `log` (headless always)
     std::optional<std::string> dataDir;     // the per-user one when not given
     std::optional<std::uint64_t> seed;
     std::optional<ClockTime> clock;
