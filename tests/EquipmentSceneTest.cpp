@@ -7,15 +7,8 @@
 
 #include "TestSupport.h"
 #include "art/EquipmentLooks.h"
-#include "equipment/ArmourManager.h"
-#include "equipment/BootsManager.h"
-#include "equipment/GlovesManager.h"
-#include "equipment/HelmetManager.h"
-#include "equipment/NecklaceManager.h"
+#include "equipment/EquipmentWindow.h"
 #include "equipment/Rewards.h"
-#include "equipment/RingManager.h"
-#include "equipment/ShieldManager.h"
-#include "equipment/WeponManager.h"
 
 namespace tf {
 namespace {
@@ -26,32 +19,36 @@ protected:
 
     // Every field of the window resolves under its class's name, and each picture is named after
     // the field it fills ("swordLevel7" for the field swordLevel7, "lightArmorLevel2" for entry 0
-    // of the list lightArmorLevel), so a table that lists the fields out of order shows up here.
-    template <class W>
-    void CheckWindow() {
-        const std::string cls(W{}.ClassName());
-        const WindowLayout<W>& layout = W::Layout();
-        std::vector<std::string> lines = {"shown " + cls + "." + std::string(layout.window.name),
-                                          "text " + cls + "." + std::string(layout.equipedText.name),
-                                          "sprite " + cls + "." + std::string(layout.current.name)};
+    // of the list lightArmorLevel), so names that stray from the pictures show up here.
+    void CheckWindow(EquipmentKind kind) {
+        const WindowKind& names = WindowKindOf(kind);
+        const std::string cls(names.className);
+        const auto items = VariantsOf(kind);
+        std::vector<std::string> lines = {"shown " + cls + "." + std::string(names.window),
+                                          "text " + cls + "." + std::string(names.wornText),
+                                          "sprite " + cls + "." + std::string(names.current)};
         std::vector<std::string> expected = {"0", "\"NOTHING WORN\""};
-        expected.push_back("\"" + std::string(Variant(layout.variants[0].item).name) + "Level1\"");
-        for (const WindowVariant<W>& v : layout.variants) {
-            const std::string name(Variant(v.item).name);
-            lines.push_back("sprite " + cls + "." + std::string(v.present.name));
-            lines.push_back("sprite " + cls + "." + std::string(v.listImage.name));
+        expected.push_back("\"" + std::string(items[0].name) + "Level1\"");
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const WindowVariantKind& v = names.variants[i];
+            const std::string name(items[i].name);
+            lines.push_back("sprite " + cls + "." + std::string(v.present));
+            lines.push_back("sprite " + cls + "." + std::string(v.listImage));
             expected.insert(expected.end(), 2, "\"" + name + "Level1\"");
-            if (v.pictureList.member != nullptr) {
-                lines.push_back("sprites " + cls + "." + std::string(v.pictureList.name));
+            const std::string pictures(v.pictures);
+            if (!names.pictureFields) {
+                lines.push_back("sprites " + cls + "." + pictures);
                 std::string list = "[";
                 for (int k = 0; k < v.bands; ++k) {
                     list += (k > 0 ? ",\"" : "\"") + name + "Level" + std::to_string(k + 2) + "\"";
                 }
                 expected.push_back(list + "]");
-            }
-            for (const NamedField<W, const Sprite*>& field : v.pictureFields) {
-                lines.push_back("sprite " + cls + "." + std::string(field.name));
-                expected.push_back("\"" + std::string(field.name) + "\"");
+            } else {
+                for (int k = 0; k < v.bands; ++k) {
+                    const std::string field = pictures + std::to_string(k + 2);
+                    lines.push_back("sprite " + cls + "." + field);
+                    expected.push_back("\"" + field + "\"");
+                }
             }
         }
         EXPECT_EQ(Script(lines), expected) << cls;
@@ -59,22 +56,14 @@ protected:
 };
 
 TEST_F(EquipmentSceneTest, EveryWindowFieldIsWiredToItsNamedPicture) {
-    CheckWindow<WeponManager>();
-    CheckWindow<HelmetManager>();
-    CheckWindow<ArmourManager>();
-    CheckWindow<ShieldManager>();
-    CheckWindow<GlovesManager>();
-    CheckWindow<BootsManager>();
-    CheckWindow<RingManager>();
-    CheckWindow<NecklaceManager>();
+    for (std::size_t k = 0; k < kEquipmentKindCount; ++k) CheckWindow(static_cast<EquipmentKind>(k));
 }
 
 // A variant's picture in the list is its button: a player's click wears it once the window is
 // open, and the back button closes it.
 TEST_F(EquipmentSceneTest, TheVariantsPicturesAreItsButtons) {
     EXPECT_EQ(Script({"click NecklaceManager.uiDeathNecklaceImage"}), std::vector<std::string>{"ignored"});
-    auto& necklaces = Get<NecklaceManager>("NecklaceManager");
-    necklaces.necklaceWindow->SetActive(true);
+    Get<EquipmentWindow>("NecklaceManager").window->SetActive(true);
     EXPECT_EQ(Script({"click NecklaceManager.uiDeathNecklaceImage", "get Player.deathNecklaceEquiped", "frame",
                       "text NecklaceManager.necklaceEquipedText", "call NecklaceManager.GoBack",
                       "shown NecklaceManager.necklaceWindow"}),

@@ -5,14 +5,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "equipment/ArmourManager.h"
-#include "equipment/BootsManager.h"
-#include "equipment/GlovesManager.h"
-#include "equipment/HelmetManager.h"
-#include "equipment/NecklaceManager.h"
-#include "equipment/RingManager.h"
-#include "equipment/ShieldManager.h"
-#include "equipment/WeponManager.h"
+#include "equipment/EquipmentWindow.h"
 #include "state/Player.h"
 
 namespace tf {
@@ -35,36 +28,31 @@ TEST(LevelBandTest, BandsStartAtTenInStepsOfTwentyAndTheLastHasNoEnd) {
     for (const Case& c : cases) EXPECT_EQ(LevelBand(c.level, c.bands), c.band) << c.level << " of " << c.bands;
 }
 
-// One window on its own, every field wired from its table: each variant's first picture is
+// One window on its own, every field wired through its names: each variant's first picture is
 // "<variant>Level1", the picture of band k "<variant>Level<k + 2>".
-template <class W>
-class WindowTest : public ::testing::Test {
+class WindowTest : public ::testing::TestWithParam<EquipmentKind> {
 protected:
-    WindowTest() {
+    WindowTest() : WindowTest(GetParam()) {}
+    explicit WindowTest(EquipmentKind kind) {
         GameObject& game = engine.CreateObject("game");
         player = &game.AddComponent<Player>();
         panel = &engine.CreateObject("window");
-        w = &panel->AddComponent<W>();
-        const WindowLayout<W>& layout = W::Layout();
-        Wire(*w, layout.current, &engine.CreateObject("current", panel).AddElement<Image>());
-        current().SetSprite(&Picture("scene picture"));
-        Wire(*w, layout.equipedText, &engine.CreateObject("label", panel).AddElement<Label>());
-        label().SetText("scene text");
-        Wire(*w, layout.window, panel);
-        for (const WindowVariant<W>& v : layout.variants) {
-            const std::string name(Variant(v.item).name);
-            Wire(*w, v.present, &Picture(name + "Level1"));
-            Wire(*w, v.listImage, &engine.CreateObject(name, panel).AddElement<Image>());
-            (w->*v.listImage.member)->SetSprite(w->*v.present.member);
-            if (v.pictureList.member != nullptr) {
-                for (int k = 0; k < v.bands; ++k) (w->*v.pictureList.member).push_back(&Picture(name, k));
-            } else {
-                for (std::size_t k = 0; k < v.pictureFields.size(); ++k) {
-                    w->*v.pictureFields[k].member = &Picture(name, static_cast<int>(k));
-                }
-            }
+        w = &panel->AddComponent<EquipmentWindow>(kind);
+        w->WireCurrent(&engine.CreateObject("current", panel).AddElement<Image>());
+        w->current->SetSprite(&Picture("scene picture"));
+        w->WireWornText(&engine.CreateObject("label", panel).AddElement<Label>());
+        w->wornText->SetText("scene text");
+        w->WireWindow(panel);
+        for (std::size_t i = 0; i < w->items().size(); ++i) {
+            const std::string name(w->items()[i].name);
+            w->WirePresent(i, &Picture(name + "Level1"));
+            w->WireListImage(i, &engine.CreateObject(name, panel).AddElement<Image>());
+            w->slot(i).listImage->SetSprite(w->slot(i).present);
+            std::vector<const Sprite*> pictures;
+            for (int k = 0; k < Bands(i); ++k) pictures.push_back(&Picture(name, k));
+            w->WirePictures(i, std::move(pictures));
         }
-        w->player = player;
+        w->WirePlayer(player);
         engine.AwakePending();
     }
 
@@ -72,133 +60,148 @@ protected:
     const Sprite& Picture(const std::string& variant, int band) {
         return Picture(variant + "Level" + std::to_string(band + 2));
     }
-    static const WindowVariant<W>& VariantAt(std::size_t i) { return W::Layout().variants[i]; }
-    Image& current() { return *(w->*W::Layout().current.member); }
-    Label& label() { return *(w->*W::Layout().equipedText.member); }
-    double& Level(const WindowVariant<W>& v) { return player->*Variant(v.item).level; }
-    bool& Worn(const WindowVariant<W>& v) { return player->*Variant(v.item).equiped; }
-    const Sprite* Present(const WindowVariant<W>& v) { return w->*v.present.member; }
-    const Sprite* Listed(const WindowVariant<W>& v) { return (w->*v.listImage.member)->sprite(); }
-    int LastBand(const WindowVariant<W>& v) {
-        return v.pictureList.member != nullptr ? v.bands - 1 : static_cast<int>(v.pictureFields.size()) - 1;
-    }
+    const Sprite& Picture(std::size_t variant, int band) { return Picture(std::string(Name(variant)), band); }
+    std::string_view Name(std::size_t variant) const { return w->items()[variant].name; }
+    std::string_view LabelOf(std::size_t variant) const { return w->names().variants[variant].label; }
+    int Bands(std::size_t variant) const { return w->names().variants[variant].bands; }
+    double& Level(std::size_t variant) { return player->*w->items()[variant].level; }
+    bool& Worn(std::size_t variant) { return player->*w->items()[variant].equiped; }
+    const Sprite* Present(std::size_t variant) { return w->slot(variant).present; }
+    const Sprite* Listed(std::size_t variant) { return w->slot(variant).listImage->sprite(); }
+    std::size_t Count() const { return w->items().size(); }
 
     Engine engine;
     Player* player = nullptr;
     GameObject* panel = nullptr;
-    W* w = nullptr;
+    EquipmentWindow* w = nullptr;
 };
 
-using Windows = ::testing::Types<WeponManager, HelmetManager, ArmourManager, ShieldManager, GlovesManager, BootsManager,
-                                 RingManager, NecklaceManager>;
-TYPED_TEST_SUITE(WindowTest, Windows);
+INSTANTIATE_TEST_SUITE_P(EveryKind, WindowTest,
+                         ::testing::Values(EquipmentKind::Weapons, EquipmentKind::Helmets, EquipmentKind::Armours,
+                                           EquipmentKind::Shields, EquipmentKind::Gloves, EquipmentKind::Boots,
+                                           EquipmentKind::Rings, EquipmentKind::Necklaces),
+                         [](const ::testing::TestParamInfo<EquipmentKind>& kind) {
+                             return std::string(WindowKindOf(kind.param).className);
+                         });
 
 // Through every band and back below 10: the present picture and the list image are always the
 // same picture, the band's, and below 10 the last one stays.
-TYPED_TEST(WindowTest, EachVariantShowsItsBandsPictureInBothPlaces) {
-    for (const auto& v : TypeParam::Layout().variants) {
-        const std::string name(Variant(v.item).name);
-        this->Level(v) = 9;
-        this->engine.RunFrame(0.1f);
-        EXPECT_EQ(this->Present(v)->name, name + "Level1");
-        for (int band = 0; band <= this->LastBand(v); ++band) {
+TEST_P(WindowTest, EachVariantShowsItsBandsPictureInBothPlaces) {
+    for (std::size_t v = 0; v < Count(); ++v) {
+        const std::string name(Name(v));
+        Level(v) = 9;
+        engine.RunFrame(0.1f);
+        EXPECT_EQ(Present(v)->name, name + "Level1");
+        for (int band = 0; band < Bands(v); ++band) {
             for (double level : {10.0 + 20 * band, 29.0 + 20 * band}) {
-                this->Level(v) = level;
-                this->engine.RunFrame(0.1f);
-                EXPECT_EQ(this->Present(v)->name, name + "Level" + std::to_string(band + 2)) << level;
-                EXPECT_EQ(this->Present(v), this->Listed(v)) << level;
+                Level(v) = level;
+                engine.RunFrame(0.1f);
+                EXPECT_EQ(Present(v)->name, name + "Level" + std::to_string(band + 2)) << level;
+                EXPECT_EQ(Present(v), Listed(v)) << level;
             }
         }
-        this->Level(v) = 1e9;
-        this->engine.RunFrame(0.1f);
-        EXPECT_EQ(this->Present(v), &this->Picture(name, this->LastBand(v)));
-        this->Level(v) = 0;
-        this->engine.RunFrame(0.1f);
-        EXPECT_EQ(this->Present(v), &this->Picture(name, this->LastBand(v)));
-        EXPECT_EQ(this->Present(v), this->Listed(v));
+        Level(v) = 1e9;
+        engine.RunFrame(0.1f);
+        EXPECT_EQ(Present(v), &Picture(v, Bands(v) - 1));
+        Level(v) = 0;
+        engine.RunFrame(0.1f);
+        EXPECT_EQ(Present(v), &Picture(v, Bands(v) - 1));
+        EXPECT_EQ(Present(v), Listed(v));
     }
 }
 
-TYPED_TEST(WindowTest, WithNothingWornTheWindowKeepsWhatItShowed) {
+TEST_P(WindowTest, WithNothingWornTheWindowKeepsWhatItShowed) {
     const Color tint{0.2f, 0.3f, 0.4f, 1.0f};
-    this->current().SetTint(tint);
-    for (const auto& v : TypeParam::Layout().variants) this->Level(v) = 50;
-    this->engine.RunFrame(0.1f);
-    EXPECT_EQ(this->label().text(), "scene text");
-    EXPECT_EQ(this->current().sprite()->name, "scene picture");
-    EXPECT_EQ(this->current().tint(), tint);
+    w->current->SetTint(tint);
+    for (std::size_t v = 0; v < Count(); ++v) Level(v) = 50;
+    engine.RunFrame(0.1f);
+    EXPECT_EQ(w->wornText->text(), "scene text");
+    EXPECT_EQ(w->current->sprite()->name, "scene picture");
+    EXPECT_EQ(w->current->tint(), tint);
 }
 
 // Pressing a variant wears it alone, whatever its level (0 here, so its picture is still the
-// scene's first one), and the window shows it from the next frame on with the 255 tint.
-TYPED_TEST(WindowTest, PressingAVariantWearsItAloneAtAnyLevel) {
-    const auto variants = TypeParam::Layout().variants;
-    for (const auto& chosen : variants) {
-        for (const auto& v : variants) this->Worn(v) = true;
-        TypeParam& window = *this->w;  // called through a reference: GCC's checks misread this->w->*
-        (window.*chosen.press)();
-        for (const auto& v : variants) EXPECT_EQ(this->Worn(v), &v == &chosen) << chosen.label;
-        this->engine.RunFrame(0.1f);
-        EXPECT_EQ(this->label().text(), chosen.label);
-        EXPECT_EQ(this->current().sprite(), this->Present(chosen));
-        EXPECT_EQ(this->current().sprite()->name, std::string(Variant(chosen.item).name) + "Level1");
-        EXPECT_EQ(this->current().tint(), (Color{255, 255, 255, 255}));
+// scene's first one), and the window shows it from the next frame on with the 255 tint. The
+// buttons call the operations by their names.
+TEST_P(WindowTest, PressingAVariantWearsItAloneAtAnyLevel) {
+    for (std::size_t chosen = 0; chosen < Count(); ++chosen) {
+        for (std::size_t v = 0; v < Count(); ++v) Worn(v) = true;
+        w->Press(chosen);
+        for (std::size_t v = 0; v < Count(); ++v) EXPECT_EQ(Worn(v), v == chosen) << LabelOf(chosen);
+        engine.RunFrame(0.1f);
+        EXPECT_EQ(w->wornText->text(), LabelOf(chosen));
+        EXPECT_EQ(w->current->sprite(), Present(chosen));
+        EXPECT_EQ(w->current->sprite()->name, std::string(Name(chosen)) + "Level1");
+        EXPECT_EQ(w->current->tint(), (Color{255, 255, 255, 255}));
     }
 }
 
 // A damaged save may wear two variants: the later one in the window's order is shown.
-TYPED_TEST(WindowTest, TwoWornVariantsShowTheLaterOne) {
-    const auto variants = TypeParam::Layout().variants;
-    const auto& first = variants.front();
-    const auto& last = variants.back();
-    this->Worn(first) = this->Worn(last) = true;
-    this->Level(last) = 30;
-    this->engine.RunFrame(0.1f);
-    EXPECT_EQ(this->label().text(), last.label);
-    EXPECT_EQ(this->current().sprite(), &this->Picture(std::string(Variant(last.item).name), 1));
+TEST_P(WindowTest, TwoWornVariantsShowTheLaterOne) {
+    const std::size_t last = Count() - 1;
+    Worn(0) = Worn(last) = true;
+    Level(last) = 30;
+    engine.RunFrame(0.1f);
+    EXPECT_EQ(w->wornText->text(), LabelOf(last));
+    EXPECT_EQ(w->current->sprite(), &Picture(last, 1));
 }
 
-TYPED_TEST(WindowTest, GoBackHidesTheWindow) {
-    this->w->GoBack();
-    EXPECT_FALSE(this->panel->activeSelf());
+TEST_P(WindowTest, GoBackHidesTheWindow) {
+    w->GoBack();
+    EXPECT_FALSE(panel->activeSelf());
 }
 
-// The windows' own edges by their fields: where the pictures are single fields, band k is the
-// field numbered k + 2.
-using WeponTest = WindowTest<WeponManager>;
-using HelmetTest = WindowTest<HelmetManager>;
+// The windows' own edges, by the names scripted play knows their pictures under.
+class KindTest : public WindowTest {
+protected:
+    explicit KindTest(EquipmentKind kind) : WindowTest(kind) {}
+    const Sprite* Field(std::string_view name) {
+        for (const auto& [field, wired] : w->wiredFields()) {
+            if (field == name) return *std::get<const Sprite* const*>(wired);
+        }
+        ADD_FAILURE() << "no field " << name;
+        return nullptr;
+    }
+};
+struct WeponTest : KindTest {
+    WeponTest() : KindTest(EquipmentKind::Weapons) {}
+};
+struct HelmetTest : KindTest {
+    HelmetTest() : KindTest(EquipmentKind::Helmets) {}
+};
+struct ArmourTest : KindTest {
+    ArmourTest() : KindTest(EquipmentKind::Armours) {}
+};
 
 TEST_F(WeponTest, FromLevel270TheSwordBowAndStaffShowTheirFifteenthPicture) {
     player->swordLevel = 270;
     player->bowLevel = 271;
     player->staffLevel = 5000;
     engine.RunFrame(0.1f);
-    EXPECT_EQ(w->swordImage, w->swordLevel15);
-    EXPECT_EQ(w->bowImage, w->bowLevel15);
-    EXPECT_EQ(w->staffImage, w->staffLevel15);
-    EXPECT_EQ(w->uiStaffImage->sprite(), w->staffLevel15);
+    EXPECT_EQ(Field("swordImage"), Field("swordLevel15"));
+    EXPECT_EQ(Field("bowImage"), Field("bowLevel15"));
+    EXPECT_EQ(Field("staffImage"), Field("staffLevel15"));
+    EXPECT_EQ(w->slot(2).listImage->sprite(), Field("staffLevel15"));
     player->swordLevel = 269;
     engine.RunFrame(0.1f);
-    EXPECT_EQ(w->swordImage, w->swordLevel14);
+    EXPECT_EQ(Field("swordImage"), Field("swordLevel14"));
 }
 
 // The mace follows the first three bands of the other weapons and is named "MACE".
 TEST_F(WeponTest, TheMaceHasThreeBandsAndItsOwnName) {
-    w->MacePressed();
+    w->Press(3);
     engine.RunFrame(0.1f);
-    EXPECT_EQ(w->weaponEquipedText->text(), "MACE");
-    EXPECT_EQ(w->currentWepon->sprite()->name, "maceLevel1");
-    EXPECT_EQ(w->currentWepon->tint(), (Color{255, 255, 255, 255}));
-    const std::pair<double, const Sprite * WeponManager::*> steps[] = {{10, &WeponManager::maceLevel2},
-                                                                       {30, &WeponManager::maceLevel3},
-                                                                       {50, &WeponManager::maceLevel4},
-                                                                       {500, &WeponManager::maceLevel4}};
+    EXPECT_EQ(w->wornText->text(), "MACE");
+    EXPECT_EQ(w->current->sprite()->name, "maceLevel1");
+    EXPECT_EQ(w->current->tint(), (Color{255, 255, 255, 255}));
+    const std::pair<double, std::string_view> steps[] = {
+        {10, "maceLevel2"}, {30, "maceLevel3"}, {50, "maceLevel4"}, {500, "maceLevel4"}};
     for (const auto& [level, picture] : steps) {
         player->maceLevel = level;
         engine.RunFrame(0.1f);
-        EXPECT_EQ(w->maceImage, w->*picture) << level;
-        EXPECT_EQ(w->uiMaceImage->sprite(), w->*picture) << level;
-        EXPECT_EQ(w->currentWepon->sprite(), w->*picture) << level;
+        EXPECT_EQ(Field("maceImage"), Field(picture)) << level;
+        EXPECT_EQ(w->slot(3).listImage->sprite(), Field(picture)) << level;
+        EXPECT_EQ(w->current->sprite(), Field(picture)) << level;
     }
 }
 
@@ -206,28 +209,38 @@ TEST_F(HelmetTest, TenToTwentyNineShowsLevel2AndFrom170Level10) {
     for (double level : {10.0, 20.0, 29.0}) {
         player->lightHelmetLevel = level;
         engine.RunFrame(0.1f);
-        EXPECT_EQ(w->lightHelmetImage, w->lightHelmetLevel2) << level;
+        EXPECT_EQ(Field("lightHelmetImage"), Field("lightHelmetLevel2")) << level;
     }
     for (double level : {170.0, 171.0, 1e6}) {
         player->lightHelmetLevel = level;
         player->heavyHelmetLevel = level;
         engine.RunFrame(0.1f);
-        EXPECT_EQ(w->lightHelmetImage, w->lightHelmetLevel10) << level;
-        EXPECT_EQ(w->heavyHelmetImage, w->heavyHelmetLevel10) << level;
+        EXPECT_EQ(Field("lightHelmetImage"), Field("lightHelmetLevel10")) << level;
+        EXPECT_EQ(Field("heavyHelmetImage"), Field("heavyHelmetLevel10")) << level;
     }
 }
 
 // A list shorter than its kind's bands keeps its last picture for the bands it lacks, rather
-// than reading past its end.
-using ArmourTest = WindowTest<ArmourManager>;
+// than reading past its end; where the pictures are one field per band, a short wiring leaves
+// the last fields unset and a long one is cut to the bands.
 TEST_F(ArmourTest, AShortPictureListKeepsItsLastPicture) {
-    w->heavyArmorLevel.resize(3);
-    w->mediumArmorLevel.clear();
+    w->slot(2).pictures.resize(3);
+    w->slot(1).pictures.clear();
     player->heavyArmorLevel = 150;
     player->mediumArmorLevel = 150;
     engine.RunFrame(0.1f);
-    EXPECT_EQ(w->heavyArmorImage, w->heavyArmorLevel[2]);
-    EXPECT_EQ(w->mediumArmorImage->name, "mediumArmorLevel1");
+    EXPECT_EQ(Field("heavyArmorImage"), w->slot(2).pictures[2]);
+    EXPECT_EQ(Field("mediumArmorImage")->name, "mediumArmorLevel1");
+}
+
+TEST_F(HelmetTest, PictureFieldsKeepExactlyTheBands) {
+    w->WirePictures(0, {&Picture("a"), &Picture("b")});
+    w->WirePictures(1, std::vector<const Sprite*>(20, &Picture("c")));
+    EXPECT_EQ(w->slot(0).pictures.size(), 9u);
+    EXPECT_EQ(w->slot(1).pictures.size(), 9u);
+    EXPECT_EQ(Field("lightHelmetLevel3"), &Picture("b"));
+    EXPECT_EQ(Field("lightHelmetLevel4"), nullptr);
+    EXPECT_EQ(Field("mediumHelmetLevel10"), &Picture("c"));
 }
 
 }  // namespace

@@ -37,23 +37,18 @@ constexpr std::size_t kLeastColours = 200;  // a blank or flat picture has far f
 constexpr int kTolerance = 40;              // per channel, so the cores of smooth glyphs count
 constexpr int kLeastInk = 12;               // pixels of a label's colour in its box
 
-// A surface the screens are drawn on: its pixels, and whether every screen is drawn on it or a
-// few that hold the most (drawing all at the extremes would slow the sanitizer build).
+// A surface the screens are drawn on, in pixels: the scales a window or a phone's pixel ratio
+// gives a 9:16 canvas, and the taller screens, whose canvas grows to 9:19.5 and 9:21.
 struct Surface {
     const char* name;
     int width;
     int height;
-    bool everyScreen;
 };
 constexpr Surface kSurfaces[] = {
-    {"Scale1", 540, 960, true},         {"Scale0_83", 448, 797, false},      {"Scale0_976", 527, 937, true},
-    {"Scale1_03", 556, 989, true},      {"Scale1_11", 599, 1066, true},      {"Scale1_5", 810, 1440, false},
-    {"Scale2", 1080, 1920, false},      {"Scale3", 1620, 2880, false},       {"Tall19_5", 1080, 2340, false},
-    {"Tall21", 1080, 2520, false},      {"Tall21Small", 540, 1260, true},
+    {"Scale1", 540, 960},      {"Scale0_83", 448, 797},   {"Scale0_976", 527, 937}, {"Scale1_03", 556, 989},
+    {"Scale1_11", 599, 1066},  {"Scale1_5", 810, 1440},   {"Scale2", 1080, 1920},   {"Scale3", 1620, 2880},
+    {"Tall19_5", 1080, 2340},  {"Tall21", 1080, 2520},    {"Tall21Small", 540, 1260},
 };
-// The screens drawn on every surface: the most texts, the tall layouts' every kind of anchor.
-const std::set<std::string> kFewScreens = {"loading", "name_entry", "midgame", "longest", "rewards",
-                                           "tutorial_weapons", "offline", "advert", "reincarnation"};
 
 std::vector<std::string> ScreenNames() {
     std::vector<std::string> names;
@@ -90,9 +85,7 @@ using Case = std::tuple<std::string, Surface>;
 std::vector<Case> Cases() {
     std::vector<Case> cases;
     for (const Surface& surface : kSurfaces) {
-        for (const std::string& name : ScreenNames()) {
-            if (surface.everyScreen || kFewScreens.count(name) > 0) cases.emplace_back(name, surface);
-        }
+        for (const std::string& name : ScreenNames()) cases.emplace_back(name, surface);
     }
     return cases;
 }

@@ -1,16 +1,16 @@
 #pragma once
-// What the eight equipment windows share. Each window lets the player choose which variant of its
-// kind is worn and shows every variant's picture, which changes with the variant's level band.
-// A window names its own fields; its table of them drives the shared steps here: the level check
-// (each variant shows its band's picture), the worn-item check (the worn variant's name and
-// picture), wearing one variant, and closing.
-#include <algorithm>
+// An equipment window: the player chooses which variant of its kind is worn, and every variant's
+// picture follows its level band. There is one window per kind, all of this one class; what the
+// kinds differ in (their names as scripted play knows them, their labels, their bands) is the
+// kind's row of WindowKindOf. Every frame: the level check (each variant shows its band's
+// picture), then the worn-item check (the worn variant's name and picture).
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <limits>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,107 +30,104 @@ int LevelBand(double level, int bands);
 // scale it draws as opaque white.
 inline constexpr Color kWornTint{255.0f, 255.0f, 255.0f, 255.0f};
 
-// One variant as its window holds it.
-template <class Window>
-struct WindowVariant {
-    Equipment item;              // its level and worn flag in Player
-    std::string_view label;      // its name under the worn picture
-    std::string_view pressName;  // the operation its button calls, as scripted play names it
-    void (Window::*press)();
-    NamedField<Window, const Sprite*> present;  // its present picture
-    NamedField<Window, Image*> listImage;       // the picture on its button
-    // Its level pictures, lowest band first: a list that should hold `bands` of them, or one
-    // field per band.
-    int bands = 0;
-    NamedField<Window, std::vector<const Sprite*>> pictureList = {};
-    std::span<const NamedField<Window, const Sprite*>> pictureFields = {};
+// A window has at most this many variants (the weapons).
+inline constexpr std::size_t kMostWindowVariants = 4;
+
+// What one variant's part of its window is called, and how many level bands it has.
+struct WindowVariantKind {
+    std::string_view label;      // its name under the worn picture: "LIGHT ARMOR"
+    std::string_view press;      // the operation its button calls: "LightArmorPressed"
+    std::string_view present;    // the field of its present picture: "lightArmorImage"
+    std::string_view listImage;  // the field of the picture on its button: "uiLightArmorImage"
+    // The level pictures: a list under this name ("lightArmorLevel"), or, where the window keeps
+    // one field per band, this name and the band's number plus 2 ("lightHelmetLevel2" for band 0).
+    std::string_view pictures;
+    int bands;
 };
 
-template <class Window>
-struct WindowLayout {
-    NamedField<Window, Image*> current;  // the worn variant's picture
-    NamedField<Window, Label*> equipedText;
-    NamedField<Window, GameObject*> window;
-    std::span<const WindowVariant<Window>> variants;
-    std::string_view checkCurrentName;
-    void (Window::*checkCurrent)();
+// One kind's window as scripted play and the scene know it.
+struct WindowKind {
+    EquipmentKind kind;
+    std::string_view className;     // "ArmourManager"
+    std::string_view current;       // the worn variant's picture: "currentArmor"
+    std::string_view wornText;      // the worn variant's name: "armorEquipedText"
+    std::string_view window;        // the panel: "armorWindow"
+    std::string_view checkCurrent;  // the worn-item check as an operation: "CheckCurrentArmor"
+    bool pictureFields;             // one field per band rather than a list
+    std::array<WindowVariantKind, kMostWindowVariants> variants;  // in the kind's order; as many as VariantsOf(kind)
 };
 
-// The base of the eight windows; each Window supplies its table as `static const
-// WindowLayout<Window>& Layout()`, which the scene data also builds the window from.
-template <class Window>
+const WindowKind& WindowKindOf(EquipmentKind kind);
+
 class EquipmentWindow : public Component {
 public:
-    void Describe(Inspector& in) override {
-        Window& w = self();
-        const WindowLayout<Window>& layout = Window::Layout();
-        for (const WindowVariant<Window>& v : layout.variants) {
-            in.Operation(v.pressName, [&w, op = v.press] { (w.*op)(); });
-        }
-        in.Operation(layout.checkCurrentName, [&w, op = layout.checkCurrent] { (w.*op)(); });
-        in.Operation("GoBack", [&w] { w.GoBack(); });
-    }
+    explicit EquipmentWindow(EquipmentKind kind);
 
-protected:
-    // Every frame; a level below 10 leaves the pictures as they are. The pictures a level shows
-    // never change, so a variant whose level is the one its pictures were last chosen for is
-    // skipped.
-    void CheckLevels() {
-        Window& w = self();
-        const auto variants = Window::Layout().variants;
-        for (std::size_t i = 0; i < variants.size(); ++i) {
-            const WindowVariant<Window>& v = variants[i];
-            const double level = w.player->*Variant(v.item).level;
-            if (i < chosenFor_.size()) {
-                const auto bits = std::bit_cast<std::uint64_t>(level);
-                if (chosenFor_[i] == bits) continue;
-                chosenFor_[i] = bits;
-            }
-            const int band = LevelBand(level, BandCount(w, v));
-            if (band < 0) continue;
-            const Sprite* picture = PictureOf(w, v, static_cast<std::size_t>(band));
-            w.*v.present.member = picture;
-            (w.*v.listImage.member)->SetSprite(picture);
-        }
-    }
+    std::string_view ClassName() const override { return names_->className; }
+    void Update(float dt) override;
+    void Describe(Inspector& in) override;
 
-    // Each worn variant in order writes the name and the picture, so the last one decides; with
-    // none worn the window keeps what it showed.
-    void CheckWorn() {
-        Window& w = self();
-        const WindowLayout<Window>& layout = Window::Layout();
-        for (const WindowVariant<Window>& v : layout.variants) {
-            if (!(w.player->*Variant(v.item).equiped)) continue;
-            (w.*layout.equipedText.member)->SetLastingText(v.label);
-            Image& current = *(w.*layout.current.member);
-            current.SetSprite(w.*v.present.member);
-            current.SetTint(kWornTint);
-        }
-    }
+    // The worn variant's name and picture; each worn variant in order writes them, so the last
+    // one decides, and with none worn the window keeps what it showed.
+    void CheckCurrent();
+    // Wears the kind's variant at that place alone, whatever its level; the choice is saved with
+    // the next purchase or reward.
+    void Press(std::size_t variant);
+    void GoBack();
 
-    // Whatever its level; the choice is saved with the next purchase or reward.
-    void Wear(Equipment item) {
-        Player& p = *self().player;
-        for (const EquipmentVariant& v : VariantsOf(Variant(item).kind)) p.*v.equiped = v.id == item;
-    }
+    const WindowKind& names() const { return *names_; }
+    EquipmentKind kind() const { return names_->kind; }
+    // The kind's variants in the equipment table, in the window's order.
+    std::span<const EquipmentVariant> items() const { return items_; }
 
-    void Close() { (self().*Window::Layout().window.member)->SetActive(false); }
+    // A variant's present picture (the scene's first one until its level reaches a band), the
+    // image on its button and its level pictures, lowest band first.
+    struct Slot {
+        const Sprite* present = nullptr;
+        Image* listImage = nullptr;
+        std::vector<const Sprite*> pictures;
+
+    private:
+        friend class EquipmentWindow;
+        // Its level and worn flag in the wired Player, found once rather than every frame.
+        const double* level = nullptr;
+        const bool* worn = nullptr;
+        // The level (its bits) its pictures were last chosen for. It starts as a level that is
+        // not a number, which chooses none, so starting there skips nothing a check would do.
+        std::uint64_t chosenFor = std::bit_cast<std::uint64_t>(std::numeric_limits<double>::quiet_NaN());
+        std::string_view label;  // its row's, kept at hand for the frame's checks
+        std::size_t bands = 0;
+    };
+    Slot& slot(std::size_t variant) { return slots_[variant]; }
+    const Slot& slot(std::size_t variant) const { return slots_[variant]; }
+
+    Image* current = nullptr;
+    Label* wornText = nullptr;
+    GameObject* window = nullptr;
+    Player* player() const { return player_; }
+
+    // The scene data's wiring, each field recorded under its name for scripted play.
+    void WirePlayer(Player* state);
+    void WireCurrent(Image* image);
+    void WireWornText(Label* label);
+    void WireWindow(GameObject* panel);
+    void WirePresent(std::size_t variant, const Sprite* picture);
+    void WireListImage(std::size_t variant, Image* image);
+    // Where the window keeps one field per band, it keeps exactly the variant's bands: missing
+    // pictures stay unset, extra ones are dropped.
+    void WirePictures(std::size_t variant, std::vector<const Sprite*> pictures);
 
 private:
-    Window& self() { return static_cast<Window&>(*this); }
+    void CheckLevels();
+    void ShowWorn();
+    void ChoosePictures(Slot& slot, std::uint64_t levelBits);
 
-    // The level (its bits) each variant's pictures were last chosen for; a window has at most four
-    // variants.
-    std::array<std::optional<std::uint64_t>, 4> chosenFor_{};
-
-    // A list shorter than the kind's bands keeps its last picture from its last band on.
-    static int BandCount(const Window& w, const WindowVariant<Window>& v) {
-        if (v.pictureList.member == nullptr) return static_cast<int>(v.pictureFields.size());
-        return static_cast<int>(std::min((w.*v.pictureList.member).size(), static_cast<std::size_t>(v.bands)));
-    }
-    static const Sprite* PictureOf(const Window& w, const WindowVariant<Window>& v, std::size_t band) {
-        return v.pictureList.member != nullptr ? (w.*v.pictureList.member)[band] : w.*v.pictureFields[band].member;
-    }
+    const WindowKind* names_;
+    std::span<const EquipmentVariant> items_;
+    std::array<Slot, kMostWindowVariants> slots_{};
+    Player* player_ = nullptr;
+    // The names of the one-field-per-band pictures, made once ("lightHelmetLevel2", ...).
+    std::array<std::vector<std::string>, kMostWindowVariants> pictureNames_{};
 };
 
 }  // namespace tf

@@ -7,15 +7,8 @@
 #include <vector>
 
 #include "art/EquipmentLooks.h"
-#include "equipment/ArmourManager.h"
-#include "equipment/BootsManager.h"
-#include "equipment/GlovesManager.h"
-#include "equipment/HelmetManager.h"
-#include "equipment/NecklaceManager.h"
+#include "equipment/EquipmentWindow.h"
 #include "equipment/Rewards.h"
-#include "equipment/RingManager.h"
-#include "equipment/ShieldManager.h"
-#include "equipment/WeponManager.h"
 #include "scenes/Layout.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
@@ -60,13 +53,12 @@ constexpr float kCaptionHeight = 42.0f;  // two lines: "MORTAL NECKLACE" in a ca
 constexpr float kVariantPicture = 88.0f;
 constexpr Color kNothingWorn{0.3f, 0.3f, 0.3f, 1.0f};
 
-// One window from its table: every variant's pictures made and wired, its button in the row
-// below the worn picture, the back button closing the window.
-template <class W>
-void BuildWindow(MainScene& s, W& w, std::string_view title) {
+// One window from its kind's names: every variant's pictures made and wired, its button in the
+// row below the worn picture, the back button closing the window.
+void BuildWindow(MainScene& s, EquipmentWindow& w, std::string_view title) {
     Engine& e = s.engine;
-    const WindowLayout<W>& layout = W::Layout();
-    std::string stem = ObjectName(layout.window.name);
+    const WindowKind& names = w.names();
+    std::string stem = ObjectName(names.window);
     stem.erase(stem.size() - std::string_view("Window").size());
     const kit::Window window =
         kit::MakeWindow(e, *s.windows, stem, title, kEquipmentWindowHeight, [&w] { w.GoBack(); });
@@ -75,53 +67,45 @@ void BuildWindow(MainScene& s, W& w, std::string_view title) {
     // The worn item, large; until one is worn it shows the first variant, dimmed.
     const float wornY = kWindowContentTop;
     Image& current =
-        kit::MakeImage(e, box, ObjectName(layout.current.name), Across(box, wornY, kWornSize, kWornSize), nullptr);
+        kit::MakeImage(e, box, ObjectName(names.current), Across(box, wornY, kWornSize, kWornSize), nullptr);
     current.SetTint(kNothingWorn);
-    Label& name = kit::MakeLabel(e, box, ObjectName(layout.equipedText.name),
+    Label& name = kit::MakeLabel(e, box, ObjectName(names.wornText),
                                  Across(box, wornY + kWornSize + 6, box.rect().w - 2 * kPadding, 28), "NOTHING WORN",
                                  kTitleSize, palette::kGold, TextAlign::Center, true);
 
-    const auto variants = layout.variants;
+    const auto items = w.items();
     const float rowY = box.rect().h - kPadding - kVariantHeight;
     const float width =
-        (box.rect().w - kPadding * static_cast<float>(variants.size() + 1)) / static_cast<float>(variants.size());
-    for (std::size_t i = 0; i < variants.size(); ++i) {
-        const WindowVariant<W>& v = variants[i];
-        const EquipmentVariant& item = Variant(v.item);
+        (box.rect().w - kPadding * static_cast<float>(items.size() + 1)) / static_cast<float>(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const WindowVariantKind& v = names.variants[i];
+        const EquipmentVariant& item = items[i];
         const Sprite& first = ItemPicture(e, item, 1);
         if (i == 0) current.SetSprite(&first);
-        Wire(w, v.present, &first);
-        const int pictures = v.pictureList.member != nullptr ? v.bands : static_cast<int>(v.pictureFields.size());
-        std::vector<const Sprite*> list;
-        for (int band = 0; band < pictures; ++band) {
-            const Sprite& picture = ItemPicture(e, item, band + 2);
-            if (v.pictureList.member != nullptr) {
-                list.push_back(&picture);
-            } else {
-                Wire(w, v.pictureFields[static_cast<std::size_t>(band)], &picture);
-            }
-        }
-        if (v.pictureList.member != nullptr) Wire(w, v.pictureList, std::move(list));
+        w.WirePresent(i, &first);
+        std::vector<const Sprite*> pictures;
+        for (int band = 0; band < v.bands; ++band) pictures.push_back(&ItemPicture(e, item, band + 2));
+        w.WirePictures(i, std::move(pictures));
 
         // A card per variant: its picture is the button, so a script clicks it by its field.
         const Rect place{kPadding + static_cast<float>(i) * (width + kPadding), rowY, width, kVariantHeight};
         GameObject& card =
             kit::MakePanel(e, box, ObjectName(item.name) + "Card", place, palette::kSlateLight).gameObject();
-        Image& picture = kit::MakeImage(e, card, ObjectName(v.listImage.name),
+        Image& picture = kit::MakeImage(e, card, ObjectName(v.listImage),
                                         Across(card, kPadding / 2, kVariantPicture, kVariantPicture), &first);
         Button& button = picture.gameObject().AddElement<Button>();
         button.clickSound = kit::kClickSound;
-        button.onClick.push_back([&w, press = v.press] { (w.*press)(); });
-        Wire(w, v.listImage, &picture);
+        button.onClick.push_back([&w, i] { w.Press(i); });
+        w.WireListImage(i, &picture);
         kit::MakeLabel(e, card, card.name() + "Caption", Band(card, kVariantHeight - kPadding / 2 - kCaptionHeight, kCaptionHeight), v.label,
                        kSmallSize, palette::kWhite, TextAlign::Center, true)
             .wrap = true;
     }
 
-    Wire(w, layout.current, &current);
-    Wire(w, layout.equipedText, &name);
-    Wire(w, layout.window, &window.window);
-    TF_WIRE(w, player, s.player);
+    w.WireCurrent(&current);
+    w.WireWornText(&name);
+    w.WireWindow(&window.window);
+    w.WirePlayer(s.player);
 }
 
 // --- the rewards window
@@ -202,14 +186,10 @@ void BuildRewards(MainScene& s) {
 }  // namespace
 
 void BuildEquipment(MainScene& s) {
-    BuildWindow(s, *s.weponManager, "Weapons");
-    BuildWindow(s, *s.helmetManager, "Helmets");
-    BuildWindow(s, *s.armourManager, "Armour");
-    BuildWindow(s, *s.shieldManager, "Shields");
-    BuildWindow(s, *s.glovesManager, "Gloves");
-    BuildWindow(s, *s.bootsManager, "Boots");
-    BuildWindow(s, *s.ringManager, "Rings");
-    BuildWindow(s, *s.necklaceManager, "Necklaces");
+    // The windows' titles, in the kinds' order.
+    constexpr std::string_view kTitles[kEquipmentKindCount] = {"Weapons", "Helmets", "Armour", "Shields",
+                                                               "Gloves",  "Boots",   "Rings",  "Necklaces"};
+    for (std::size_t k = 0; k < kEquipmentKindCount; ++k) BuildWindow(s, *s.equipmentWindows[k], kTitles[k]);
     BuildRewards(s);
 }
 

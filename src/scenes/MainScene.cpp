@@ -6,15 +6,8 @@
 #include "economy/PlayerStats.h"
 #include "economy/ReincarnationManagement.h"
 #include "economy/Upgrades.h"
-#include "equipment/ArmourManager.h"
-#include "equipment/BootsManager.h"
-#include "equipment/GlovesManager.h"
-#include "equipment/HelmetManager.h"
-#include "equipment/NecklaceManager.h"
+#include "equipment/EquipmentWindow.h"
 #include "equipment/Rewards.h"
-#include "equipment/RingManager.h"
-#include "equipment/ShieldManager.h"
-#include "equipment/WeponManager.h"
 #include "lifecycle/OfflineProgress.h"
 #include "lifecycle/WatchAds.h"
 #include "scenes/NewPlayer.h"
@@ -70,14 +63,9 @@ void BuildMainScene(Engine& engine, const AdvertIds& ids) {
     s.playerStats = &game.AddComponent<PlayerStats>();
     s.reincarnation = &game.AddComponent<ReincarnationManagement>();
     // The equipment windows and the rewards run every frame, shown or not: on the game object.
-    s.weponManager = &game.AddComponent<WeponManager>();
-    s.helmetManager = &game.AddComponent<HelmetManager>();
-    s.armourManager = &game.AddComponent<ArmourManager>();
-    s.shieldManager = &game.AddComponent<ShieldManager>();
-    s.glovesManager = &game.AddComponent<GlovesManager>();
-    s.bootsManager = &game.AddComponent<BootsManager>();
-    s.ringManager = &game.AddComponent<RingManager>();
-    s.necklaceManager = &game.AddComponent<NecklaceManager>();
+    for (std::size_t k = 0; k < kEquipmentKindCount; ++k) {
+        s.equipmentWindows[k] = &game.AddComponent<EquipmentWindow>(static_cast<EquipmentKind>(k));
+    }
     s.rewards = &game.AddComponent<Rewards>();
     s.uiManager = &game.AddComponent<UIManager>();
     s.sceneManager = &game.AddComponent<SceneManager>();

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "lifecycle/AdManager.h"
+#include "state/EquipmentTable.h"
 
 namespace tf {
 
@@ -18,14 +19,7 @@ class EnemyManager;
 class Upgrades;
 class PlayerStats;
 class ReincarnationManagement;
-class WeponManager;
-class HelmetManager;
-class ArmourManager;
-class ShieldManager;
-class GlovesManager;
-class BootsManager;
-class RingManager;
-class NecklaceManager;
+class EquipmentWindow;
 class Rewards;
 class UIManager;
 class SceneManager;
@@ -71,14 +65,7 @@ struct MainScene {
     Upgrades* upgrades = nullptr;
     PlayerStats* playerStats = nullptr;
     ReincarnationManagement* reincarnation = nullptr;
-    WeponManager* weponManager = nullptr;
-    HelmetManager* helmetManager = nullptr;
-    ArmourManager* armourManager = nullptr;
-    ShieldManager* shieldManager = nullptr;
-    GlovesManager* glovesManager = nullptr;
-    BootsManager* bootsManager = nullptr;
-    RingManager* ringManager = nullptr;
-    NecklaceManager* necklaceManager = nullptr;
+    std::array<EquipmentWindow*, kEquipmentKindCount> equipmentWindows{};  // one per kind, in the kinds' order
     Rewards* rewards = nullptr;
     UIManager* uiManager = nullptr;
     SceneManager* sceneManager = nullptr;

@@ -8,15 +8,8 @@
 #include <string>
 
 #include "economy/ReincarnationManagement.h"
-#include "equipment/ArmourManager.h"
-#include "equipment/BootsManager.h"
-#include "equipment/GlovesManager.h"
-#include "equipment/HelmetManager.h"
-#include "equipment/NecklaceManager.h"
+#include "equipment/EquipmentWindow.h"
 #include "equipment/Rewards.h"
-#include "equipment/RingManager.h"
-#include "equipment/ShieldManager.h"
-#include "equipment/WeponManager.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
@@ -252,13 +245,9 @@ void BuildEquipmentWindows(MainScene& s) {
         {TF_FIELD(UIManager, ringsWindow), &UIManager::OpenRingstWindow},
         {TF_FIELD(UIManager, necklaceWindow), &UIManager::OpenNecklaceWindow},
     };
-    GameObject* const windows[] = {s.weponManager->weponsWindow,  s.helmetManager->helmetWindow,
-                                   s.armourManager->armorWindow,  s.shieldManager->shieldsWindow,
-                                   s.glovesManager->glovesWindow, s.bootsManager->bootsWindow,
-                                   s.ringManager->ringsWindow,    s.necklaceManager->necklaceWindow};
     for (std::size_t i = 0; i < std::size(kWindows); ++i) {
         const auto& [field, open] = kWindows[i];
-        Wire(ui, field, windows[i]);
+        Wire(ui, field, s.equipmentWindows[i]->window);
         s.goldRows[i + 1]->AddElement<Button>().onClick.push_back(Run(ui, open));
     }
     TF_WIRE(ui, rewardsWindow, s.rewards->rewardWindow);

@@ -3,7 +3,7 @@
 // weapons window pointing at the sword, then the tap hint under the monster and the level-up hint
 // pointing at the weapons row's buy button. Hints are plain text where the player must tap
 // through them.
-#include "equipment/WeponManager.h"
+#include "equipment/EquipmentWindow.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
 #include "ui/Tutorail.h"
@@ -125,12 +125,13 @@ void BuildTutorial(MainScene& s) {
                             palette::kWhite, false);
 
     // Over the weapons window, clear of its box, pointing at the sword.
-    const GameObject& weapons = *s.weponManager->weponsWindow;
+    const EquipmentWindow& weaponsComponent = *s.equipmentWindows[static_cast<std::size_t>(EquipmentKind::Weapons)];
+    const GameObject& weapons = *weaponsComponent.window;
     const Rect windowBox = PlaceOnCanvas(*weapons.children().front());
     GameObject& overlay = kit::Object(e, root, "WeaponsWindowTutorial", Fill(root), false);
     Bubble(e, overlay, "WeaponsWindowTutorialText",
            Across(overlay, windowBox.y - kHintHeight - kPadding, kHintWidth, kHintHeight), "Tap the SWORD to wear it");
-    const Rect sword = PlaceOnCanvas(s.weponManager->uiSwordImage->gameObject());
+    const Rect sword = PlaceOnCanvas(weaponsComponent.slot(0).listImage->gameObject());
     // A finger on the sword's picture, clear of its name under it.
     Pointer(e, overlay, "WeaponsWindowPointer", From(sword, sword.w - kPointer * 0.75f, sword.h * 0.5f - 4, kPointer, kPointer));
     kit::AddAppear(overlay, Motion::FadeIn);
@@ -157,7 +158,7 @@ void BuildTutorial(MainScene& s) {
     TF_WIRE(t, pickEquipmentTutorial, &pick);
     TF_WIRE(t, dialogBox, &box);
     TF_WIRE(t, tutorailCorsor, &pointer.gameObject());
-    TF_WIRE(t, weaponsWindow, s.weponManager->weponsWindow);
+    TF_WIRE(t, weaponsWindow, weaponsComponent.window);
     TF_WIRE(t, weaponsWindowTutorial, &overlay);
     TF_WIRE(t, tapTutorialWindow, &tapping);
     TF_WIRE(t, tapIndicator, &tap.gameObject());

@@ -2,15 +2,8 @@
 
 #include <string_view>
 
-#include "equipment/ArmourManager.h"
-#include "equipment/BootsManager.h"
-#include "equipment/GlovesManager.h"
-#include "equipment/HelmetManager.h"
-#include "equipment/NecklaceManager.h"
+#include "equipment/EquipmentWindow.h"
 #include "equipment/Rewards.h"
-#include "equipment/RingManager.h"
-#include "equipment/ShieldManager.h"
-#include "equipment/WeponManager.h"
 #include "play/NameLookup.h"
 #include "state/Player.h"
 
@@ -69,17 +62,15 @@ Button* CloseButtonOf(const GameObject* window) {
     return FindButton(*window, "Close" + std::string(stem) + "Button");
 }
 
-// A kind's window, its close button and its item cards, through the window's own table.
-template <class W>
-void FindWindow(Engine& engine, std::string_view className, SimulatorControls::Kind& kind) {
-    auto* w = dynamic_cast<W*>(engine.FindComponent(className));
+// A kind's window, its close button and its item cards.
+void FindWindow(Engine& engine, EquipmentKind k, SimulatorControls::Kind& kind) {
+    auto* w = dynamic_cast<EquipmentWindow*>(engine.FindComponent(WindowKindOf(k).className));
     if (w == nullptr) return;
-    const WindowLayout<W>& layout = W::Layout();
-    kind.window = w->*layout.window.member;
+    kind.window = w->window;
     kind.close = CloseButtonOf(kind.window);
-    for (const WindowVariant<W>& v : layout.variants) {
-        const Image* image = w->*v.listImage.member;
-        kind.wear[IndexInKind(v.item)] = image != nullptr ? ButtonOf(&image->gameObject()) : nullptr;
+    for (std::size_t i = 0; i < w->items().size(); ++i) {
+        const Image* image = w->slot(i).listImage;
+        kind.wear[i] = image != nullptr ? ButtonOf(&image->gameObject()) : nullptr;
     }
 }
 
@@ -118,14 +109,7 @@ SimulatorControls SimulatorControls::Find(Engine& e) {
         kind.open = buy != nullptr ? ButtonOf(buy->parent()) : nullptr;
         kind.entry = kKindNames[k].entry.empty() ? nullptr : named(kKindNames[k].entry);
     }
-    FindWindow<WeponManager>(e, "WeponManager", c.kinds[0]);
-    FindWindow<HelmetManager>(e, "HelmetManager", c.kinds[1]);
-    FindWindow<ArmourManager>(e, "ArmourManager", c.kinds[2]);
-    FindWindow<ShieldManager>(e, "ShieldManager", c.kinds[3]);
-    FindWindow<GlovesManager>(e, "GlovesManager", c.kinds[4]);
-    FindWindow<BootsManager>(e, "BootsManager", c.kinds[5]);
-    FindWindow<RingManager>(e, "RingManager", c.kinds[6]);
-    FindWindow<NecklaceManager>(e, "NecklaceManager", c.kinds[7]);
+    for (std::size_t k = 0; k < kEquipmentKindCount; ++k) FindWindow(e, static_cast<EquipmentKind>(k), c.kinds[k]);
     for (std::size_t r = 0; r < std::size(kRelicImages); ++r) c.relics[r] = ButtonOf(named(kRelicImages[r]));
     c.mainTab = FindButton(e, "MainTabButton");
     c.relicsTab = FindButton(e, "RelicsTabButton");
