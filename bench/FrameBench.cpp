@@ -9,7 +9,7 @@
 
 #include "Allocations.h"
 #include "BenchEngine.h"
-#include "app/ScriptRunner.h"
+#include "play/ScriptRunner.h"
 #include "state/EquipmentTable.h"
 #include "ui/LockedCategories.h"
 

@@ -2,7 +2,7 @@
 # stands on; its files include headers of their own room and of every room below it through those
 # links, and of no other. The include check (tests/CheckIncludes.cmake) holds every #include of
 # src/ to this table, so a new room gets its row here first.
-set(TAPFORGE_ROOMS base nrbf engine render sdl web art state ui economy equipment battle lifecycle scenes app)
+set(TAPFORGE_ROOMS base nrbf engine render sdl web art state ui economy equipment battle lifecycle scenes tools play sim app)
 
 set(TAPFORGE_ON_base)                  # log, clock, random, files, preferences, number texts
 set(TAPFORGE_ON_nrbf base)             # the MS-NRBF codec: no game type, base's UTF-8 alone
@@ -24,7 +24,15 @@ set(TAPFORGE_ON_battle state ui)
 set(TAPFORGE_ON_lifecycle state ui)
 
 set(TAPFORGE_ON_scenes battle economy equipment lifecycle art)  # knows every component; no front end
-set(TAPFORGE_ON_app scenes sdl web)                             # wires the art into the front ends
+
+# The game without a front end. The tools read the save file and write the pictures and sounds
+# out: they need no scene and start no game. Play starts one on the scene data (data directory,
+# log, preferences, advert settings, scenes) for every entry point and the simulator alike, and
+# drives it by script, by the names scripts know; the simulator plays it for hours by those names.
+set(TAPFORGE_ON_tools state art render)      # save tool, asset and sound dumps, JSON, value texts
+set(TAPFORGE_ON_play scenes render tools)    # the start-up, scripted play, the names scripts know
+set(TAPFORGE_ON_sim play)                    # the play simulator and its report
+set(TAPFORGE_ON_app sim play tools sdl web)  # the entry points and their command line
 
 # The libraries whose headers only one room includes: SDL only in the SDL front end.
 set(TAPFORGE_ONLY_SDL sdl)

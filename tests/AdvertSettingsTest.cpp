@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "TestSupport.h"
-#include "app/AdvertSettings.h"
 #include "base/Log.h"
+#include "play/AdvertSettings.h"
 
 namespace tf {
 namespace {

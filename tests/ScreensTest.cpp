@@ -19,10 +19,10 @@
 
 #include "InkCheck.h"
 #include "TestSupport.h"
-#include "app/Game.h"
-#include "app/NameLookup.h"
-#include "app/ScriptRunner.h"
 #include "art/GameArt.h"
+#include "play/Game.h"
+#include "play/NameLookup.h"
+#include "play/ScriptRunner.h"
 #include "render/SceneRenderer.h"
 #include "render/TextFit.h"
 
@@ -99,9 +99,9 @@ protected:
 
     // Starts the game as the binary does and plays the screen's script, then its frames.
     void Play(const fs::path& script) {
-        CommandLine options;
+        GameStart options;  // as --screenshot starts
         options.dataDir = dir.path();
-        options.screenshot = dir.path() + "/screen.png";
+        options.keepRecentLog = true;
         options.seed = 1;
         options.clock = ClockTime{12, 0};
         // A tall surface is known before the game starts, as a phone's is; the 9:19.5 one is

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "app/Simulator.h"
 #include "base/Files.h"
+#include "sim/Simulator.h"
 #include "state/Player.h"
 #include "state/PlayerData.h"
 #include "state/SaveSystem.h"

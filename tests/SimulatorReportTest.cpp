@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "TestSupport.h"
-#include "app/Simulator.h"
 #include "base/Files.h"
+#include "sim/Simulator.h"
 
 namespace tf {
 namespace {

@@ -14,9 +14,8 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "app/CommandLine.h"
-#include "app/Game.h"
 #include "base/Files.h"
+#include "play/Game.h"
 #include "state/Player.h"
 #include "state/PlayerFields.h"
 #include "state/SaveSystem.h"
@@ -65,7 +64,7 @@ std::vector<TapPoint> InteractablePoints(std::string_view json) {
 class Session {
 public:
     Session(const std::string& dir, std::uint64_t seed) {
-        CommandLine options;
+        GameStart options;
         options.headless = true;
         options.dataDir = dir;
         options.seed = seed;

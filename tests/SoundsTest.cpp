@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "app/DumpSounds.h"
 #include "art/GameArt.h"
 #include "art/Sounds.h"
 #include "state/Player.h"
+#include "tools/DumpSounds.h"
 
 namespace tf {
 namespace {

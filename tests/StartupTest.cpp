@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "app/Game.h"
 #include "lifecycle/EneterInformationManager.h"
 #include "lifecycle/SceneNumbers.h"
+#include "play/Game.h"
 #include "scenes/Scenes.h"
 #include "state/Player.h"
 #include "state/PlayerFields.h"
@@ -30,7 +30,7 @@ protected:
     Engine& Start() {
         game.reset();
         game.emplace();
-        CommandLine options;
+        GameStart options;
         options.headless = true;
         options.dataDir = dir.path();
         options.clock = ClockTime{12, 0};

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ScriptRunner.h"
 #include "engine/Engine.h"
+#include "play/ScriptRunner.h"
 #include "scenes/Scenes.h"
 
 namespace tf::test {

@@ -94,6 +94,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         error = "--size goes with --screenshot";
         return std::nullopt;
     }
+    cl.keepRecentLog = cl.screenshot.has_value();
     return cl;
 }
 

@@ -1,24 +1,20 @@
 #pragma once
 // The command line of the game binary.
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "base/Clock.h"
+#include "play/Game.h"
 
 namespace tf {
 
-struct CommandLine {
-    bool headless = false;
+// --headless, --data-dir, --seed, --clock and --script are how the game starts; --screenshot
+// keeps the log's last lines as headless play does, for its script's `log`.
+struct CommandLine : GameStart {
     std::optional<std::string> screenshot;  // --screenshot FILE.png
     int frames = 2;                         // --frames N, with --screenshot
     int width = 540;                        // --size WxH, with --screenshot: the window's pixels
     int height = 960;
-    std::optional<std::string> dataDir;
-    std::optional<std::uint64_t> seed;
-    std::optional<ClockTime> clock;
-    std::optional<std::string> script;      // "-" for standard input
     std::optional<std::string> dumpSounds;  // --dump-sounds DIR: write the sounds and stop
 };
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <fstream>
 
-#include "app/Game.h"
-#include "app/ScriptRunner.h"
 #include "art/GameArt.h"
+#include "play/Game.h"
+#include "play/ScriptRunner.h"
 #include "render/PngFile.h"
 #include "render/SceneRenderer.h"
 #include "render/SoftPainter.h"

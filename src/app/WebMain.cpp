@@ -9,16 +9,16 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "app/Game.h"
-#include "app/Json.h"
-#include "app/NameLookup.h"
-#include "app/ScriptRunner.h"
 #include "art/GameArt.h"
 #include "base/Files.h"
 #include "base/NumberText.h"
+#include "play/Game.h"
+#include "play/NameLookup.h"
+#include "play/ScriptRunner.h"
 #include "scenes/Layout.h"
 #include "state/Player.h"
 #include "state/SaveSystem.h"
+#include "tools/Json.h"
 #include "web/WebPage.h"
 
 extern "C" {

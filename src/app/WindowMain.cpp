@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/Game.h"
-#include "app/ScriptRunner.h"
 #include "art/GameArt.h"
+#include "play/Game.h"
+#include "play/ScriptRunner.h"
 #include "sdl/GameWindow.h"
 
 namespace tf {

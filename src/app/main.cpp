@@ -5,19 +5,19 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
-#include "app/DumpSounds.h"
-#include "app/Game.h"
-#include "app/SaveTool.h"
-#include "app/ScriptRunner.h"
-#include "app/Simulator.h"
 #include "engine/Engine.h"
+#include "play/Game.h"
+#include "play/ScriptRunner.h"
+#include "sim/Simulator.h"
+#include "tools/DumpSounds.h"
+#include "tools/SaveTool.h"
 
 #ifdef TAPFORGE_HAS_WINDOW
 #include "app/WindowMain.h"
 #endif
 #ifdef TAPFORGE_HAS_PNG
-#include "app/AssetDump.h"
 #include "app/Screenshot.h"
+#include "tools/AssetDump.h"
 #endif
 
 namespace {

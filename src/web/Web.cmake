@@ -15,7 +15,7 @@ if(EMSCRIPTEN)
   add_executable(tapforge_web ${PROJECT_SOURCE_DIR}/src/app/WebMain.cpp ${WEB_SOURCES})
   set_target_properties(tapforge_web PROPERTIES OUTPUT_NAME index SUFFIX .html
                         LINK_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/library.js;${CMAKE_CURRENT_LIST_DIR}/storage.js;${CMAKE_CURRENT_LIST_DIR}/shell.html")
-  target_link_libraries(tapforge_web PRIVATE tapforge_core tapforge_render tapforge_art)
+  target_link_libraries(tapforge_web PRIVATE tapforge_app tapforge_render tapforge_art)
   set(fonts /usr/share/fonts/truetype/dejavu)
   target_link_options(tapforge_web PRIVATE
     "SHELL:--shell-file ${CMAKE_CURRENT_LIST_DIR}/shell.html"

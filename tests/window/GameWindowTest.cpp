@@ -10,9 +10,10 @@
 #include <fstream>
 
 #include "TestSupport.h"
-#include "app/Game.h"
-#include "app/ScriptRunner.h"
+#include "app/CommandLine.h"
 #include "art/GameArt.h"
+#include "play/Game.h"
+#include "play/ScriptRunner.h"
 #include "render/PngFile.h"
 #include "sdl/GameWindow.h"
 

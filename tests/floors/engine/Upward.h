@@ -2,6 +2,6 @@
 // An include that runs up from the engine to the application, and SDL outside its front end.
 #include <vector>
 
-#include "app/Game.h"
+#include "app/Screenshot.h"
 #include "base/Log.h"
 #include <SDL.h>

@@ -1,18 +1,18 @@
-#include "app/Game.h"
+#include "play/Game.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/AdvertSettings.h"
-#include "app/ScriptRunner.h"
 #include "base/Files.h"
+#include "play/AdvertSettings.h"
+#include "play/ScriptRunner.h"
 #include "scenes/Scenes.h"
 #include "state/SaveSystem.h"
 
 namespace tf {
 
-std::string DataDirectoryOf(const CommandLine& options) {
-    return options.dataDir ? *options.dataDir : DefaultDataDirectory();
+std::string DataDirectoryOf(const GameStart& start) {
+    return start.dataDir ? *start.dataDir : DefaultDataDirectory();
 }
 
 std::optional<DirectoryLock> ClaimDataDirectory(const std::string& dir, std::string_view program) {
@@ -34,10 +34,10 @@ std::optional<DirectoryLock> ClaimDataDirectory(const std::string& dir, std::str
     return lock;
 }
 
-bool StartGame(Engine& engine, const CommandLine& options) {
-    const std::string dir = DataDirectoryOf(options);
-    engine.log().SetEchoToStderr(options.headless);
-    engine.log().SetKeepRecent(options.headless || options.screenshot.has_value());
+bool StartGame(Engine& engine, const GameStart& start) {
+    const std::string dir = DataDirectoryOf(start);
+    engine.log().SetEchoToStderr(start.headless);
+    engine.log().SetKeepRecent(start.headless || start.keepRecentLog);
     if (!EnsureDirectory(dir)) {
         engine.log().Error("Cannot create the data directory " + dir);
         return false;
@@ -45,10 +45,10 @@ bool StartGame(Engine& engine, const CommandLine& options) {
     engine.SetDataDirectory(dir);
     engine.log().OpenFile(dir + "/tapforge.log");
     engine.preferences().Open(dir + "/preferences.txt", engine.log());
-    if (options.seed) engine.random().Seed(*options.seed);
-    if (options.clock) engine.clock().Set(*options.clock);
+    if (start.seed) engine.random().Seed(*start.seed);
+    if (start.clock) engine.clock().Set(*start.clock);
     // The window's advert service plays its videos on its own; headless play tells it what happens.
-    engine.localRewardedVideo().SetAutomatic(!options.headless);
+    engine.localRewardedVideo().SetAutomatic(!start.headless);
     const auto environment = [](const char* name) -> const char* { return std::getenv(name); };
     RegisterScenes(engine, ReadAdvertIds(dir + "/settings.txt", engine.log(), environment));
     engine.LoadScene(FirstScene());
@@ -56,13 +56,13 @@ bool StartGame(Engine& engine, const CommandLine& options) {
     return true;
 }
 
-bool StartWithScript(Engine& engine, const CommandLine& options, std::ifstream& file, std::istream*& script) {
+bool StartWithScript(Engine& engine, const GameStart& start, std::ifstream& file, std::istream*& script) {
     script = nullptr;
-    if (options.script) {
-        script = OpenScript(*options.script, file);
+    if (start.script) {
+        script = OpenScript(*start.script, file);
         if (script == nullptr) return false;
     }
-    if (StartGame(engine, options)) return true;
+    if (StartGame(engine, start)) return true;
     std::fprintf(stderr, "tapforge: cannot create the game's data directory (choose one with --data-dir)\n");
     return false;
 }

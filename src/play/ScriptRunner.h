@@ -57,6 +57,10 @@ private:
 
     void Print(std::string_view line);
     void Fail(std::string_view reason);
+    // The element of kind T (`kind` as an error says it) that the script names; null, the
+    // failure said, when there is none.
+    template <class T>
+    T* ElementNamed(std::string_view name, std::string_view kind);
 
     void Frame(const Args& a);
     void Frames(const Args& a);

@@ -1,4 +1,4 @@
-#include "app/Simulator.h"
+#include "sim/Simulator.h"
 
 #include <unistd.h>
 
@@ -9,12 +9,11 @@
 #include <filesystem>
 #include <string_view>
 
-#include "app/CommandLine.h"
-#include "app/Game.h"
-#include "app/NameLookup.h"
 #include "base/Files.h"
 #include "base/NumberText.h"
 #include "base/ParseNumber.h"
+#include "play/Game.h"
+#include "play/NameLookup.h"
 #include "state/CureencyConverter.h"
 #include "state/Player.h"
 
@@ -248,10 +247,10 @@ bool Simulator::Play(std::string& error) {
 
 void Simulator::StartRun() {
     engine_ = std::make_unique<Engine>();
-    CommandLine options;
-    options.dataDir = dataDir_;
-    options.seed = options_.seed + static_cast<std::uint64_t>(runs_++);
-    StartGame(*engine_, options);
+    GameStart start;
+    start.dataDir = dataDir_;
+    start.seed = options_.seed + static_cast<std::uint64_t>(runs_++);
+    StartGame(*engine_, start);
     runStart_ = now_;
     shownMinute_ = -1;
     FollowClock();

@@ -1,4 +1,4 @@
-#include "app/SaveTool.h"
+#include "tools/SaveTool.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Json.h"
-#include "app/ValueText.h"
 #include "base/DirectoryLock.h"
 #include "base/Files.h"
 #include "state/SaveSystem.h"
+#include "tools/Json.h"
+#include "tools/ValueText.h"
 
 namespace tf {
 

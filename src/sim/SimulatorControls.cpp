@@ -1,10 +1,10 @@
-#include "app/SimulatorControls.h"
+#include "sim/SimulatorControls.h"
 
 #include <string_view>
 
-#include "app/NameLookup.h"
 #include "equipment/EquipmentWindow.h"
 #include "equipment/Rewards.h"
+#include "play/NameLookup.h"
 #include "state/Player.h"
 
 namespace tf {

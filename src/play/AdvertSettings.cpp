@@ -1,4 +1,4 @@
-#include "app/AdvertSettings.h"
+#include "play/AdvertSettings.h"
 
 #include <sstream>
 #include <string_view>

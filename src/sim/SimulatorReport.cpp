@@ -1,4 +1,4 @@
-#include "app/SimulatorReport.h"
+#include "sim/SimulatorReport.h"
 
 #include <algorithm>
 #include <cmath>

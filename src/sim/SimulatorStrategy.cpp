@@ -1,4 +1,4 @@
-#include "app/SimulatorStrategy.h"
+#include "sim/SimulatorStrategy.h"
 
 namespace tf {
 

@@ -1,4 +1,4 @@
-#include "app/AssetDump.h"
+#include "tools/AssetDump.h"
 
 #include <algorithm>
 #include <chrono>

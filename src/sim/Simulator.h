@@ -8,10 +8,10 @@
 #include <span>
 #include <string>
 
-#include "app/SimulatorPlayer.h"
-#include "app/SimulatorReport.h"
 #include "base/Clock.h"
 #include "engine/Engine.h"
+#include "sim/SimulatorPlayer.h"
+#include "sim/SimulatorReport.h"
 
 namespace tf {
 

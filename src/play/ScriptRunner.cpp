@@ -1,4 +1,4 @@
-#include "app/ScriptRunner.h"
+#include "play/ScriptRunner.h"
 
 #include <sys/stat.h>
 
@@ -8,13 +8,13 @@
 #include <iostream>
 #include <vector>
 
-#include "app/Json.h"
-#include "app/NameLookup.h"
-#include "app/ValueText.h"
 #include "base/NumberText.h"
 #include "base/Utf8.h"
+#include "play/NameLookup.h"
 #include "scenes/Layout.h"
 #include "state/PlayerFields.h"
+#include "tools/Json.h"
+#include "tools/ValueText.h"
 
 namespace tf {
 
@@ -263,13 +263,21 @@ void ScriptRunner::Call(const Args& a) {
     if (!CallOperation(engine_, a.words[0], error)) Fail(error);
 }
 
-void ScriptRunner::Click(const Args& a) {
+template <class T>
+T* ScriptRunner::ElementNamed(std::string_view name, std::string_view kind) {
     std::string error;
-    auto target = Resolve(engine_, a.words[0], error);
-    if (!target) return Fail(error);
-    Button* button = target->As<Button>();
-    if (button == nullptr) return Fail(std::string(a.words[0]) + " is not a button");
-    Print(button->Press() ? "ok" : "ignored");
+    auto target = Resolve(engine_, name, error);
+    if (!target) {
+        Fail(error);
+        return nullptr;
+    }
+    T* element = target->As<T>();
+    if (element == nullptr) Fail(std::string(name) + " is not " + std::string(kind));
+    return element;
+}
+
+void ScriptRunner::Click(const Args& a) {
+    if (Button* button = ElementNamed<Button>(a.words[0], "a button")) Print(button->Press() ? "ok" : "ignored");
 }
 
 void ScriptRunner::Tap(const Args& a) {
@@ -302,12 +310,7 @@ void ScriptRunner::ListButtons(const Args&) {
 }
 
 void ScriptRunner::Type(const Args& a) {
-    std::string error;
-    auto target = Resolve(engine_, a.words[0], error);
-    if (!target) return Fail(error);
-    TextInput* input = target->As<TextInput>();
-    if (input == nullptr) return Fail(std::string(a.words[0]) + " is not a text input");
-    input->SetText(ToValidUtf8(a.rest));
+    if (TextInput* input = ElementNamed<TextInput>(a.words[0], "a text input")) input->SetText(ToValidUtf8(a.rest));
 }
 
 void ScriptRunner::Get(const Args& a) {

@@ -1,4 +1,4 @@
-#include "app/NameLookup.h"
+#include "play/NameLookup.h"
 
 #include <functional>
 

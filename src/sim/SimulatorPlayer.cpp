@@ -1,10 +1,10 @@
-#include "app/SimulatorPlayer.h"
+#include "sim/SimulatorPlayer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "app/NameLookup.h"
+#include "play/NameLookup.h"
 #include "render/WindowInput.h"
 #include "state/Player.h"
 

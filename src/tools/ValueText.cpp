@@ -1,10 +1,10 @@
-#include "app/ValueText.h"
+#include "tools/ValueText.h"
 
 #include <cmath>
 
-#include "app/Json.h"
 #include "base/NumberText.h"
 #include "base/Utf8.h"
+#include "tools/Json.h"
 
 namespace tf {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/SimulatorStrategy.h"
 #include "engine/Engine.h"
+#include "sim/SimulatorStrategy.h"
 #include "state/EquipmentTable.h"
 
 namespace tf {

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/SimulatorControls.h"
-#include "app/SimulatorStrategy.h"
 #include "engine/Engine.h"
+#include "sim/SimulatorControls.h"
+#include "sim/SimulatorStrategy.h"
 #include "state/EquipmentTable.h"
 
 namespace tf {

@@ -1,4 +1,4 @@
-#include "app/DumpSounds.h"
+#include "tools/DumpSounds.h"
 
 #include <cstdio>
 
