@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "app/NameLookup.h"
 #include "economy/Upgrades.h"
+#include "play/NameLookup.h"
 #include "state/CureencyConverter.h"
 #include "state/EquipmentTable.h"
 #include "state/Player.h"
