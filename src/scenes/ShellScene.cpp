@@ -28,7 +28,7 @@ using namespace layout;
 using Op = void (UIManager::*)();
 
 constexpr float kColumnTop = kPadding;  // the battle area's column of round buttons, at its top left
-constexpr float kColumnX = 24.0f;       // its captions, wider than the buttons, start at the edge
+constexpr float kColumnX = 32.0f;  // its captions, wider than the buttons, clear of the canvas edge
 constexpr float kRoundButton = 48.0f;
 constexpr float kCaptionHeight = 20.0f;
 constexpr float kColumnStep = kRoundButton + kCaptionHeight + 2.0f;  // a caption under each
