@@ -15,7 +15,14 @@ namespace {
 
 class Holder : public Component {
 public:
-    std::string_view ClassName() const override { return "Holder"; }
+    // The table decides what scripts call a field, spelled as they always have.
+    struct Names {
+        static constexpr std::string_view kClass = "Holder";
+        static constexpr std::string_view title = "tittle";
+        static constexpr std::string_view window = "window";
+        static constexpr std::string_view player = "player";
+    };
+    std::string_view ClassName() const override { return Names::kClass; }
     Label* title = nullptr;
     GameObject* window = nullptr;
     Player* player = nullptr;  // a reference to a component: set, not recorded
@@ -87,10 +94,10 @@ TEST(SceneKit, WiringRecordsEachElementFieldUnderItsOwnName) {
 
     const auto& wired = h.wiredFields();
     ASSERT_EQ(wired.size(), 3u);
-    EXPECT_EQ(wired[0].first, "title");
+    EXPECT_EQ(wired[0].first, "tittle");
     EXPECT_EQ(std::get<Label* const*>(wired[0].second), &h.title);
     EXPECT_EQ(wired[1].first, "window");
-    EXPECT_EQ(wired[2].first, "title");
+    EXPECT_EQ(wired[2].first, "tittle");
 }
 
 }  // namespace

@@ -59,12 +59,12 @@ void Clicks::SetLabels() {
 }
 
 void Clicks::Describe(Inspector& in) {
-    in.Value("currentTime", &currentTime);
-    in.Value("rembTime", &rembTime);
-    in.Value("autoCurrentTime", &autoCurrentTime);
-    in.Value("autoRembTime", &autoRembTime);
-    in.Operation("Clicked", [this] { Clicked(); });
-    in.Operation("DamageEnemy", [this] { DamageEnemy(); });
+    in.Value(Names::currentTime, &currentTime);
+    in.Value(Names::rembTime, &rembTime);
+    in.Value(Names::autoCurrentTime, &autoCurrentTime);
+    in.Value(Names::autoRembTime, &autoRembTime);
+    in.Operation(Names::Clicked, [this] { Clicked(); });
+    in.Operation(Names::DamageEnemy, [this] { DamageEnemy(); });
 }
 
 }  // namespace tf

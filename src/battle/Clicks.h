@@ -14,8 +14,32 @@ class EnemyStats;
 
 class Clicks : public Component {
 public:
+    // What scripted play and the scene data call this class and its fields and operations.
+    // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
+    struct Names {
+        static constexpr std::string_view kClass = "Clicks";
+        static constexpr std::string_view gpc = "gpc";
+        static constexpr std::string_view goldDisplay = "goldDisplay";
+        static constexpr std::string_view goldPerSecText = "goldPerSecText";
+        static constexpr std::string_view goldPerClickText = "goldPerClickText";
+        static constexpr std::string_view diamondDisplay = "diamondDisplay";
+        static constexpr std::string_view goldPerSecAnimtaion = "goldPerSecAnimtaion";
+        static constexpr std::string_view goldPerClickAnimtaion = "goldPerClickAnimtaion";
+        static constexpr std::string_view player = "player";
+        static constexpr std::string_view enemyStats = "enemyStats";
+        static constexpr std::string_view enemyAnimation = "enemyAnimation";
+        static constexpr std::string_view damagePerSecondsText = "damagePerSecondsText";
+        static constexpr std::string_view enemyWindow = "enemyWindow";
+        static constexpr std::string_view currentTime = "currentTime";
+        static constexpr std::string_view rembTime = "rembTime";
+        static constexpr std::string_view autoCurrentTime = "autoCurrentTime";
+        static constexpr std::string_view autoRembTime = "autoRembTime";
+        static constexpr std::string_view Clicked = "Clicked";
+        static constexpr std::string_view DamageEnemy = "DamageEnemy";
+    };
+
     Clicks();
-    std::string_view ClassName() const override { return "Clicks"; }
+    std::string_view ClassName() const override { return Names::kClass; }
     void Start() override;
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;

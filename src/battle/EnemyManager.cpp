@@ -242,15 +242,15 @@ void EnemyManager::CheckEnemyBossHealth() {
 void EnemyManager::SetHealthBarMaximum() { enemyStats->enemyHealthBar->SetMaxValue(ToFloat(enemyStats->enemyHealth)); }
 
 void EnemyManager::Describe(Inspector& in) {
-    in.Value("enemyDefetRewardCoins", &enemyDefetRewardCoins);
-    in.Value("enemyLevel", &enemyLevel);
-    in.Operation("CheckEnemyName", [this] { CheckEnemyName(); });
-    in.Operation("CheckEnemyImage", [this] { CheckEnemyImage(); });
-    in.Operation("EnemyDead", [this] { EnemyDead(); });
-    in.Operation("CheckEnemyLevel", [this] { CheckEnemyLevel(); });
-    in.Operation("CheckEnemyHealth", [this] { CheckEnemyHealth(); });
-    in.Operation("CheckReward", [this] { CheckReward(); });
-    in.Operation("CheckEnemyBossHealth", [this] { CheckEnemyBossHealth(); });
+    in.Value(Names::enemyDefetRewardCoins, &enemyDefetRewardCoins);
+    in.Value(Names::enemyLevel, &enemyLevel);
+    in.Operation(Names::CheckEnemyName, [this] { CheckEnemyName(); });
+    in.Operation(Names::CheckEnemyImage, [this] { CheckEnemyImage(); });
+    in.Operation(Names::EnemyDead, [this] { EnemyDead(); });
+    in.Operation(Names::CheckEnemyLevel, [this] { CheckEnemyLevel(); });
+    in.Operation(Names::CheckEnemyHealth, [this] { CheckEnemyHealth(); });
+    in.Operation(Names::CheckReward, [this] { CheckReward(); });
+    in.Operation(Names::CheckEnemyBossHealth, [this] { CheckEnemyBossHealth(); });
 }
 
 }  // namespace tf

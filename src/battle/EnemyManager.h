@@ -21,7 +21,34 @@ struct Sprite;
 
 class EnemyManager : public Component {
 public:
-    std::string_view ClassName() const override { return "EnemyManager"; }
+    // What scripted play and the scene data call this class and its fields and operations.
+    // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
+    struct Names {
+        static constexpr std::string_view kClass = "EnemyManager";
+        static constexpr std::string_view enemyImage = "enemyImage";
+        static constexpr std::string_view enemyName = "enemyName";
+        static constexpr std::string_view enemyImagesList = "enemyImagesList";
+        static constexpr std::string_view enemyStats = "enemyStats";
+        static constexpr std::string_view player = "player";
+        static constexpr std::string_view enemyDefetRewardCoinsAnimation = "enemyDefetRewardCoinsAnimation";
+        static constexpr std::string_view enemyDeadAnimation = "enemyDeadAnimation";
+        static constexpr std::string_view enemyDefetRewardCoinsText = "enemyDefetRewardCoinsText";
+        static constexpr std::string_view enemyLevelText = "enemyLevelText";
+        static constexpr std::string_view damagePerSecondText = "damagePerSecondText";
+        static constexpr std::string_view coinsParticleEffect = "coinsParticleEffect";
+        static constexpr std::string_view uiManager = "uiManager";
+        static constexpr std::string_view enemyDefetRewardCoins = "enemyDefetRewardCoins";
+        static constexpr std::string_view enemyLevel = "enemyLevel";
+        static constexpr std::string_view CheckEnemyName = "CheckEnemyName";
+        static constexpr std::string_view CheckEnemyImage = "CheckEnemyImage";
+        static constexpr std::string_view EnemyDead = "EnemyDead";
+        static constexpr std::string_view CheckEnemyLevel = "CheckEnemyLevel";
+        static constexpr std::string_view CheckEnemyHealth = "CheckEnemyHealth";
+        static constexpr std::string_view CheckReward = "CheckReward";
+        static constexpr std::string_view CheckEnemyBossHealth = "CheckEnemyBossHealth";
+    };
+
+    std::string_view ClassName() const override { return Names::kClass; }
     void Start() override;
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;

@@ -14,6 +14,6 @@ void EnemyStats::Update(float) {
     enemyHealthBar->SetValue(ToFloat(enemyHealth));
 }
 
-void EnemyStats::Describe(Inspector& in) { in.Value("enemyHealth", &enemyHealth); }
+void EnemyStats::Describe(Inspector& in) { in.Value(Names::enemyHealth, &enemyHealth); }
 
 }  // namespace tf

@@ -9,7 +9,16 @@ class Bar;
 
 class EnemyStats : public Component {
 public:
-    std::string_view ClassName() const override { return "EnemyStats"; }
+    // What scripted play and the scene data call this class and its fields and operations.
+    // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
+    struct Names {
+        static constexpr std::string_view kClass = "EnemyStats";
+        static constexpr std::string_view enemyHealthText = "enemyHealthText";
+        static constexpr std::string_view enemyHealthBar = "enemyHealthBar";
+        static constexpr std::string_view enemyHealth = "enemyHealth";
+    };
+
+    std::string_view ClassName() const override { return Names::kClass; }
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;
 

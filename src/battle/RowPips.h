@@ -14,9 +14,15 @@ class EnemyManager;
 
 class RowPips : public Component {
 public:
+    // What scripted play and the scene data call this class and its fields and operations.
+    // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
+    struct Names {
+        static constexpr std::string_view kClass = "RowPips";
+    };
+
     static constexpr std::size_t kPips = 5;
 
-    std::string_view ClassName() const override { return "RowPips"; }
+    std::string_view ClassName() const override { return Names::kClass; }
     void Update(float dt) override;
 
     const EnemyManager* enemyManager = nullptr;

@@ -127,7 +127,7 @@ void PlayerStats::Compute(Statistic statistic, const double* weaponInstead) {
 }
 
 void PlayerStats::Describe(Inspector& in) {
-    in.Operation("CheckAdventurerRank", [this] { CheckAdventurerRank(); });
+    in.Operation(Names::CheckAdventurerRank, [this] { CheckAdventurerRank(); });
 }
 
 }  // namespace tf

@@ -13,7 +13,18 @@ enum class Statistic : std::uint8_t;
 
 class PlayerStats : public Component {
 public:
-    std::string_view ClassName() const override { return "PlayerStats"; }
+    // What scripted play and the scene data call this class and its fields and operations.
+    // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
+    struct Names {
+        static constexpr std::string_view kClass = "PlayerStats";
+        static constexpr std::string_view player = "player";
+        static constexpr std::string_view attackText = "attackText";
+        static constexpr std::string_view infoAttackText = "infoAttackText";
+        static constexpr std::string_view playerAdeventurerRank = "playerAdeventurerRank";
+        static constexpr std::string_view CheckAdventurerRank = "CheckAdventurerRank";
+    };
+
+    std::string_view ClassName() const override { return Names::kClass; }
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;
 

@@ -46,9 +46,9 @@ void ReincarnationManagement::Reincarnate() {
 void ReincarnationManagement::CloseReincarnationWindow() { reincarnationWindow->SetActive(false); }
 
 void ReincarnationManagement::Describe(Inspector& in) {
-    in.Value("diamondReward", &diamondReward);
-    in.Operation("Reincarnate", [this] { Reincarnate(); });
-    in.Operation("CloseReincarnationWindow", [this] { CloseReincarnationWindow(); });
+    in.Value(Names::diamondReward, &diamondReward);
+    in.Operation(Names::Reincarnate, [this] { Reincarnate(); });
+    in.Operation(Names::CloseReincarnationWindow, [this] { CloseReincarnationWindow(); });
 }
 
 }  // namespace tf

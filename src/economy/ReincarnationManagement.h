@@ -12,7 +12,19 @@ class Player;
 
 class ReincarnationManagement : public Component {
 public:
-    std::string_view ClassName() const override { return "ReincarnationManagement"; }
+    // What scripted play and the scene data call this class and its fields and operations.
+    // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
+    struct Names {
+        static constexpr std::string_view kClass = "ReincarnationManagement";
+        static constexpr std::string_view reincarnationWindow = "reincarnationWindow";
+        static constexpr std::string_view player = "player";
+        static constexpr std::string_view diamondRewardtext = "diamondRewardtext";
+        static constexpr std::string_view diamondReward = "diamondReward";
+        static constexpr std::string_view Reincarnate = "Reincarnate";
+        static constexpr std::string_view CloseReincarnationWindow = "CloseReincarnationWindow";
+    };
+
+    std::string_view ClassName() const override { return Names::kClass; }
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;
 

@@ -18,11 +18,9 @@ using P = Purchase;
 using E = Equipment;
 constexpr Purchase Of(Equipment item) { return PurchaseOf(item); }
 
-// The names scripts know the shop by, with the spellings the save file's game gave them: here
-// and nowhere else. The purchases are listed as the shop lists them.
+// The purchases' operations as scripts know them, with the spellings the save file's game gave
+// them (the class's other names are Upgrades::Names). Listed as the shop lists them.
 namespace names {
-constexpr std::string_view kClass = "Upgrades";
-constexpr std::string_view kCheckButtonColor = "CheckButtonColor";
 
 struct Operation {
     std::string_view name;
@@ -297,7 +295,7 @@ void ShowEach(Upgrades& u, const Player& p, std::index_sequence<R...>) {
 
 }  // namespace
 
-std::string_view Upgrades::ClassName() const { return names::kClass; }
+std::string_view Upgrades::ClassName() const { return Names::kClass; }
 
 const Upgrades::Row& Upgrades::RowAt(ShopRow row) { return kRows[static_cast<std::size_t>(row)]; }
 
@@ -334,7 +332,7 @@ void Upgrades::Describe(Inspector& in) {
     for (const names::Operation& op : names::kPurchases) {
         in.Operation(op.name, [this, purchase = op.purchase] { Buy(purchase); });
     }
-    in.Operation(names::kCheckButtonColor, [this] { CheckButtonColor(); });
+    in.Operation(Names::CheckButtonColor, [this] { CheckButtonColor(); });
 }
 
 }  // namespace tf

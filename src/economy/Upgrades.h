@@ -45,6 +45,56 @@ constexpr ShopRow RowOf(EquipmentKind kind) { return static_cast<ShopRow>(static
 
 class Upgrades : public Component {
 public:
+    // What scripted play and the scene data call this class and its fields and operations.
+    // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
+    // The purchases' operations are the table kPurchases of Upgrades.cpp.
+    struct Names {
+        static constexpr std::string_view kClass = "Upgrades";
+        static constexpr std::string_view CheckButtonColor = "CheckButtonColor";
+        static constexpr std::string_view offlineGoldText = "offlineGoldText";
+        static constexpr std::string_view goldMinePriceText = "goldMinePriceText";
+        static constexpr std::string_view goldMineLevelText = "goldMineLevelText";
+        static constexpr std::string_view goldMineText = "goldMineText";
+        static constexpr std::string_view goldMineButtonImage = "goldMineButtonImage";
+        static constexpr std::string_view weponsPriceText = "weponsPriceText";
+        static constexpr std::string_view weponsLevelText = "weponsLevelText";
+        static constexpr std::string_view weponsButtonImage = "weponsButtonImage";
+        static constexpr std::string_view helmatePriceText = "helmatePriceText";
+        static constexpr std::string_view helmateLevelText = "helmateLevelText";
+        static constexpr std::string_view helmateButtonImage = "helmateButtonImage";
+        static constexpr std::string_view armorsPriceText = "armorsPriceText";
+        static constexpr std::string_view armorsLevelText = "armorsLevelText";
+        static constexpr std::string_view armorsButtonImage = "armorsButtonImage";
+        static constexpr std::string_view shieldsPriceText = "shieldsPriceText";
+        static constexpr std::string_view shieldsLevelText = "shieldsLevelText";
+        static constexpr std::string_view shieldsButtonImage = "shieldsButtonImage";
+        static constexpr std::string_view glovesPriceText = "glovesPriceText";
+        static constexpr std::string_view glovesLevelText = "glovesLevelText";
+        static constexpr std::string_view glovesButtonImage = "glovesButtonImage";
+        static constexpr std::string_view bootsPriceText = "bootsPriceText";
+        static constexpr std::string_view bootsLevelText = "bootsLevelText";
+        static constexpr std::string_view bootsButtonImage = "bootsButtonImage";
+        static constexpr std::string_view ringsPriceText = "ringsPriceText";
+        static constexpr std::string_view ringsLevelText = "ringsLevelText";
+        static constexpr std::string_view ringsButtonImage = "ringsButtonImage";
+        static constexpr std::string_view necklacePriceText = "necklacePriceText";
+        static constexpr std::string_view necklaceLevelText = "necklaceLevelText";
+        static constexpr std::string_view necklaceButtonImage = "necklaceButtonImage";
+        static constexpr std::string_view bookOfLifePriceText = "bookOfLifePriceText";
+        static constexpr std::string_view bookOfLifeLevelText = "bookOfLifeLevelText";
+        static constexpr std::string_view bookOfLifeButtonImage = "bookOfLifeButtonImage";
+        static constexpr std::string_view fireGodPillPriceText = "fireGodPillPriceText";
+        static constexpr std::string_view fireGodPillLevelText = "fireGodPillLevelText";
+        static constexpr std::string_view fireGodPilButtonImage = "fireGodPilButtonImage";
+        static constexpr std::string_view scrollOfSinsPriceText = "scrollOfSinsPriceText";
+        static constexpr std::string_view scrollOfSinsLevelText = "scrollOfSinsLevelText";
+        static constexpr std::string_view scrollsOfSinsButtonImage = "scrollsOfSinsButtonImage";
+        static constexpr std::string_view havensWritPriceText = "havensWritPriceText";
+        static constexpr std::string_view havensWritLevelText = "havensWritLevelText";
+        static constexpr std::string_view havensWritButtonImage = "havensWritButtonImage";
+        static constexpr std::string_view player = "player";
+    };
+
     std::string_view ClassName() const override;
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;

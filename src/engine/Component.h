@@ -88,7 +88,7 @@ concept RecordableTarget = std::is_constructible_v<WiredField, T* const*>;
 
 // Sets a component's reference as the scene data wires it, and records it under the field's
 // name for scripted play (Class.field). The scene data calls it through TF_WIRE, which takes the
-// name from the field itself.
+// name from the class's table.
 template <class T>
 void Wire(Component& owner, std::string_view field, T*& member, std::type_identity_t<T*> value) {
     member = value;
@@ -101,7 +101,7 @@ void Wire(Component& owner, std::string_view field, std::vector<T*>& member, std
 }
 
 // A field of a component class with its name, for tables of the scene data that wire the same
-// kind of field of many rows: TF_FIELD(Upgrades, weponsLevelText).
+// kind of field of many rows: TF_FIELD(Upgrades, goldMineLevelText).
 template <class C, class T>
 struct NamedField {
     std::string_view name;
@@ -114,9 +114,12 @@ void Wire(C& owner, const NamedField<C, T>& field, V&& value) {
 
 }  // namespace tf
 
-// The field's name is written once, taken from the field, so a typo cannot break Class.field:
-//   TF_WIRE(clicks, goldDisplay, &label)   sets clicks.goldDisplay and records "goldDisplay".
+// The name a field is wired under comes from its class's table of frozen names (Class::Names),
+// so the member may be spelled right while scripts keep the name they know, and a field missing
+// from the table does not compile:
+//   TF_WIRE(clicks, goldDisplay, &label)   sets clicks.goldDisplay, recorded as Clicks::Names::goldDisplay.
 // clang-format off
-#define TF_WIRE(component, field, value) ::tf::Wire((component), #field, (component).field, (value))
-#define TF_FIELD(Class, field) ::tf::NamedField<Class, decltype(Class::field)>{#field, &Class::field}
+#define TF_WIRE(component, field, value) \
+    ::tf::Wire((component), std::remove_cvref_t<decltype(component)>::Names::field, (component).field, (value))
+#define TF_FIELD(Class, field) ::tf::NamedField<Class, decltype(Class::field)>{Class::Names::field, &Class::field}
 // clang-format on

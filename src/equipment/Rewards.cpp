@@ -254,9 +254,9 @@ void Rewards::Describe(Inspector& in) {
         in.Value(r.requirement.name, &(this->*r.requirement.member));
         in.Operation(r.claimName, [this, claim = r.claim] { (this->*claim)(); });
     }
-    in.Operation("SetRequirmentValue", [this] { SetRequirmentValue(); });
-    in.Operation("CheckRewards", [this] { CheckRewards(); });
-    in.Operation("Back", [this] { Back(); });
+    in.Operation(Names::SetRequirmentValue, [this] { SetRequirmentValue(); });
+    in.Operation(Names::CheckRewards, [this] { CheckRewards(); });
+    in.Operation(Names::Back, [this] { Back(); });
 }
 
 }  // namespace tf

@@ -103,9 +103,9 @@ void AdManager::PayReward() {
 }
 
 void AdManager::Describe(Inspector& in) {
-    in.Value("freeDiamondsClicked", &freeDiamondsClicked);
-    in.Operation("Display_Rewarded_Video", [this] { Display_Rewarded_Video(); });
-    in.Operation("Restart", [this] { Restart(); });
+    in.Value(Names::freeDiamondsClicked, &freeDiamondsClicked);
+    in.Operation(Names::Display_Rewarded_Video, [this] { Display_Rewarded_Video(); });
+    in.Operation(Names::Restart, [this] { Restart(); });
 }
 
 }  // namespace tf

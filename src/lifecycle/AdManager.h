@@ -22,9 +22,21 @@ struct AdvertIds {
 
 class AdManager : public Component {
 public:
+    // What scripted play and the scene data call this class and its fields and operations.
+    // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
+    struct Names {
+        static constexpr std::string_view kClass = "AdManager";
+        static constexpr std::string_view player = "player";
+        static constexpr std::string_view offlineProgress = "offlineProgress";
+        static constexpr std::string_view offlineProgressWindow = "offlineProgressWindow";
+        static constexpr std::string_view freeDiamondsClicked = "freeDiamondsClicked";
+        static constexpr std::string_view Display_Rewarded_Video = "Display_Rewarded_Video";
+        static constexpr std::string_view Restart = "Restart";
+    };
+
     explicit AdManager(AdvertIds ids = {});
     ~AdManager() override;
-    std::string_view ClassName() const override { return "AdManager"; }
+    std::string_view ClassName() const override { return Names::kClass; }
     void Awake() override;
     void Start() override;
     void Describe(Inspector& inspector) override;

@@ -22,8 +22,8 @@ void EneterInformationManager::EnterNamePressed() {
 }
 
 void EneterInformationManager::Describe(Inspector& in) {
-    in.Value("theName", &theName);
-    in.Operation("EnterNamePressed", [this] { EnterNamePressed(); });
+    in.Value(Names::theName, &theName);
+    in.Operation(Names::EnterNamePressed, [this] { EnterNamePressed(); });
 }
 
 }  // namespace tf

@@ -13,7 +13,17 @@ class Player;
 
 class EneterInformationManager : public Component {
 public:
-    std::string_view ClassName() const override { return "EneterInformationManager"; }
+    // What scripted play and the scene data call this class and its fields and operations.
+    // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
+    struct Names {
+        static constexpr std::string_view kClass = "EneterInformationManager";
+        static constexpr std::string_view inputField = "inputField";
+        static constexpr std::string_view player = "player";
+        static constexpr std::string_view theName = "theName";
+        static constexpr std::string_view EnterNamePressed = "EnterNamePressed";
+    };
+
+    std::string_view ClassName() const override { return Names::kClass; }
     void Describe(Inspector& inspector) override;
 
     // The confirm button. Any name is taken, an empty one too.

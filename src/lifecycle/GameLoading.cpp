@@ -35,6 +35,6 @@ void GameLoading::OpenNextScene() {
     }
 }
 
-void GameLoading::Describe(Inspector& in) { in.Value("oneTimeInt", &oneTimeInt); }
+void GameLoading::Describe(Inspector& in) { in.Value(Names::oneTimeInt, &oneTimeInt); }
 
 }  // namespace tf

@@ -10,7 +10,14 @@ namespace tf {
 
 class GameLoading : public Component {
 public:
-    std::string_view ClassName() const override { return "GameLoading"; }
+    // What scripted play and the scene data call this class and its fields and operations.
+    // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
+    struct Names {
+        static constexpr std::string_view kClass = "GameLoading";
+        static constexpr std::string_view oneTimeInt = "oneTimeInt";
+    };
+
+    std::string_view ClassName() const override { return Names::kClass; }
     void Awake() override;
     void Start() override;
     void Describe(Inspector& inspector) override;

@@ -8,7 +8,14 @@ class Bar;
 
 class LoadingBar : public Component {
 public:
-    std::string_view ClassName() const override { return "LoadingBar"; }
+    // What scripted play and the scene data call this class and its fields and operations.
+    // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
+    struct Names {
+        static constexpr std::string_view kClass = "LoadingBar";
+        static constexpr std::string_view bar = "bar";
+    };
+
+    std::string_view ClassName() const override { return Names::kClass; }
     void Update(float dt) override;
 
     Bar* bar = nullptr;

@@ -82,17 +82,17 @@ void OfflineProgress::OnGameQuit() {
 }
 
 void OfflineProgress::Describe(Inspector& in) {
-    in.Value("isPause", &isPause);
-    in.Value("quitHour", &quitHour);
-    in.Value("startHour", &startHour);
-    in.Value("startMinute", &startMinute);
-    in.Value("quitMinute", &quitMinute);
-    in.Value("offlineHours", &offlineHours);
-    in.Value("offlineMinutes", &offlineMinutes);
-    in.Value("rewardOfflineHours", &rewardOfflineHours);
-    in.Value("rewardOfflineMintues", &rewardOfflineMintues);
-    in.Value("offlineReward", &offlineReward);
-    in.Operation("AddMoney", [this] { AddMoney(); });
+    in.Value(Names::isPause, &isPause);
+    in.Value(Names::quitHour, &quitHour);
+    in.Value(Names::startHour, &startHour);
+    in.Value(Names::startMinute, &startMinute);
+    in.Value(Names::quitMinute, &quitMinute);
+    in.Value(Names::offlineHours, &offlineHours);
+    in.Value(Names::offlineMinutes, &offlineMinutes);
+    in.Value(Names::rewardOfflineHours, &rewardOfflineHours);
+    in.Value(Names::rewardOfflineMintues, &rewardOfflineMintues);
+    in.Value(Names::offlineReward, &offlineReward);
+    in.Operation(Names::AddMoney, [this] { AddMoney(); });
 }
 
 }  // namespace tf

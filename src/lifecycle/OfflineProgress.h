@@ -13,7 +13,27 @@ class Player;
 
 class OfflineProgress : public Component {
 public:
-    std::string_view ClassName() const override { return "OfflineProgress"; }
+    // What scripted play and the scene data call this class and its fields and operations.
+    // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
+    struct Names {
+        static constexpr std::string_view kClass = "OfflineProgress";
+        static constexpr std::string_view player = "player";
+        static constexpr std::string_view offlineRewardText = "offlineRewardText";
+        static constexpr std::string_view OfflineProgressPopUpWindow = "OfflineProgressPopUpWindow";
+        static constexpr std::string_view isPause = "isPause";
+        static constexpr std::string_view quitHour = "quitHour";
+        static constexpr std::string_view startHour = "startHour";
+        static constexpr std::string_view startMinute = "startMinute";
+        static constexpr std::string_view quitMinute = "quitMinute";
+        static constexpr std::string_view offlineHours = "offlineHours";
+        static constexpr std::string_view offlineMinutes = "offlineMinutes";
+        static constexpr std::string_view rewardOfflineHours = "rewardOfflineHours";
+        static constexpr std::string_view rewardOfflineMintues = "rewardOfflineMintues";
+        static constexpr std::string_view offlineReward = "offlineReward";
+        static constexpr std::string_view AddMoney = "AddMoney";
+    };
+
+    std::string_view ClassName() const override { return Names::kClass; }
     // Works out the reward; the pop-up shows from level 2 on, whatever the reward.
     void Awake() override;
     void OnApplicationFocus(bool hasFocus) override;

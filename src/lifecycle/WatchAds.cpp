@@ -28,8 +28,8 @@ void WatchAds::ShowLook(bool ready) {
 }
 
 void WatchAds::Describe(Inspector& in) {
-    in.Operation("DoubleOfflineGold", [this] { DoubleOfflineGold(); });
-    in.Operation("FreeDiamond", [this] { FreeDiamond(); });
+    in.Operation(Names::DoubleOfflineGold, [this] { DoubleOfflineGold(); });
+    in.Operation(Names::FreeDiamond, [this] { FreeDiamond(); });
 }
 
 }  // namespace tf

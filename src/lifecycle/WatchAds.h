@@ -13,7 +13,17 @@ class GameObject;
 
 class WatchAds : public Component {
 public:
-    std::string_view ClassName() const override { return "WatchAds"; }
+    // What scripted play and the scene data call this class and its fields and operations.
+    // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
+    struct Names {
+        static constexpr std::string_view kClass = "WatchAds";
+        static constexpr std::string_view videoReadyLooks = "videoReadyLooks";
+        static constexpr std::string_view videoWaitingLooks = "videoWaitingLooks";
+        static constexpr std::string_view DoubleOfflineGold = "DoubleOfflineGold";
+        static constexpr std::string_view FreeDiamond = "FreeDiamond";
+    };
+
+    std::string_view ClassName() const override { return Names::kClass; }
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;
 

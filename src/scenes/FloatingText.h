@@ -17,12 +17,18 @@ class Label;
 
 class FloatingText : public Component {
 public:
+    // What scripted play and the scene data call this class and its fields and operations.
+    // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
+    struct Names {
+        static constexpr std::string_view kClass = "FloatingText";
+    };
+
     FloatingText() = default;
     // A clone shares the template's counts of texts in flight, and is not yet in flight itself.
     FloatingText(const FloatingText& other)
         : Component(other), source(other.source), origin(other.origin), flights_(other.flights_) {}
     ~FloatingText() override;
-    std::string_view ClassName() const override { return "FloatingText"; }
+    std::string_view ClassName() const override { return Names::kClass; }
     void Awake() override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<FloatingText>(*this); }
 

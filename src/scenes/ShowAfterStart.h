@@ -8,7 +8,13 @@ namespace tf {
 
 class ShowAfterStart : public Component {
 public:
-    std::string_view ClassName() const override { return "ShowAfterStart"; }
+    // What scripted play and the scene data call this class and its fields and operations.
+    // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
+    struct Names {
+        static constexpr std::string_view kClass = "ShowAfterStart";
+    };
+
+    std::string_view ClassName() const override { return Names::kClass; }
     void Update(float dt) override;
 
     GameObject* target = nullptr;  // shown once, then forgotten

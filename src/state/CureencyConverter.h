@@ -12,8 +12,14 @@ namespace tf {
 
 class CureencyConverter : public Component {
 public:
+    // What scripted play and the scene data call this class and its fields and operations.
+    // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
+    struct Names {
+        static constexpr std::string_view kClass = "CureencyConverter";
+    };
+
     ~CureencyConverter() override;
-    std::string_view ClassName() const override { return "CureencyConverter"; }
+    std::string_view ClassName() const override { return Names::kClass; }
     void Awake() override { CreateInstance(); }
 
     // The converter every caller formats through; null until the first one is created.

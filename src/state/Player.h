@@ -200,7 +200,13 @@ using Count = std::int32_t;
 
 class Player : public Component {
 public:
-    std::string_view ClassName() const override { return "Player"; }
+    // What scripted play and the scene data call this class and its fields and operations.
+    // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
+    struct Names {
+        static constexpr std::string_view kClass = "Player";
+    };
+
+    std::string_view ClassName() const override { return Names::kClass; }
 
     // Writes the snapshot of this record to the save file.
     void Save();

@@ -23,9 +23,9 @@ void SceneManager::StatsPressed() {
 }
 
 void SceneManager::Describe(Inspector& in) {
-    in.Operation("WeponsPressed", [this] { WeponsPressed(); });
-    in.Operation("MainPressed", [this] { MainPressed(); });
-    in.Operation("StatsPressed", [this] { StatsPressed(); });
+    in.Operation(Names::WeponsPressed, [this] { WeponsPressed(); });
+    in.Operation(Names::MainPressed, [this] { MainPressed(); });
+    in.Operation(Names::StatsPressed, [this] { StatsPressed(); });
 }
 
 }  // namespace tf

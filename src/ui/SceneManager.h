@@ -9,7 +9,19 @@ class GameObject;
 
 class SceneManager : public Component {
 public:
-    std::string_view ClassName() const override { return "SceneManager"; }
+    // What scripted play and the scene data call this class and its fields and operations.
+    // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
+    struct Names {
+        static constexpr std::string_view kClass = "SceneManager";
+        static constexpr std::string_view mainUpgradesTab = "mainUpgradesTab";
+        static constexpr std::string_view relicsTab = "relicsTab";
+        static constexpr std::string_view statsTab = "statsTab";
+        static constexpr std::string_view WeponsPressed = "WeponsPressed";
+        static constexpr std::string_view MainPressed = "MainPressed";
+        static constexpr std::string_view StatsPressed = "StatsPressed";
+    };
+
+    std::string_view ClassName() const override { return Names::kClass; }
     void Describe(Inspector& inspector) override;
 
     // Shows the relics tab: the game has no tab of weapons of its own.

@@ -21,7 +21,7 @@ void SoundManager::Update(float /*dt*/) {
 }
 
 void SoundManager::Describe(Inspector& in) {
-    in.Operation("SoundButtonPressed", [this] { SoundButtonPressed(); });
+    in.Operation(Names::SoundButtonPressed, [this] { SoundButtonPressed(); });
 }
 
 }  // namespace tf

@@ -12,7 +12,19 @@ struct Sprite;
 
 class SoundManager : public Component {
 public:
-    std::string_view ClassName() const override { return "SoundManager"; }
+    // What scripted play and the scene data call this class and its fields and operations.
+    // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
+    struct Names {
+        static constexpr std::string_view kClass = "SoundManager";
+        static constexpr std::string_view player = "player";
+        static constexpr std::string_view audioMixer = "audioMixer";
+        static constexpr std::string_view soundOn = "soundOn";
+        static constexpr std::string_view soundOff = "soundOff";
+        static constexpr std::string_view soundImage = "soundImage";
+        static constexpr std::string_view SoundButtonPressed = "SoundButtonPressed";
+    };
+
+    std::string_view ClassName() const override { return Names::kClass; }
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;
 

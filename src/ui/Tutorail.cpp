@@ -57,7 +57,7 @@ void Tutorail::TapTutorial() {
 }
 
 void Tutorail::Describe(Inspector& in) {
-    in.Operation("ClickOnCircle", [this] { ClickOnCircle(); });
+    in.Operation(Names::ClickOnCircle, [this] { ClickOnCircle(); });
 }
 
 }  // namespace tf

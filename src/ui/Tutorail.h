@@ -12,7 +12,26 @@ class Player;
 
 class Tutorail : public Component {
 public:
-    std::string_view ClassName() const override { return "Tutorail"; }
+    // What scripted play and the scene data call this class and its fields and operations.
+    // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
+    struct Names {
+        static constexpr std::string_view kClass = "Tutorail";
+        static constexpr std::string_view tutorailUi = "tutorailUi";
+        static constexpr std::string_view pickEquipmentTutorial = "pickEquipmentTutorial";
+        static constexpr std::string_view dialogBox = "dialogBox";
+        static constexpr std::string_view tutorailCorsor = "tutorailCorsor";
+        static constexpr std::string_view weaponsWindow = "weaponsWindow";
+        static constexpr std::string_view weaponsWindowTutorial = "weaponsWindowTutorial";
+        static constexpr std::string_view tapTutorialWindow = "tapTutorialWindow";
+        static constexpr std::string_view tapIndicator = "tapIndicator";
+        static constexpr std::string_view levelUpIndicator = "levelUpIndicator";
+        static constexpr std::string_view welcomeTextInfo = "welcomeTextInfo";
+        static constexpr std::string_view equipmentInfo = "equipmentInfo";
+        static constexpr std::string_view player = "player";
+        static constexpr std::string_view ClickOnCircle = "ClickOnCircle";
+    };
+
+    std::string_view ClassName() const override { return Names::kClass; }
     void Start() override;
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;

@@ -203,25 +203,25 @@ void UIManager::LogChoice(int index) {
 }
 
 void UIManager::Describe(Inspector& in) {
-    in.Operation("OpenWeponWindow", [this] { OpenWeponWindow(); });
-    in.Operation("OpenHelmetWindow", [this] { OpenHelmetWindow(); });
-    in.Operation("OpenArmorWindow", [this] { OpenArmorWindow(); });
-    in.Operation("OpenShieldWindow", [this] { OpenShieldWindow(); });
-    in.Operation("OpenGlovesWindow", [this] { OpenGlovesWindow(); });
-    in.Operation("OpenBootsWindow", [this] { OpenBootsWindow(); });
-    in.Operation("OpenRingstWindow", [this] { OpenRingstWindow(); });
-    in.Operation("OpenNecklaceWindow", [this] { OpenNecklaceWindow(); });
-    in.Operation("OpenReincarnationWindow", [this] { OpenReincarnationWindow(); });
-    in.Operation("GoToRewardsWindow", [this] { GoToRewardsWindow(); });
-    in.Operation("PressSettingsButton", [this] { PressSettingsButton(); });
-    in.Operation("SettingsWindowClose", [this] { SettingsWindowClose(); });
-    in.Operation("OpenDiamondShop", [this] { OpenDiamondShop(); });
-    in.Operation("CloseDiamondShop", [this] { CloseDiamondShop(); });
-    in.Operation("OpenCreaditsWindow", [this] { OpenCreaditsWindow(); });
-    in.Operation("CloseCreaditsWindow", [this] { CloseCreaditsWindow(); });
-    in.Operation("OpenWatchAdsWindow", [this] { OpenWatchAdsWindow(); });
-    in.Operation("CloseWatchAdsWindow", [this] { CloseWatchAdsWindow(); });
-    in.Operation("SetBackground", [this] { SetBackground(); });
+    in.Operation(Names::OpenWeponWindow, [this] { OpenWeponWindow(); });
+    in.Operation(Names::OpenHelmetWindow, [this] { OpenHelmetWindow(); });
+    in.Operation(Names::OpenArmorWindow, [this] { OpenArmorWindow(); });
+    in.Operation(Names::OpenShieldWindow, [this] { OpenShieldWindow(); });
+    in.Operation(Names::OpenGlovesWindow, [this] { OpenGlovesWindow(); });
+    in.Operation(Names::OpenBootsWindow, [this] { OpenBootsWindow(); });
+    in.Operation(Names::OpenRingstWindow, [this] { OpenRingstWindow(); });
+    in.Operation(Names::OpenNecklaceWindow, [this] { OpenNecklaceWindow(); });
+    in.Operation(Names::OpenReincarnationWindow, [this] { OpenReincarnationWindow(); });
+    in.Operation(Names::GoToRewardsWindow, [this] { GoToRewardsWindow(); });
+    in.Operation(Names::PressSettingsButton, [this] { PressSettingsButton(); });
+    in.Operation(Names::SettingsWindowClose, [this] { SettingsWindowClose(); });
+    in.Operation(Names::OpenDiamondShop, [this] { OpenDiamondShop(); });
+    in.Operation(Names::CloseDiamondShop, [this] { CloseDiamondShop(); });
+    in.Operation(Names::OpenCreaditsWindow, [this] { OpenCreaditsWindow(); });
+    in.Operation(Names::CloseCreaditsWindow, [this] { CloseCreaditsWindow(); });
+    in.Operation(Names::OpenWatchAdsWindow, [this] { OpenWatchAdsWindow(); });
+    in.Operation(Names::CloseWatchAdsWindow, [this] { CloseWatchAdsWindow(); });
+    in.Operation(Names::SetBackground, [this] { SetBackground(); });
 }
 
 }  // namespace tf

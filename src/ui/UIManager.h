@@ -18,7 +18,80 @@ class Player;
 
 class UIManager : public Component {
 public:
-    std::string_view ClassName() const override { return "UIManager"; }
+    // What scripted play and the scene data call this class and its fields and operations.
+    // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
+    struct Names {
+        static constexpr std::string_view kClass = "UIManager";
+        static constexpr std::string_view weponWindow = "weponWindow";
+        static constexpr std::string_view helmetWindow = "helmetWindow";
+        static constexpr std::string_view armorWindow = "armorWindow";
+        static constexpr std::string_view shieldWindow = "shieldWindow";
+        static constexpr std::string_view glovesWindow = "glovesWindow";
+        static constexpr std::string_view bootsWindow = "bootsWindow";
+        static constexpr std::string_view ringsWindow = "ringsWindow";
+        static constexpr std::string_view necklaceWindow = "necklaceWindow";
+        static constexpr std::string_view helmetUI = "helmetUI";
+        static constexpr std::string_view armorUI = "armorUI";
+        static constexpr std::string_view shieldUI = "shieldUI";
+        static constexpr std::string_view glovesUI = "glovesUI";
+        static constexpr std::string_view bootsUI = "bootsUI";
+        static constexpr std::string_view ringsUI = "ringsUI";
+        static constexpr std::string_view necklaceUI = "necklaceUI";
+        static constexpr std::string_view reincarnatioWindow = "reincarnatioWindow";
+        static constexpr std::string_view reincarnatioIcon = "reincarnatioIcon";
+        static constexpr std::string_view rewardsWindow = "rewardsWindow";
+        static constexpr std::string_view settingsWindow = "settingsWindow";
+        static constexpr std::string_view diamondShopWindow = "diamondShopWindow";
+        static constexpr std::string_view creaditsWindow = "creaditsWindow";
+        static constexpr std::string_view playerNameText = "playerNameText";
+        static constexpr std::string_view player = "player";
+        static constexpr std::string_view strengthText = "strengthText";
+        static constexpr std::string_view intelligenceText = "intelligenceText";
+        static constexpr std::string_view agilityText = "agilityText";
+        static constexpr std::string_view wisdomText = "wisdomText";
+        static constexpr std::string_view swordArtText = "swordArtText";
+        static constexpr std::string_view magicArtText = "magicArtText";
+        static constexpr std::string_view goldPerClickText = "goldPerClickText";
+        static constexpr std::string_view goldPerSecText = "goldPerSecText";
+        static constexpr std::string_view helmetUnlockedText = "helmetUnlockedText";
+        static constexpr std::string_view armorUnlockedText = "armorUnlockedText";
+        static constexpr std::string_view shieldUnlockedText = "shieldUnlockedText";
+        static constexpr std::string_view glovesUnlockedText = "glovesUnlockedText";
+        static constexpr std::string_view bootsUnlockedText = "bootsUnlockedText";
+        static constexpr std::string_view ringsUnlockedText = "ringsUnlockedText";
+        static constexpr std::string_view necklaceUnlockedText = "necklaceUnlockedText";
+        static constexpr std::string_view backgrounds = "backgrounds";
+        static constexpr std::string_view watchAdsWindow = "watchAdsWindow";
+        static constexpr std::string_view objectiveTab = "objectiveTab";
+        static constexpr std::string_view objectiveHelmet = "objectiveHelmet";
+        static constexpr std::string_view objectiveArmor = "objectiveArmor";
+        static constexpr std::string_view objectiveShield = "objectiveShield";
+        static constexpr std::string_view objectiveGloves = "objectiveGloves";
+        static constexpr std::string_view objectiveBoots = "objectiveBoots";
+        static constexpr std::string_view objectiveRings = "objectiveRings";
+        static constexpr std::string_view objectiveNecklace = "objectiveNecklace";
+        static constexpr std::string_view OpenWeponWindow = "OpenWeponWindow";
+        static constexpr std::string_view OpenHelmetWindow = "OpenHelmetWindow";
+        static constexpr std::string_view OpenArmorWindow = "OpenArmorWindow";
+        static constexpr std::string_view OpenShieldWindow = "OpenShieldWindow";
+        static constexpr std::string_view OpenGlovesWindow = "OpenGlovesWindow";
+        static constexpr std::string_view OpenBootsWindow = "OpenBootsWindow";
+        static constexpr std::string_view OpenRingstWindow = "OpenRingstWindow";
+        static constexpr std::string_view OpenNecklaceWindow = "OpenNecklaceWindow";
+        static constexpr std::string_view OpenReincarnationWindow = "OpenReincarnationWindow";
+        static constexpr std::string_view GoToRewardsWindow = "GoToRewardsWindow";
+        static constexpr std::string_view PressSettingsButton = "PressSettingsButton";
+        static constexpr std::string_view SettingsWindowClose = "SettingsWindowClose";
+        static constexpr std::string_view OpenDiamondShop = "OpenDiamondShop";
+        static constexpr std::string_view CloseDiamondShop = "CloseDiamondShop";
+        static constexpr std::string_view OpenCreaditsWindow = "OpenCreaditsWindow";
+        static constexpr std::string_view CloseCreaditsWindow = "CloseCreaditsWindow";
+        static constexpr std::string_view OpenWatchAdsWindow = "OpenWatchAdsWindow";
+        static constexpr std::string_view CloseWatchAdsWindow = "CloseWatchAdsWindow";
+        static constexpr std::string_view SetBackground = "SetBackground";
+    };
+
+    std::string_view ClassName() const override { return Names::kClass; }
     void Start() override;
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;
