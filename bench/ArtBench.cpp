@@ -34,7 +34,7 @@ BENCHMARK(BM_PaintEquipmentBand)->Arg(0)->Arg(9)->Arg(22)->Unit(benchmark::kMill
 // icons and buttons, the diamond.
 void BM_PaintFirstFrame(benchmark::State& state) {
     const tf::GameArt art;
-    const char* names[] = {"Sickly Rat",   "Meadow Backdrop", "GoldMineIcon", "WeponsIcon", "HelmateIcon",
+    const char* names[] = {"Sickly Rat",   "Meadow Backdrop", "GoldMineIcon", "WeaponsIcon", "HelmetIcon",
                            "ArmorsIcon",   "ShieldsIcon",     "GlovesIcon",   "BootsIcon",  "RingsIcon",
                            "NecklaceIcon", "GoldBuyButton",   "Diamond"};
     for (auto _ : state) {

@@ -16,7 +16,7 @@
 
 #include "base/NumberText.h"
 #include "engine/Engine.h"
-#include "state/CureencyConverter.h"
+#include "state/CurrencyConverter.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ std::vector<double> Magnitudes(int fromPower, int toPower) {
 template <typename Write>
 void BaselineShortForm(std::string& out, double value, Write write) {
     char buffer[400];
-    const auto& suffixes = tf::CureencyConverter::kSuffixes;
+    const auto& suffixes = tf::CurrencyConverter::kSuffixes;
     for (auto it = suffixes.rbegin(); it != suffixes.rend(); ++it) {
         if (it->threshold <= value) {
             out.append(buffer, write(buffer, value / it->threshold, 2));
@@ -68,7 +68,7 @@ void Loop(benchmark::State& state, const std::vector<double>& values, Format for
 
 void ShortForm(benchmark::State& state, int fromPower, int toPower) {
     tf::Engine engine;
-    auto& converter = engine.CreateObject("c").AddComponent<tf::CureencyConverter>();
+    auto& converter = engine.CreateObject("c").AddComponent<tf::CurrencyConverter>();
     engine.AwakePending();
     Loop(state, Magnitudes(fromPower, toPower),
          [&](std::string& out, double value) { converter.AppendCurrency(out, value, false, false); });
@@ -76,7 +76,7 @@ void ShortForm(benchmark::State& state, int fromPower, int toPower) {
 
 void ShortFormNewString(benchmark::State& state, int fromPower, int toPower) {
     tf::Engine engine;
-    auto& converter = engine.CreateObject("c").AddComponent<tf::CureencyConverter>();
+    auto& converter = engine.CreateObject("c").AddComponent<tf::CurrencyConverter>();
     engine.AwakePending();
     const std::vector<double> values = Magnitudes(fromPower, toPower);
     std::size_t i = 0;

@@ -34,7 +34,7 @@ void Season(tf::Player& p) {
     int levels = 90;
     for (tf::Equipment id : kWorn) {
         const tf::EquipmentVariant& v = tf::Variant(id);
-        p.*v.equiped = true;
+        p.*v.equipped = true;
         p.*v.level = levels;
         p.*v.price *= std::pow(1.4, levels);
         p.*v.value *= std::pow(1.2, levels);

@@ -22,9 +22,9 @@ tf::Player& Seasoned(tf::Player& p) {
     p.diamond = 987;
     p.level = 431;
     p.swordLevel = 120;
-    p.swordEquiped = true;
-    p.heavyArmorEquiped = true;
-    p.bossDeafeated = 17;
+    p.swordEquipped = true;
+    p.heavyArmorEquipped = true;
+    p.bossDefeated = 17;
     return p;
 }
 

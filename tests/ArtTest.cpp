@@ -53,7 +53,7 @@ TEST_F(ArtSceneTest, EverySpriteOfTheMainSceneHasAPicture) {
     EXPECT_TRUE(backdrops.empty()) << "every background is in the scene";
     EXPECT_GT(shown, static_cast<std::size_t>(kMonsterCount + kBackdropCount));
     // A few pictures in full: a monster, an item icon, a background, a button.
-    for (const char* name : {"Sickly Rat", "WeponsIcon", "Meadow Backdrop", "GoldBuyButton", "Diamond"}) {
+    for (const char* name : {"Sickly Rat", "WeaponsIcon", "Meadow Backdrop", "GoldBuyButton", "Diamond"}) {
         const Picture p = art.PaintSprite(name, 0, 0);
         EXPECT_GT(p.width, 0) << name;
         EXPECT_EQ(p.rgba.size(), static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4) << name;

@@ -4,7 +4,7 @@
 #include "battle/Destroy.h"
 #include "battle/EnemyStats.h"
 #include "engine/Engine.h"
-#include "state/CureencyConverter.h"
+#include "state/CurrencyConverter.h"
 #include "state/Player.h"
 
 namespace tf {
@@ -16,7 +16,7 @@ class ClicksTest : public ::testing::Test {
 protected:
     ClicksTest() {
         GameObject& game = engine.CreateObject("game");
-        game.AddComponent<CureencyConverter>();
+        game.AddComponent<CurrencyConverter>();
         player = &game.AddComponent<Player>();
         GameObject& tap = engine.CreateObject("tap");
         clicks = &tap.AddComponent<Clicks>();
@@ -27,8 +27,8 @@ protected:
             *label = &engine.CreateObject("label").AddElement<Label>();
         }
         stats->enemyHealthBar = &engine.CreateObject("bar").AddElement<Bar>();
-        clicks->goldPerSecAnimtaion = Effect("add");
-        clicks->goldPerClickAnimtaion = Effect("click");
+        clicks->goldPerSecAnimation = Effect("add");
+        clicks->goldPerClickAnimation = Effect("click");
         clicks->enemyAnimation = &engine.CreateObject("monster").AddElement<Animator>();
         clicks->enemyAnimation->AddClip({"hit", 0.25f, Motion::Shake, {{0.0f, [this] { clicks->DamageEnemy(); }}}});
         clicks->player = player;

@@ -11,7 +11,7 @@
 #include "battle/EnemyManager.h"
 #include "battle/EnemyStats.h"
 #include "engine/Engine.h"
-#include "state/CureencyConverter.h"
+#include "state/CurrencyConverter.h"
 #include "state/Player.h"
 #include "ui/UIManager.h"
 
@@ -25,7 +25,7 @@ class EnemyManagerTest : public ::testing::Test {
 protected:
     EnemyManagerTest() {
         GameObject& game = engine.CreateObject("game");
-        game.AddComponent<CureencyConverter>();
+        game.AddComponent<CurrencyConverter>();
         player = &game.AddComponent<Player>();
         stats = &game.AddComponent<EnemyStats>();
         stats->enemyHealthText = &NewLabel();
@@ -54,10 +54,10 @@ protected:
         m->enemyImage->SetSprite(m->enemyImagesList[0]);
         m->enemyStats = stats;
         m->player = player;
-        m->enemyDefetRewardCoinsAnimation = &Effect("reward");
+        m->enemyDefeatRewardCoinsAnimation = &Effect("reward");
         m->enemyDeadAnimation = &Effect("dead");
-        m->enemyDefetRewardCoins = 5;
-        m->enemyDefetRewardCoinsText = &NewLabel();
+        m->enemyDefeatRewardCoins = 5;
+        m->enemyDefeatRewardCoinsText = &NewLabel();
         m->enemyLevelText = &NewLabel();
         m->damagePerSecondText = &NewLabel();
         m->coinsParticleEffect = &engine.CreateObject("coins");
@@ -122,7 +122,7 @@ TEST_F(EnemyManagerTest, HealthRewardAndLevelLineFollowTheTables) {
         m->CheckEnemyHealth();
         m->CheckReward();
         EXPECT_EQ(stats->enemyHealth, c.health);
-        EXPECT_EQ(m->enemyDefetRewardCoins, c.reward);
+        EXPECT_EQ(m->enemyDefeatRewardCoins, c.reward);
         EXPECT_EQ(m->enemyLevelText->text(), c.line);
     }
 }
@@ -136,7 +136,7 @@ TEST_F(EnemyManagerTest, NoHealthOrRewardIsSetBelowLevelOneNorInTheGapAfterABoss
     m->CheckEnemyHealth();
     m->CheckReward();
     EXPECT_EQ(stats->enemyHealth, -3);
-    EXPECT_EQ(m->enemyDefetRewardCoins, 5);
+    EXPECT_EQ(m->enemyDefeatRewardCoins, 5);
     EXPECT_EQ(m->enemyLevelText->text(), "old");
 
     player->level = 0;
@@ -144,13 +144,13 @@ TEST_F(EnemyManagerTest, NoHealthOrRewardIsSetBelowLevelOneNorInTheGapAfterABoss
     m->CheckEnemyHealth();
     m->CheckReward();
     EXPECT_EQ(stats->enemyHealth, -3);
-    EXPECT_EQ(m->enemyDefetRewardCoins, 5);
+    EXPECT_EQ(m->enemyDefeatRewardCoins, 5);
     EXPECT_EQ(m->enemyLevelText->text(), "Lv 0 BOSS");
 }
 
 TEST_F(EnemyManagerTest, AFreshPlayerSeesSevenKillsOnSevenFramesEachPayingTheStartingReward) {
     Begin();
-    EXPECT_EQ(m->enemyDefetRewardCoinsText->text(), "+5");
+    EXPECT_EQ(m->enemyDefeatRewardCoinsText->text(), "+5");
     EXPECT_EQ(m->enemyName->text(), "Sickly Rat");
     EXPECT_EQ(stats->enemyHealthBar->maxValue(), 10.0f);
     EXPECT_EQ(player->gold, 0);
@@ -167,8 +167,8 @@ TEST_F(EnemyManagerTest, AFreshPlayerSeesSevenKillsOnSevenFramesEachPayingTheSta
     }
     EXPECT_EQ(stats->enemyHealth, 30);
     EXPECT_EQ(stats->enemyHealthBar->maxValue(), 30.0f);
-    EXPECT_EQ(player->bossDeafeated, 2);
-    EXPECT_EQ(m->enemyDefetRewardCoins, 40);
+    EXPECT_EQ(player->bossDefeated, 2);
+    EXPECT_EQ(m->enemyDefeatRewardCoins, 40);
     EXPECT_EQ(m->enemyLevelText->text(), "Lv 1");
     EXPECT_EQ(coins->playCount(), 7);
     EXPECT_TRUE(m->coinsParticleEffect->activeSelf());
@@ -191,14 +191,14 @@ TEST_F(EnemyManagerTest, TheBossOfLevelNineIsPaidTwiceOnTwoFramesThenLevelTenBeg
     EXPECT_EQ(player->level, 10);
     EXPECT_EQ(m->enemyLevel, 0);
     EXPECT_EQ(stats->enemyHealth, -1);          // the dead boss's health stays
-    EXPECT_EQ(m->enemyDefetRewardCoins, 1803);  // and so does its reward
+    EXPECT_EQ(m->enemyDefeatRewardCoins, 1803);  // and so does its reward
     EXPECT_TRUE(m->enemyDeadAnimation->playing() != nullptr);
 
     Frame();
     EXPECT_EQ(player->gold, 3606);
     EXPECT_EQ(m->enemyLevel, 1);
     EXPECT_EQ(stats->enemyHealth, 600);
-    EXPECT_EQ(m->enemyDefetRewardCoins, 803);
+    EXPECT_EQ(m->enemyDefeatRewardCoins, 803);
     EXPECT_EQ(m->enemyLevelText->text(), "Lv 10");
     EXPECT_EQ(coins->playCount(), 2);
 
@@ -211,13 +211,13 @@ TEST_F(EnemyManagerTest, EveryFifthLevelChangeAsksForOneNewBackground) {
     Begin(seed);
     Random reference(seed);
     player->level = 20;
-    player->bossDeafeated = 3;
+    player->bossDefeated = 3;
     // One level change: the count grows, no background is drawn.
     m->enemyLevel = 5;
     stats->enemyHealth = 0;
     Frame();
     Frame();
-    EXPECT_EQ(player->bossDeafeated, 4);
+    EXPECT_EQ(player->bossDefeated, 4);
     EXPECT_TRUE(ui->backgrounds[0]->activeSelf());
 
     // The next one: SetBackground once, with its four draws, and the count starts over.
@@ -226,7 +226,7 @@ TEST_F(EnemyManagerTest, EveryFifthLevelChangeAsksForOneNewBackground) {
     Frame();
     Frame();
     EXPECT_EQ(player->level, 22);
-    EXPECT_EQ(player->bossDeafeated, 0);
+    EXPECT_EQ(player->bossDefeated, 0);
     const int a = reference.Range(0, 3);
     for (int i = 0; i < 3; ++i) reference.Range(0, 12);
     EXPECT_EQ(engine.random().Range(0, 1 << 30), reference.Range(0, 1 << 30));
@@ -270,10 +270,10 @@ TEST_F(EnemyManagerTest, BelowLevelOneThePictureStaysAndNothingIsDrawnButTheRewa
     const std::uint64_t seed = 3;
     Begin(seed);
     Random reference(seed);
-    m->enemyDefetRewardCoins = 6400;
+    m->enemyDefeatRewardCoins = 6400;
     m->CheckEnemyImage();
     EXPECT_EQ(m->enemyImage->sprite(), m->enemyImagesList[0]);
-    EXPECT_EQ(m->enemyDefetRewardCoinsText->text(), "+6.40K");
+    EXPECT_EQ(m->enemyDefeatRewardCoinsText->text(), "+6.40K");
     EXPECT_EQ(engine.random().Range(0, 1 << 30), reference.Range(0, 1 << 30));
 
     // A list shorter than the range is a fault of the scene: the picture stays.
@@ -322,10 +322,10 @@ TEST_F(EnemyManagerTest, CountersAtTheirLimitAndHugeLevelsStayDefined) {
     EXPECT_EQ(player->level, 4);
     EXPECT_EQ(m->enemyLevel, 0);
 
-    player->bossDeafeated = std::numeric_limits<std::int32_t>::max();
+    player->bossDefeated = std::numeric_limits<std::int32_t>::max();
     Frame();
     EXPECT_EQ(m->enemyLevel, 1);
-    EXPECT_EQ(player->bossDeafeated, 0);
+    EXPECT_EQ(player->bossDefeated, 0);
 
     player->level = 1e300;  // a damaged save: the health leaves the bar's float range
     m->enemyLevel = 3;
@@ -370,13 +370,13 @@ protected:
 
 TEST_F(BattleSceneTest, ANewPlayerMeetsTheFirstMonsterOfTheListOnTheFirstBackground) {
     EXPECT_EQ(m->enemyLevel, 0);
-    EXPECT_EQ(m->enemyDefetRewardCoins, 5);
+    EXPECT_EQ(m->enemyDefeatRewardCoins, 5);
     EXPECT_EQ(stats->enemyHealth, 10);
     EXPECT_EQ(stats->enemyHealthBar->maxValue(), 10.0f);
     ASSERT_EQ(m->enemyImagesList.size(), static_cast<std::size_t>(kMonsterCount));
     EXPECT_EQ(m->enemyImage->sprite(), m->enemyImagesList[0]);
     EXPECT_EQ(m->enemyName->text(), MonsterName(0));
-    EXPECT_EQ(m->enemyDefetRewardCoinsText->text(), "+5");
+    EXPECT_EQ(m->enemyDefeatRewardCoinsText->text(), "+5");
     EXPECT_FALSE(m->coinsParticleEffect->activeSelf());
     ASSERT_EQ(ui->backgrounds.size(), 12u);
     for (std::size_t i = 0; i < ui->backgrounds.size(); ++i) {
@@ -388,14 +388,14 @@ TEST_F(BattleSceneTest, TheNextPictureAndRewardShowWhenTheDeathAnimationEnds) {
     KillAtLevelFive();
     EXPECT_EQ(p->gold, 5);
     EXPECT_EQ(stats->enemyHealth, 150);
-    EXPECT_EQ(m->enemyDefetRewardCoins, 200);
+    EXPECT_EQ(m->enemyDefeatRewardCoins, 200);
     EXPECT_TRUE(m->coinsParticleEffect->activeSelf());
     // The dead monster fades for 0.4 s: until then its picture and the old reward stay.
     for (int frame = 0; frame < 20; ++frame) Frame();
     EXPECT_EQ(m->enemyImage->sprite(), m->enemyImagesList[0]);
-    EXPECT_EQ(m->enemyDefetRewardCoinsText->text(), "+5");
+    EXPECT_EQ(m->enemyDefeatRewardCoinsText->text(), "+5");
     for (int frame = 0; frame < 10; ++frame) Frame();
-    EXPECT_EQ(m->enemyDefetRewardCoinsText->text(), "+200");
+    EXPECT_EQ(m->enemyDefeatRewardCoinsText->text(), "+200");
     const int index = IndexOf(m->enemyImage->sprite());
     EXPECT_GE(index, 0);
     EXPECT_LT(index, 20);
@@ -408,7 +408,7 @@ TEST_F(BattleSceneTest, TheNextPictureAndRewardShowWhenTheDeathAnimationEnds) {
 
 TEST_F(BattleSceneTest, TheCountOfLevelChangesSurvivesARestartOnceSaved) {
     p->level = 30;
-    p->bossDeafeated = 4;
+    p->bossDefeated = 4;
     p->Save();
     Open(2, 5);
     p = &Get<Player>("Player");
@@ -416,7 +416,7 @@ TEST_F(BattleSceneTest, TheCountOfLevelChangesSurvivesARestartOnceSaved) {
     stats = &Get<EnemyStats>("EnemyStats");
     ui = &Get<UIManager>("UIManager");
     Frame();
-    EXPECT_EQ(p->bossDeafeated, 4);
+    EXPECT_EQ(p->bossDefeated, 4);
     // The boss of level 30, then the first monster of 31: the fifth change brings a background.
     m->enemyLevel = 5;
     stats->enemyHealth = 0;
@@ -424,7 +424,7 @@ TEST_F(BattleSceneTest, TheCountOfLevelChangesSurvivesARestartOnceSaved) {
     Frame();
     EXPECT_EQ(p->level, 31);
     EXPECT_EQ(m->enemyLevel, 1);
-    EXPECT_EQ(p->bossDeafeated, 0);
+    EXPECT_EQ(p->bossDefeated, 0);
     int shown = 0;
     int which = -1;
     for (std::size_t i = 0; i < ui->backgrounds.size(); ++i) {

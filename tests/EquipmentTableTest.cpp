@@ -15,7 +15,7 @@ TEST(EquipmentTableTest, EveryVariantHasFieldsOfItsOwn) {
     std::vector<PlayerMember> bound;
     for (const EquipmentVariant& v : EquipmentTable()) {
         for (PlayerMember member : {PlayerMember(v.price), PlayerMember(v.level), PlayerMember(v.value),
-                                    PlayerMember(v.storedValue), PlayerMember(v.equiped)}) {
+                                    PlayerMember(v.storedValue), PlayerMember(v.equipped)}) {
             if (member == PlayerMember(static_cast<double Player::*>(nullptr))) continue;  // the mace's
             EXPECT_EQ(std::count(bound.begin(), bound.end(), member), 0) << v.name << " shares a field";
             bound.push_back(member);

@@ -65,7 +65,7 @@ protected:
     std::string_view LabelOf(std::size_t variant) const { return w->names().variants[variant].label; }
     int Bands(std::size_t variant) const { return w->names().variants[variant].bands; }
     double& Level(std::size_t variant) { return player->*w->items()[variant].level; }
-    bool& Worn(std::size_t variant) { return player->*w->items()[variant].equiped; }
+    bool& Worn(std::size_t variant) { return player->*w->items()[variant].equipped; }
     const Sprite* Present(std::size_t variant) { return w->slot(variant).present; }
     const Sprite* Listed(std::size_t variant) { return w->slot(variant).listImage->sprite(); }
     std::size_t Count() const { return w->items().size(); }
@@ -163,8 +163,8 @@ protected:
         return nullptr;
     }
 };
-struct WeponTest : KindTest {
-    WeponTest() : KindTest(EquipmentKind::Weapons) {}
+struct WeaponTest : KindTest {
+    WeaponTest() : KindTest(EquipmentKind::Weapons) {}
 };
 struct HelmetTest : KindTest {
     HelmetTest() : KindTest(EquipmentKind::Helmets) {}
@@ -173,7 +173,7 @@ struct ArmourTest : KindTest {
     ArmourTest() : KindTest(EquipmentKind::Armours) {}
 };
 
-TEST_F(WeponTest, FromLevel270TheSwordBowAndStaffShowTheirFifteenthPicture) {
+TEST_F(WeaponTest, FromLevel270TheSwordBowAndStaffShowTheirFifteenthPicture) {
     player->swordLevel = 270;
     player->bowLevel = 271;
     player->staffLevel = 5000;
@@ -188,7 +188,7 @@ TEST_F(WeponTest, FromLevel270TheSwordBowAndStaffShowTheirFifteenthPicture) {
 }
 
 // The mace follows the first three bands of the other weapons and is named "MACE".
-TEST_F(WeponTest, TheMaceHasThreeBandsAndItsOwnName) {
+TEST_F(WeaponTest, TheMaceHasThreeBandsAndItsOwnName) {
     w->Press(3);
     engine.RunFrame(0.1f);
     EXPECT_EQ(w->wornText->text(), "MACE");

@@ -28,7 +28,7 @@ TEST_F(FrameAllocationTest, ASettledSceneAllocatesNothing) {
     // The worn sword's automatic hits kill a monster every few frames: new pictures, rewards,
     // levels, coins and backgrounds, all in elements that already exist.
     Player& player = Get<Player>("Player");
-    player.swordEquiped = true;
+    player.swordEquipped = true;
     player.sword = 1e6;
     AllocationsOver(600, 0.6f);
     const double level = player.level;

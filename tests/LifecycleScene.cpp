@@ -3,7 +3,7 @@
 #include "lifecycle/AdManager.h"
 #include "lifecycle/OfflineProgress.h"
 #include "lifecycle/WatchAds.h"
-#include "state/CureencyConverter.h"
+#include "state/CurrencyConverter.h"
 #include "state/Player.h"
 
 namespace tf::test {
@@ -24,7 +24,7 @@ LifecycleTest::LifecycleTest() {
     engine.RegisterScene(2, [this](Engine& e) {
         LifecycleScene s;
         GameObject& game = e.CreateObject("GameManager");
-        game.AddComponent<CureencyConverter>();
+        game.AddComponent<CurrencyConverter>();
         s.player = &game.AddComponent<Player>();
         s.player->level = level_;  // as the loader restores it
         s.player->offlineGold = offlineGold_;

@@ -27,7 +27,7 @@ protected:
         stats = &Get<PlayerStats>("PlayerStats");
         p = &Get<Player>("Player");
     }
-    const std::string& Rank() const { return stats->playerAdeventurerRank->text(); }
+    const std::string& Rank() const { return stats->playerAdventurerRank->text(); }
 
     PlayerStats* stats = nullptr;
     Player* p = nullptr;
@@ -39,7 +39,7 @@ class OneItemTest : public PlayerStatsTest, public ::testing::WithParamInterface
 // other two; a weapon counts even at level 0.
 TEST_P(OneItemTest, FeedsItsOwnStatisticOnly) {
     const EquipmentVariant& v = GetParam();
-    p->*v.equiped = true;
+    p->*v.equipped = true;
     p->*v.level = v.kind == EquipmentKind::Weapons ? 0 : 1;
     p->*v.value = 37;
     Frame();
@@ -73,7 +73,7 @@ TEST_F(PlayerStatsTest, NothingWornLeavesAllThreeAtZero) {
 }
 
 TEST_F(PlayerStatsTest, AWornWeaponCountsItsValueEvenAtLevelZero) {
-    p->swordEquiped = true;
+    p->swordEquipped = true;
     p->sword = 1.5;
     Frame();
     EXPECT_EQ(p->playerAttack, 1.5);
@@ -82,7 +82,7 @@ TEST_F(PlayerStatsTest, AWornWeaponCountsItsValueEvenAtLevelZero) {
 
 // Worn but never bought, an item keeps its last stored value (1 in a new game), not its value.
 TEST_F(PlayerStatsTest, AnItemWornAtLevelZeroContributesItsStoredValue) {
-    p->heavyHelmetEquiped = true;
+    p->heavyHelmetEquipped = true;
     Frame();
     EXPECT_EQ(p->playerAttack, 1);
     p->gold = 1000;
@@ -92,13 +92,13 @@ TEST_F(PlayerStatsTest, AnItemWornAtLevelZeroContributesItsStoredValue) {
 }
 
 TEST_F(PlayerStatsTest, SwitchingFromTheBowToTheSwordMovesItsValue) {
-    p->bowEquiped = true;
+    p->bowEquipped = true;
     p->bow = 3;
-    p->mediumBootsEquiped = true;
+    p->mediumBootsEquipped = true;
     Frame();
     EXPECT_EQ(p->addedRewardCoins, 4);  // the bow's 3 and the boots' stored 1
-    p->bowEquiped = false;
-    p->swordEquiped = true;
+    p->bowEquipped = false;
+    p->swordEquipped = true;
     Frame();
     EXPECT_EQ(p->bowStoredValue, 0);
     EXPECT_EQ(p->addedRewardCoins, 1);
@@ -107,8 +107,8 @@ TEST_F(PlayerStatsTest, SwitchingFromTheBowToTheSwordMovesItsValue) {
 
 // Each relic multiplies its own statistic once bought; a value without a level does nothing.
 TEST_F(PlayerStatsTest, RelicsMultiplyTheirStatisticOnceBought) {
-    p->swordEquiped = p->bowEquiped = p->staffEquiped = true;
-    p->heavyArmorEquiped = p->mediumArmorEquiped = p->lightArmorEquiped = true;  // stored 1 each
+    p->swordEquipped = p->bowEquipped = p->staffEquipped = true;
+    p->heavyArmorEquipped = p->mediumArmorEquipped = p->lightArmorEquipped = true;  // stored 1 each
     p->fireGodPill = 3;
     p->fireGodPillLevel = 1;
     p->scrollOfSins = 5;  // level 0: not yet bought
@@ -123,18 +123,18 @@ TEST_F(PlayerStatsTest, RelicsMultiplyTheirStatisticOnceBought) {
 // The pieces join the weapon one by one: a large weapon swallows each small addition, where
 // adding the small ones first would not.
 TEST_F(PlayerStatsTest, TermsAreAddedFromTheWeaponOn) {
-    p->staffEquiped = true;
+    p->staffEquipped = true;
     p->staff = 1e16;
-    p->lightHelmetEquiped = p->lightShieldEquiped = p->lightArmorEquiped = p->lightGlovesEquiped = true;
-    p->lightBootsEquiped = p->goldRingEquiped = p->mortalNecklaceEquiped = true;
+    p->lightHelmetEquipped = p->lightShieldEquipped = p->lightArmorEquipped = p->lightGlovesEquipped = true;
+    p->lightBootsEquipped = p->goldRingEquipped = p->mortalNecklaceEquipped = true;
     Frame();  // each stored value 1; 1e16 + 1 rounds back to 1e16
     EXPECT_EQ(p->goldPerClick, 1e16);
 }
 
 // While the mace is worn its value is the attack's weapon term, so its purchases last.
 TEST_F(PlayerStatsTest, TheWornMaceIsTheWeaponTermOfTheAttack) {
-    p->maceEquiped = true;
-    p->seaNecklaceEquiped = true;
+    p->maceEquipped = true;
+    p->seaNecklaceEquipped = true;
     Frame();
     EXPECT_EQ(p->playerAttack, 2);
     EXPECT_EQ(p->swordStoredValue, 0);
@@ -142,7 +142,7 @@ TEST_F(PlayerStatsTest, TheWornMaceIsTheWeaponTermOfTheAttack) {
     Get<Upgrades>("Upgrades").Buy(PurchaseOf(Equipment::Mace));
     Frame();
     EXPECT_NEAR(p->playerAttack, 2.09, 1e-12);
-    p->maceEquiped = false;
+    p->maceEquipped = false;
     Frame();
     EXPECT_EQ(p->playerAttack, 1);
 }
@@ -179,7 +179,7 @@ TEST_F(PlayerStatsTest, BelowTheFirstRankTheLabelKeepsItsText) {
 
 // The labels and the rank show the attack as it stood before the frame's recomputation.
 TEST_F(PlayerStatsTest, LabelsFollowTheAttackOneFrameLate) {
-    p->swordEquiped = true;
+    p->swordEquipped = true;
     p->sword = 1500;
     Frame();
     EXPECT_EQ(stats->attackText->text(), "ATK: 0");

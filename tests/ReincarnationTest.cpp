@@ -31,7 +31,7 @@ protected:
         p->goldMineLevel = 9;
         p->goldMinePrice = 5120;
         p->goldPerSec = 6;
-        p->bowEquiped = true;
+        p->bowEquipped = true;
         p->bowLevel = 12;
         p->bowPrice = 567;
         p->heavyBootsLevel = 3;
@@ -43,7 +43,7 @@ protected:
         p->fireGodPill = 5;
         p->fireGodPillPrice = 8000;
         p->offlineGold = 1.7;
-        p->bossDeafeated = 3;
+        p->bossDefeated = 3;
         p->playerName = "Name: Hero";
     }
 
@@ -72,7 +72,7 @@ TEST_F(ReincarnationTest, ResetsTheRunAndKeepsTheRest) {
     EXPECT_EQ(p->goldMinePrice, 10);
     EXPECT_EQ(p->goldMineLevel, 0);
     EXPECT_EQ(p->goldMine, 1);
-    EXPECT_TRUE(p->bowEquiped);
+    EXPECT_TRUE(p->bowEquipped);
     EXPECT_EQ(p->bowPrice, 10);
     EXPECT_EQ(p->bowLevel, 0);
     EXPECT_EQ(p->heavyBoots, 100000);
@@ -83,14 +83,14 @@ TEST_F(ReincarnationTest, ResetsTheRunAndKeepsTheRest) {
     EXPECT_EQ(p->fireGodPillLevel, 2);
     EXPECT_EQ(p->fireGodPill, 5);
     EXPECT_EQ(p->offlineGold, 1.7);
-    EXPECT_EQ(p->bossDeafeated, 3);
+    EXPECT_EQ(p->bossDefeated, 3);
     EXPECT_EQ(engine.activeScene(), 2);
 }
 
 // Depends on the real save file: the reloaded scene reads the reset run back.
 TEST_F(ReincarnationTest, TheMainSceneStartsOverFromTheSave) {
-    p->swordEquiped = true;
-    p->bowEquiped = false;
+    p->swordEquipped = true;
+    p->bowEquipped = false;
     p->swordLevel = 30;
     p->sword = 200;
     Frame();
@@ -109,7 +109,7 @@ TEST_F(ReincarnationTest, TheMainSceneStartsOverFromTheSave) {
     EXPECT_EQ(fromFile.level, 0);
     EXPECT_EQ(fromFile.swordLevel, 0);
     EXPECT_EQ(fromFile.sword, 1);
-    EXPECT_TRUE(fromFile.swordEquiped);
+    EXPECT_TRUE(fromFile.swordEquipped);
     EXPECT_EQ(fromFile.maceLevel, 4);
 }
 

@@ -177,7 +177,7 @@ TEST_F(RewardsTest, AClaimWithoutTheLevelPaysNothing) {
     player->goldMineLevel = 49.5;
     r->GoldMineRewardClicked();
     EXPECT_EQ(player->diamond, 0);
-    EXPECT_EQ(r->goldMineLevelRequirment, 50);
+    EXPECT_EQ(r->goldMineLevelRequirement, 50);
     EXPECT_FALSE(Saved());
     Frame();
     EXPECT_FALSE(NotificationShown());
@@ -188,12 +188,12 @@ TEST_F(RewardsTest, TheRequirementSurvivesARestart) {
     player->bloodRingLevel = 150;
     r->BloodRingRewardClicked();
     r->BloodRingRewardClicked();
-    EXPECT_EQ(r->bloodRingLevelRequirment, 200);
+    EXPECT_EQ(r->bloodRingLevelRequirement, 200);
     Restart();
-    EXPECT_EQ(r->bloodRingLevelRequirment, 200);
-    EXPECT_EQ(r->earthRingLevelRequirment, 50);
+    EXPECT_EQ(r->bloodRingLevelRequirement, 200);
+    EXPECT_EQ(r->earthRingLevelRequirement, 50);
     Frame();
-    EXPECT_EQ(r->bloodRingRequiermentText->text(), "Lv 200");
+    EXPECT_EQ(r->bloodRingRequirementText->text(), "Lv 200");
 }
 
 // Doubling stops at the largest 32-bit number instead of wrapping to a negative requirement
@@ -209,7 +209,7 @@ TEST_F(RewardsTest, DoublingSaturatesAtTheLargest32BitNumber) {
         Restart();
         player->seaNecklaceLevel = 3e9;
         r->SeaNecklaceRewardClicked();
-        EXPECT_EQ(r->seaNecklaceLevelRequirment, c.doubled) << c.stored;
+        EXPECT_EQ(r->seaNecklaceLevelRequirement, c.doubled) << c.stored;
         EXPECT_EQ(Store().GetInt("seaNecklaceLevelRequirment"), c.doubled) << c.stored;
         EXPECT_EQ(player->diamond, 20) << c.stored;
     }

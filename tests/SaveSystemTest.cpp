@@ -199,17 +199,17 @@ TEST_F(SaveTest, SavingAndLoadingRestoresEveryMemberBitForBit) {
         PlayerData saved = test::InteropSnapshot(false);
         saved.values[0] = name;
         saved.CopyTo(p);
-        p.heavyShieldEquipedStoredValue = true;
+        p.heavyShieldEquippedStoredValue = true;
         p.Save();
         EXPECT_EQ(ReadAll(path()).find("heavyShieldEquipedStoredValue"), std::string::npos);
 
         PlayerData(Player{}).CopyTo(p);
         p.playerName = "Name: stale";
-        p.heavyShieldEquipedStoredValue = false;
+        p.heavyShieldEquippedStoredValue = false;
         p.Load();
         EXPECT_EQ(Show(PlayerData(p)), Show(saved));
         EXPECT_EQ(p.playerName, name);
-        EXPECT_FALSE(p.heavyShieldEquipedStoredValue);  // neither written nor restored
+        EXPECT_FALSE(p.heavyShieldEquippedStoredValue);  // neither written nor restored
     }
 }
 
@@ -237,12 +237,12 @@ TEST_F(SaveTest, MissingFileLogsThePathAndKeepsTheDefaults) {
 TEST_F(SaveTest, TheMainSceneRestoresTheSnapshotBeforeItsFirstFrame) {
     Player saved;
     saved.diamond = 321;
-    saved.bossDeafeated = 4;
+    saved.bossDefeated = 4;
     saved.playerName = "Name: Hero";
     WriteAll(path(), SaveSystem::Encode(PlayerData(saved)));
     Open();
     EXPECT_EQ(player().diamond, 321);
-    EXPECT_EQ(player().bossDeafeated, 4);
+    EXPECT_EQ(player().bossDefeated, 4);
     EXPECT_EQ(player().playerName, "Name: Hero");
 }
 

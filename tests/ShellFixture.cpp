@@ -23,7 +23,7 @@ ShellTest::ShellTest() {
     for (Panel n : kNotices) ui->*n = &Hidden(engine, "notice");
     ui->objectiveTab = &engine.CreateObject("Objectives");
     for (Panel o : kObjectives) ui->*o = &Hidden(engine, "objective", ui->objectiveTab);
-    ui->reincarnatioIcon = &Hidden(engine, "icon");
+    ui->reincarnationIcon = &Hidden(engine, "icon");
     for (Label* UIManager::*label :
          {&UIManager::playerNameText, &UIManager::strengthText, &UIManager::intelligenceText, &UIManager::agilityText,
           &UIManager::wisdomText, &UIManager::swordArtText, &UIManager::magicArtText, &UIManager::goldPerClickText,

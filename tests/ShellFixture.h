@@ -17,11 +17,11 @@ using Panel = GameObject* UIManager::*;
 
 // The eight equipment windows and the other windows, in the order of the window operations.
 inline constexpr std::array<Panel, 14> kWindows = {
-    &UIManager::weponWindow,    &UIManager::helmetWindow,   &UIManager::armorWindow,
+    &UIManager::weaponWindow,    &UIManager::helmetWindow,   &UIManager::armorWindow,
     &UIManager::shieldWindow,   &UIManager::glovesWindow,   &UIManager::bootsWindow,
-    &UIManager::ringsWindow,    &UIManager::necklaceWindow, &UIManager::reincarnatioWindow,
+    &UIManager::ringsWindow,    &UIManager::necklaceWindow, &UIManager::reincarnationWindow,
     &UIManager::rewardsWindow,  &UIManager::settingsWindow, &UIManager::diamondShopWindow,
-    &UIManager::creaditsWindow, &UIManager::watchAdsWindow,
+    &UIManager::creditsWindow, &UIManager::watchAdsWindow,
 };
 // Per category, helmets to necklaces.
 inline constexpr std::array<Panel, 7> kEntries = {&UIManager::helmetUI,  &UIManager::armorUI, &UIManager::shieldUI,
@@ -35,10 +35,10 @@ inline constexpr std::array<Panel, 7> kObjectives = {
     &UIManager::objectiveHelmet, &UIManager::objectiveArmor, &UIManager::objectiveShield,  &UIManager::objectiveGloves,
     &UIManager::objectiveBoots,  &UIManager::objectiveRings, &UIManager::objectiveNecklace};
 inline constexpr std::array<bool Player::*, 7> kUiFlags = {
-    &Player::helmeteUiUnlocked, &Player::armorUiUnlocked, &Player::shieldUiUnlocked,  &Player::glovesUiUnlocked,
+    &Player::helmetUiUnlocked, &Player::armorUiUnlocked, &Player::shieldUiUnlocked,  &Player::glovesUiUnlocked,
     &Player::bootsUiUnlocked,   &Player::ringsUiUnlocked, &Player::necklaceUiUnlocked};
 inline constexpr std::array<bool Player::*, 7> kNoticeFlags = {
-    &Player::helmeteUnlocked, &Player::armorUnlocked, &Player::shieldUnlocked,  &Player::glovesUnlocked,
+    &Player::helmetUnlocked, &Player::armorUnlocked, &Player::shieldUnlocked,  &Player::glovesUnlocked,
     &Player::bootsUnlocked,   &Player::ringsUnlocked, &Player::necklaceUnlocked};
 
 class ShellTest : public ::testing::Test {

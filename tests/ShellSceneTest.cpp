@@ -11,7 +11,7 @@
 #include "state/Player.h"
 #include "ui/SceneManager.h"
 #include "ui/SoundManager.h"
-#include "ui/Tutorail.h"
+#include "ui/Tutorial.h"
 #include "ui/UIManager.h"
 
 namespace tf {
@@ -61,9 +61,9 @@ TEST_F(ShellSceneTest, EveryWindowButtonOpensAndClosesItsWindow) {
         {"SettingsButton", "CloseSettingsButton", &UIManager::settingsWindow},
         {"DiamondShopButton", "CloseDiamondShopButton", &UIManager::diamondShopWindow},
         {"WatchAdsButton", "CloseWatchAdsButton", &UIManager::watchAdsWindow},
-        {"ReincarnationIcon", "CloseReincarnationButton", &UIManager::reincarnatioWindow},
+        {"ReincarnationIcon", "CloseReincarnationButton", &UIManager::reincarnationWindow},
         {"RewardsButton", "CloseRewardButton", &UIManager::rewardsWindow},
-        {"WeponsRow", "CloseWeponsButton", &UIManager::weponWindow},
+        {"WeponsRow", "CloseWeponsButton", &UIManager::weaponWindow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.open);
@@ -77,9 +77,9 @@ TEST_F(ShellSceneTest, EveryWindowButtonOpensAndClosesItsWindow) {
     // The credits are reached from the settings.
     Press("SettingsButton");
     EXPECT_TRUE(Press("CreditsButton"));
-    EXPECT_TRUE(ui->creaditsWindow->activeInHierarchy());
+    EXPECT_TRUE(ui->creditsWindow->activeInHierarchy());
     EXPECT_TRUE(Press("CloseCreaditsButton"));
-    EXPECT_FALSE(ui->creaditsWindow->activeSelf());
+    EXPECT_FALSE(ui->creditsWindow->activeSelf());
 }
 
 // A row opens its equipment window whether or not its category is unlocked; hidden, it cannot be
@@ -89,7 +89,7 @@ TEST_F(ShellSceneTest, EachShopRowOpensItsEquipmentWindow) {
     p->gold = 1e12;
     Frame();
     const std::pair<const char*, GameObject * UIManager::*> rows[] = {
-        {"WeponsRow", &UIManager::weponWindow},  {"HelmateRow", &UIManager::helmetWindow},
+        {"WeponsRow", &UIManager::weaponWindow},  {"HelmateRow", &UIManager::helmetWindow},
         {"ArmorsRow", &UIManager::armorWindow},  {"ShieldsRow", &UIManager::shieldWindow},
         {"GlovesRow", &UIManager::glovesWindow}, {"BootsRow", &UIManager::bootsWindow},
         {"RingsRow", &UIManager::ringsWindow},   {"NecklaceRow", &UIManager::necklaceWindow},
@@ -126,8 +126,8 @@ TEST_F(ShellSceneTest, ANewPlayerSeesTheLockedRowsAndTheFirstObjective) {
     EXPECT_TRUE(ui->objectiveTab->activeInHierarchy());
     EXPECT_TRUE(ui->objectiveHelmet->activeInHierarchy());
     EXPECT_FALSE(ui->objectiveArmor->activeInHierarchy());
-    EXPECT_FALSE(ui->reincarnatioIcon->activeInHierarchy());
-    EXPECT_TRUE(Get<Tutorail>("Tutorail").tutorailUi->activeInHierarchy());
+    EXPECT_FALSE(ui->reincarnationIcon->activeInHierarchy());
+    EXPECT_TRUE(Get<Tutorial>("Tutorail").tutorialUi->activeInHierarchy());
 }
 
 TEST_F(ShellSceneTest, ANewPlayerStartsWithSoundOnAndAnOfflineRateOfOne) {

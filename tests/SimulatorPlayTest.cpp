@@ -60,8 +60,8 @@ TEST(SimulatorPlayTest, ATapperPlaysANewPlayerThroughTheButtons) {
     const auto saved = Saved(dir.path());
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->playerName, "Name: Simulated");
-    EXPECT_TRUE(saved->swordEquiped && saved->lightHelmetEquiped) << "the first item of each window it opened";
-    EXPECT_FALSE(saved->heavyHelmetEquiped);
+    EXPECT_TRUE(saved->swordEquipped && saved->lightHelmetEquipped) << "the first item of each window it opened";
+    EXPECT_FALSE(saved->heavyHelmetEquipped);
     EXPECT_GT(saved->swordLevel, 5);
     EXPECT_GT(simulator.report().samples().back().level, 10);
 }
@@ -77,7 +77,7 @@ TEST(SimulatorPlayTest, TheBestItemPlayerReincarnatesAndBuysARelic) {
     }
     auto saved = Saved(dir.path());
     ASSERT_NE(saved, nullptr);
-    EXPECT_TRUE(saved->swordEquiped && saved->heavyHelmetEquiped);
+    EXPECT_TRUE(saved->swordEquipped && saved->heavyHelmetEquipped);
     saved->level = 250;
     saved->diamond = 1700;
     ASSERT_TRUE(WriteFileAtomically(dir.path() + "/player136.tovak", SaveSystem::Encode(PlayerData(*saved)), error)) << error;

@@ -113,7 +113,7 @@ TEST_F(SceneSoundsTest, TapsKillsAndButtonsAllSoundThroughTheOneOutput) {
     Open();
     Frame();
     Player& player = Get<Player>("Player");
-    player.swordEquiped = true;
+    player.swordEquipped = true;
     player.sword = 1e6;
     heard.played.clear();
     EXPECT_TRUE(engine.FindComponent("Clicks")->gameObject().GetElement<Button>()->Press());

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "lifecycle/EneterInformationManager.h"
+#include "lifecycle/EnterInformationManager.h"
 #include "lifecycle/SceneNumbers.h"
 #include "play/Game.h"
 #include "scenes/Scenes.h"
@@ -49,7 +49,7 @@ protected:
     }
     // Types the name into the name entry's input and presses the confirm button.
     void EnterName(const std::string& name) {
-        auto& entry = dynamic_cast<EneterInformationManager&>(*game->FindComponent("EneterInformationManager"));
+        auto& entry = dynamic_cast<EnterInformationManager&>(*game->FindComponent("EneterInformationManager"));
         entry.inputField->GetElement<TextInput>()->SetText(name);
         entry.EnterNamePressed();
         game->BetweenFrames();

@@ -27,7 +27,7 @@ TEST_F(UIManagerTest, EachWindowOperationSetsItsOneWindow) {
         bool shows;
     };
     const Case cases[] = {
-        {&UIManager::OpenWeponWindow, &UIManager::weponWindow, true},
+        {&UIManager::OpenWeaponWindow, &UIManager::weaponWindow, true},
         {&UIManager::OpenHelmetWindow, &UIManager::helmetWindow, true},
         {&UIManager::OpenArmorWindow, &UIManager::armorWindow, true},
         {&UIManager::OpenShieldWindow, &UIManager::shieldWindow, true},
@@ -35,14 +35,14 @@ TEST_F(UIManagerTest, EachWindowOperationSetsItsOneWindow) {
         {&UIManager::OpenBootsWindow, &UIManager::bootsWindow, true},
         {&UIManager::OpenRingstWindow, &UIManager::ringsWindow, true},
         {&UIManager::OpenNecklaceWindow, &UIManager::necklaceWindow, true},
-        {&UIManager::OpenReincarnationWindow, &UIManager::reincarnatioWindow, true},
+        {&UIManager::OpenReincarnationWindow, &UIManager::reincarnationWindow, true},
         {&UIManager::GoToRewardsWindow, &UIManager::rewardsWindow, true},
         {&UIManager::PressSettingsButton, &UIManager::settingsWindow, true},
         {&UIManager::SettingsWindowClose, &UIManager::settingsWindow, false},
         {&UIManager::OpenDiamondShop, &UIManager::diamondShopWindow, true},
         {&UIManager::CloseDiamondShop, &UIManager::diamondShopWindow, false},
-        {&UIManager::OpenCreaditsWindow, &UIManager::creaditsWindow, true},
-        {&UIManager::CloseCreaditsWindow, &UIManager::creaditsWindow, false},
+        {&UIManager::OpenCreditsWindow, &UIManager::creditsWindow, true},
+        {&UIManager::CloseCreditsWindow, &UIManager::creditsWindow, false},
         {&UIManager::OpenWatchAdsWindow, &UIManager::watchAdsWindow, true},
         {&UIManager::CloseWatchAdsWindow, &UIManager::watchAdsWindow, false},
     };
@@ -94,13 +94,13 @@ TEST_F(UIManagerTest, StatisticLinesAreFixedPointWithTwoDecimals) {
 }
 
 TEST_F(UIManagerTest, TheWisdomLineIsWrittenOnlyWhileANecklaceIsWorn) {
-    player->mortalNeckLace = 10;
+    player->mortalNecklace = 10;
     player->deathNecklace = 20;
     player->seaNecklace = 31;
     Frame();
     EXPECT_EQ(ui->wisdomText->text(), "WISDOM: 0");  // the scene's own text
     for (bool Player::*worn :
-         {&Player::mortalNecklaceEquiped, &Player::deathNecklaceEquiped, &Player::seaNecklaceEquiped}) {
+         {&Player::mortalNecklaceEquipped, &Player::deathNecklaceEquipped, &Player::seaNecklaceEquipped}) {
         ui->wisdomText->SetText("WISDOM: 0");
         player->*worn = true;
         Frame();
@@ -117,12 +117,12 @@ TEST_F(UIManagerTest, TheReincarnationIconShowsFromLevel200) {
     for (auto [level, shown] : steps) {
         player->level = level;
         Frame();
-        EXPECT_EQ(ui->reincarnatioIcon->activeSelf(), shown) << level;
+        EXPECT_EQ(ui->reincarnationIcon->activeSelf(), shown) << level;
     }
     // Set on every frame, both ways: whatever else shows or hides it is put right.
-    ui->reincarnatioIcon->SetActive(true);
+    ui->reincarnationIcon->SetActive(true);
     Frame();
-    EXPECT_FALSE(ui->reincarnatioIcon->activeSelf());
+    EXPECT_FALSE(ui->reincarnationIcon->activeSelf());
 }
 
 class SceneManagerTest : public ::testing::Test {
@@ -147,7 +147,7 @@ protected:
 TEST_F(SceneManagerTest, EachTabButtonShowsItsTabAlone) {
     const std::pair<void (SceneManager::*)(), std::string> cases[] = {
         {&SceneManager::MainPressed, "100"},
-        {&SceneManager::WeponsPressed, "010"},
+        {&SceneManager::WeaponsPressed, "010"},
         {&SceneManager::StatsPressed, "001"},
     };
     SceneManager& manager = *tabs;

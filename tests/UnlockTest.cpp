@@ -71,10 +71,10 @@ TEST_F(UnlockTest, TheNoticeShowsForTwoSecondsOfGameTime) {
     Frame(0.1f);  // the notice shows, and its routine starts at 0.1 s
     for (int i = 0; i < 19; ++i) Frame(0.1f);
     EXPECT_TRUE(Active(kNotices[0]));
-    EXPECT_FALSE(player->helmeteUnlocked);
+    EXPECT_FALSE(player->helmetUnlocked);
     Frame(0.1f);  // 2.1 s: two seconds after it showed
     EXPECT_FALSE(Active(kNotices[0]));
-    EXPECT_TRUE(player->helmeteUnlocked);
+    EXPECT_TRUE(player->helmetUnlocked);
     // Its end was logged once, not once per frame it waited.
     int ended = 0;
     for (const std::string& line : engine.log().TakeRecent()) ended += line.find("over") != std::string::npos;
@@ -125,11 +125,11 @@ TEST_F(UnlockTest, WithNecklacesUnlockedTheObjectivesPanelIsHiddenEveryFrame) {
 
 TEST_F(UnlockTest, WearingAnItemUnlocksItsCategoryAtAnyGold) {
     player->gold = 0;
-    player->deathNecklaceEquiped = true;
+    player->deathNecklaceEquipped = true;
     Frame();
     EXPECT_EQ(Flags(kUiFlags), "0000001");
-    player->deathNecklaceEquiped = false;
-    player->heavyShieldEquiped = true;
+    player->deathNecklaceEquipped = false;
+    player->heavyShieldEquipped = true;
     Frame();
     EXPECT_EQ(Flags(kUiFlags), "0010001");
 }
@@ -140,20 +140,20 @@ TEST_F(UnlockTest, ANoticeWaitsUntilItsEntryCanBeSeen) {
     Seconds(3.0);
     EXPECT_TRUE(Active(kEntries[0]));
     EXPECT_FALSE(Active(kNotices[0]));
-    EXPECT_FALSE(player->helmeteUnlocked);
+    EXPECT_FALSE(player->helmetUnlocked);
     shop->SetActive(true);
     Frame(0.1f);
     EXPECT_TRUE(Active(kNotices[0]));
     Seconds(2.0);
     EXPECT_FALSE(Active(kNotices[0]));
-    EXPECT_TRUE(player->helmeteUnlocked);
+    EXPECT_TRUE(player->helmetUnlocked);
 }
 
 TEST_F(UnlockTest, AnUnlockedCategoryFromTheSaveShowsItsEntryButNoNotice) {
     player->armorUiUnlocked = true;
     player->armorUnlocked = true;
-    player->helmeteUiUnlocked = true;
-    player->helmeteUnlocked = true;
+    player->helmetUiUnlocked = true;
+    player->helmetUnlocked = true;
     Frame();
     EXPECT_EQ(Pattern(kEntries), "1100000");
     EXPECT_EQ(Pattern(kNotices), "0000000");

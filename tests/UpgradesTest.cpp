@@ -12,7 +12,7 @@
 #include "TestSupport.h"
 #include "economy/Upgrades.h"
 #include "play/NameLookup.h"
-#include "state/CureencyConverter.h"
+#include "state/CurrencyConverter.h"
 #include "state/EquipmentTable.h"
 #include "state/Player.h"
 #include "state/PlayerFields.h"
@@ -65,14 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
     Purchases, ExactPriceTest,
     ::testing::Values(PurchaseCase{"GoldMine", [](Player& pl) { pl.gold = 10; }, Purchase::GoldMine, &Player::gold,
                                    &Player::goldMineLevel},
-                      PurchaseCase{"Sword", [](Player& pl) { pl.swordEquiped = true, pl.gold = 10; },
+                      PurchaseCase{"Sword", [](Player& pl) { pl.swordEquipped = true, pl.gold = 10; },
                                    PurchaseOf(Equipment::Sword), &Player::gold, &Player::swordLevel},
-                      PurchaseCase{"MediumHelmet", [](Player& pl) { pl.mediumHelmetEquiped = true, pl.gold = 1000; },
+                      PurchaseCase{"MediumHelmet", [](Player& pl) { pl.mediumHelmetEquipped = true, pl.gold = 1000; },
                                    PurchaseOf(Equipment::MediumHelmet), &Player::gold, &Player::mediumHelmetLevel},
                       PurchaseCase{"MortalNecklace",
-                                   [](Player& pl) { pl.mortalNecklaceEquiped = true, pl.gold = 1e12; },
+                                   [](Player& pl) { pl.mortalNecklaceEquipped = true, pl.gold = 1e12; },
                                    PurchaseOf(Equipment::MortalNecklace), &Player::gold, &Player::mortalNecklaceLevel},
-                      PurchaseCase{"Mace", [](Player& pl) { pl.maceEquiped = true, pl.gold = 10; },
+                      PurchaseCase{"Mace", [](Player& pl) { pl.maceEquipped = true, pl.gold = 10; },
                                    PurchaseOf(Equipment::Mace), &Player::gold, &Player::maceLevel},
                       PurchaseCase{"HavensWrit", [](Player& pl) { pl.diamond = 7000; }, Purchase::HavensWrit,
                                    &Player::diamond, &Player::havensWritLevel}),
@@ -90,16 +90,16 @@ TEST_P(RefusedTest, ChangesNothingWritesNoLabelAndSavesNothing) {
     const RefusedCase& c = GetParam();
     c.setUp(*p);
     const Player before = *p;
-    for (Label* l : {u->goldMineLevelText, u->weponsLevelText, u->weponsPriceText, u->helmateLevelText,
-                     u->helmatePriceText, u->bookOfLifeLevelText, u->offlineGoldText}) {
+    for (Label* l : {u->goldMineLevelText, u->weaponsLevelText, u->weaponsPriceText, u->helmetLevelText,
+                     u->helmetPriceText, u->bookOfLifeLevelText, u->offlineGoldText}) {
         l->SetText("untouched");
     }
     u->Buy(c.op);
     for (const PlayerField& f : PlayerFields()) {
         std::visit([&](auto member) { EXPECT_TRUE(before.*member == p->*member) << f.name; }, f.member);
     }
-    for (Label* l : {u->goldMineLevelText, u->weponsLevelText, u->weponsPriceText, u->helmateLevelText,
-                     u->helmatePriceText, u->bookOfLifeLevelText, u->offlineGoldText}) {
+    for (Label* l : {u->goldMineLevelText, u->weaponsLevelText, u->weaponsPriceText, u->helmetLevelText,
+                     u->helmetPriceText, u->bookOfLifeLevelText, u->offlineGoldText}) {
         EXPECT_EQ(l->text(), "untouched");
     }
     EXPECT_FALSE(Saved());
@@ -108,13 +108,13 @@ TEST_P(RefusedTest, ChangesNothingWritesNoLabelAndSavesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Purchases, RefusedTest,
     ::testing::Values(RefusedCase{"MineOneShort", [](Player& pl) { pl.gold = 9; }, Purchase::GoldMine},
-                      RefusedCase{"SwordOneShort", [](Player& pl) { pl.swordEquiped = true, pl.gold = 9; },
+                      RefusedCase{"SwordOneShort", [](Player& pl) { pl.swordEquipped = true, pl.gold = 9; },
                                   PurchaseOf(Equipment::Sword)},
-                      RefusedCase{"HelmetNotWorn", [](Player& pl) { pl.lightHelmetEquiped = true, pl.gold = 1e9; },
+                      RefusedCase{"HelmetNotWorn", [](Player& pl) { pl.lightHelmetEquipped = true, pl.gold = 1e9; },
                                   PurchaseOf(Equipment::HeavyHelmet)},
-                      RefusedCase{"MaceNotWorn", [](Player& pl) { pl.swordEquiped = true, pl.gold = 1e9; },
+                      RefusedCase{"MaceNotWorn", [](Player& pl) { pl.swordEquipped = true, pl.gold = 1e9; },
                                   PurchaseOf(Equipment::Mace)},
-                      RefusedCase{"MaceOneShort", [](Player& pl) { pl.maceEquiped = true, pl.gold = 9; },
+                      RefusedCase{"MaceOneShort", [](Player& pl) { pl.maceEquipped = true, pl.gold = 9; },
                                   PurchaseOf(Equipment::Mace)},
                       RefusedCase{"RelicOneDiamondShort", [](Player& pl) { pl.diamond = 99, pl.gold = 1e9; },
                                   Purchase::BookOfLife}),
@@ -155,7 +155,7 @@ TEST_F(UpgradesTest, EachOperationNameBuysItsOwnItem) {
         {"ScrollOfSinsClicked", "scrollOfSinsLevel"},
         {"HavensWritClicked", "havensWritLevel"},
     };
-    for (const EquipmentVariant& v : EquipmentTable()) p->*v.equiped = true;
+    for (const EquipmentVariant& v : EquipmentTable()) p->*v.equipped = true;
     p->gold = 1e300;
     p->diamond = 1e300;
     for (const auto& [operation, level] : named) {
@@ -171,7 +171,7 @@ TEST_F(UpgradesTest, EachOperationNameBuysItsOwnItem) {
 }
 
 TEST_F(UpgradesTest, SwordLevelsCostTenFourteenAndNineteenPointSix) {
-    p->swordEquiped = true;
+    p->swordEquipped = true;
     p->gold = 1000;
     const double expectedCost[] = {10, 14, 19.6};
     for (double cost : expectedCost) {
@@ -182,8 +182,8 @@ TEST_F(UpgradesTest, SwordLevelsCostTenFourteenAndNineteenPointSix) {
     EXPECT_NEAR(p->sword, 1.728, 1e-12);
     EXPECT_NEAR(p->swordPrice, 27.44, 1e-12);
     EXPECT_EQ(p->swordLevel, 3);
-    EXPECT_EQ(u->weponsLevelText->text(), "Lv3");
-    EXPECT_EQ(u->weponsPriceText->text(), "27");
+    EXPECT_EQ(u->weaponsLevelText->text(), "Lv3");
+    EXPECT_EQ(u->weaponsPriceText->text(), "27");
 }
 
 TEST_F(UpgradesTest, GoldMineLevelsDoubleThePriceAndRaiseTheIncome) {
@@ -205,10 +205,10 @@ TEST_F(UpgradesTest, GoldMineLevelsDoubleThePriceAndRaiseTheIncome) {
 
 TEST_F(UpgradesTest, OnlyGoldPerClickItemsAddTheirNewValueToTheTapAtOnce) {
     p->gold = 1e6;
-    p->staffEquiped = true;
+    p->staffEquipped = true;
     u->Buy(PurchaseOf(Equipment::Staff));
     EXPECT_NEAR(p->goldPerClick, 2.2, 1e-12);  // 1 + the staff's new 1.2
-    p->mediumArmorEquiped = p->heavyArmorEquiped = true;
+    p->mediumArmorEquipped = p->heavyArmorEquipped = true;
     u->Buy(PurchaseOf(Equipment::MediumArmor));
     u->Buy(PurchaseOf(Equipment::HeavyArmor));
     EXPECT_NEAR(p->goldPerClick, 2.2, 1e-12);
@@ -259,7 +259,7 @@ TEST_F(UpgradesTest, BookOfLifeMultipliesTheOfflineRateNotItsValue) {
 }
 
 TEST_F(UpgradesTest, MaceHasItsOwnFactorsAndAddsToTheAttack) {
-    p->maceEquiped = true;
+    p->maceEquipped = true;
     p->gold = 100;
     p->playerAttack = 5;
     u->Buy(PurchaseOf(Equipment::Mace));
@@ -267,17 +267,17 @@ TEST_F(UpgradesTest, MaceHasItsOwnFactorsAndAddsToTheAttack) {
     EXPECT_NEAR(p->macePrice, 10.8, 1e-12);
     EXPECT_NEAR(p->mace, 1.09, 1e-12);
     EXPECT_NEAR(p->playerAttack, 6.09, 1e-12);
-    EXPECT_EQ(u->weponsLevelText->text(), "Lv1");
-    EXPECT_EQ(u->weponsPriceText->text(), "11");
+    EXPECT_EQ(u->weaponsLevelText->text(), "Lv1");
+    EXPECT_EQ(u->weaponsPriceText->text(), "11");
 }
 
 // The scene binds every variant's operation to the row's one button; only the worn one buys.
 TEST_F(UpgradesTest, ARowButtonBuysTheWornVariantOnly) {
-    Button& weapons = *u->weponsButtonImage->gameObject().GetElement<Button>();
+    Button& weapons = *u->weaponsButtonImage->gameObject().GetElement<Button>();
     p->gold = 1000;
     EXPECT_TRUE(weapons.Press());
     EXPECT_EQ(p->gold, 1000);
-    p->staffEquiped = true;
+    p->staffEquipped = true;
     EXPECT_TRUE(weapons.Press());
     EXPECT_EQ(p->gold, 990);
     EXPECT_EQ(p->staffLevel, 1);
@@ -299,12 +299,12 @@ TEST_P(RowButtonTest, BuysTheWornVariantWithItsRoutine) {
     double Player::*addsTo = nullptr;
     if (mace) addsTo = &Player::playerAttack;
     if (v.feeds == Statistic::GoldPerClick) addsTo = &Player::goldPerClick;
-    p->*v.equiped = true;
+    p->*v.equipped = true;
     const double price = p->*v.price;
     const double value = p->*v.value;
     EXPECT_EQ(price, DefaultPrice(v));
     EXPECT_EQ(value, DefaultValue(v));
-    const std::string priceText = CureencyConverter::Instance()->GetCurrencyIntoString(price, false, false);
+    const std::string priceText = CurrencyConverter::Instance()->GetCurrencyIntoString(price, false, false);
 
     // The row shows the worn variant and its tint follows that variant's price.
     (u->*row.levelText.member)->SetText("scene text");
@@ -335,7 +335,7 @@ TEST_P(RowButtonTest, BuysTheWornVariantWithItsRoutine) {
     EXPECT_EQ(p->*v.level, 1);
     EXPECT_EQ((u->*row.levelText.member)->text(), "Lv1");
     EXPECT_EQ((u->*row.priceText.member)->text(),
-              CureencyConverter::Instance()->GetCurrencyIntoString(price * priceFactor, false, false));
+              CurrencyConverter::Instance()->GetCurrencyIntoString(price * priceFactor, false, false));
     EXPECT_EQ(p->goldPerClick, addsTo == &Player::goldPerClick ? before + value * valueFactor : 5);
     EXPECT_EQ(p->playerAttack, addsTo == &Player::playerAttack ? before + value * valueFactor : 7);
     EXPECT_TRUE(Saved());
@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(AllVariants, RowButtonTest,
 // Factors act on the stored doubles at every purchase: after many levels the price is the
 // repeated product, which a power formula does not reproduce bit for bit.
 TEST_F(UpgradesTest, FactorsApplyAtEveryPurchase) {
-    p->staffEquiped = true;
+    p->staffEquipped = true;
     p->gold = 1e300;
     double price = 10;
     double staff = 1;
@@ -363,7 +363,7 @@ TEST_F(UpgradesTest, FactorsApplyAtEveryPurchase) {
     EXPECT_EQ(p->staffPrice, price);
     EXPECT_EQ(p->staff, staff);
     EXPECT_EQ(p->goldPerSec, income);
-    EXPECT_EQ(u->weponsLevelText->text(), "Lv60");
+    EXPECT_EQ(u->weaponsLevelText->text(), "Lv60");
 }
 
 // A damaged save may hold amounts that are not numbers: they never meet a price, so nothing is
@@ -371,7 +371,7 @@ TEST_F(UpgradesTest, FactorsApplyAtEveryPurchase) {
 TEST_F(UpgradesTest, AnAmountOrPriceThatIsNotANumberNeverBuys) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    p->swordEquiped = true;
+    p->swordEquipped = true;
     p->gold = nan;
     p->diamond = inf;
     p->fireGodPillPrice = inf;
@@ -384,7 +384,7 @@ TEST_F(UpgradesTest, AnAmountOrPriceThatIsNotANumberNeverBuys) {
     EXPECT_EQ(p->diamond, inf);
     EXPECT_FALSE(Saved());
     Frame();
-    EXPECT_EQ(u->weponsButtonImage->tint(), kGrey);
+    EXPECT_EQ(u->weaponsButtonImage->tint(), kGrey);
     EXPECT_EQ(u->fireGodPilButtonImage->tint(), kGrey);
     EXPECT_EQ(u->havensWritButtonImage->tint(), kGrey);
     EXPECT_EQ(u->bookOfLifeButtonImage->tint(), kWhite);  // an infinite amount meets a finite price
@@ -393,17 +393,17 @@ TEST_F(UpgradesTest, AnAmountOrPriceThatIsNotANumberNeverBuys) {
 // --- the panel display, every frame
 
 TEST_F(UpgradesTest, TintsAreWhiteFromAnExactlyMetPriceOn) {
-    p->swordEquiped = true;
-    p->mediumHelmetEquiped = true;
+    p->swordEquipped = true;
+    p->mediumHelmetEquipped = true;
     p->gold = 10;
     Frame();
     EXPECT_EQ(u->goldMineButtonImage->tint(), kWhite);
-    EXPECT_EQ(u->weponsButtonImage->tint(), kWhite);
-    EXPECT_EQ(u->helmateButtonImage->tint(), kGrey);
+    EXPECT_EQ(u->weaponsButtonImage->tint(), kWhite);
+    EXPECT_EQ(u->helmetButtonImage->tint(), kGrey);
     p->gold = 9.5;
     Frame();
     EXPECT_EQ(u->goldMineButtonImage->tint(), kGrey);
-    EXPECT_EQ(u->weponsButtonImage->tint(), kGrey);
+    EXPECT_EQ(u->weaponsButtonImage->tint(), kGrey);
 }
 
 TEST_F(UpgradesTest, RelicTintsFollowDiamondsNotGold) {
@@ -422,31 +422,31 @@ TEST_F(UpgradesTest, RelicTintsFollowDiamondsNotGold) {
 }
 
 TEST_F(UpgradesTest, TheWeaponsRowFollowsTheWornWeapon) {
-    p->swordEquiped = true;
+    p->swordEquipped = true;
     p->swordLevel = 4;
     p->swordPrice = 38.416;
     p->gold = 20;
     Frame();
-    EXPECT_EQ(u->weponsLevelText->text(), "Lv4");
-    EXPECT_EQ(u->weponsPriceText->text(), "38");
-    EXPECT_EQ(u->weponsButtonImage->tint(), kGrey);
-    p->swordEquiped = false;
-    p->staffEquiped = true;
+    EXPECT_EQ(u->weaponsLevelText->text(), "Lv4");
+    EXPECT_EQ(u->weaponsPriceText->text(), "38");
+    EXPECT_EQ(u->weaponsButtonImage->tint(), kGrey);
+    p->swordEquipped = false;
+    p->staffEquipped = true;
     Frame();
-    EXPECT_EQ(u->weponsLevelText->text(), "Lv0");
-    EXPECT_EQ(u->weponsPriceText->text(), "10");
-    EXPECT_EQ(u->weponsButtonImage->tint(), kWhite);
+    EXPECT_EQ(u->weaponsLevelText->text(), "Lv0");
+    EXPECT_EQ(u->weaponsPriceText->text(), "10");
+    EXPECT_EQ(u->weaponsButtonImage->tint(), kWhite);
 }
 
 TEST_F(UpgradesTest, ARowWithNothingWornKeepsWhatItShowed) {
     p->lightHelmetLevel = 5;  // not worn: must not show
     p->goldMineLevel = 2;
     const Color dim{0.25f, 0.25f, 0.25f, 1};
-    u->helmateButtonImage->SetTint(dim);
+    u->helmetButtonImage->SetTint(dim);
     Frame();
-    EXPECT_EQ(u->helmateLevelText->text(), "Lv0");
-    EXPECT_EQ(u->helmatePriceText->text(), "1.00K");
-    EXPECT_EQ(u->helmateButtonImage->tint(), dim);
+    EXPECT_EQ(u->helmetLevelText->text(), "Lv0");
+    EXPECT_EQ(u->helmetPriceText->text(), "1.00K");
+    EXPECT_EQ(u->helmetButtonImage->tint(), dim);
     EXPECT_EQ(u->goldMineLevelText->text(), "Lv2");
     EXPECT_EQ(u->bookOfLifeLevelText->text(), "Lv0");
 }
@@ -454,16 +454,16 @@ TEST_F(UpgradesTest, ARowWithNothingWornKeepsWhatItShowed) {
 // A damaged save may wear two variants of a kind: the tint is decided by the last worn one in
 // its order, the labels by the first worn one in theirs.
 TEST_F(UpgradesTest, TwoWornVariantsSplitBetweenTintAndLabels) {
-    p->bowEquiped = p->maceEquiped = true;  // tints: sword, bow, staff, mace; labels: sword, staff, bow, mace
+    p->bowEquipped = p->maceEquipped = true;  // tints: sword, bow, staff, mace; labels: sword, staff, bow, mace
     p->bowLevel = 2;
     p->macePrice = 1e9;
-    p->lightBootsEquiped = p->heavyBootsEquiped = true;
+    p->lightBootsEquipped = p->heavyBootsEquipped = true;
     p->lightBootsLevel = 7;
     p->heavyBootsPrice = 1;
     p->gold = 100;
     Frame();
-    EXPECT_EQ(u->weponsLevelText->text(), "Lv2");
-    EXPECT_EQ(u->weponsButtonImage->tint(), kGrey);
+    EXPECT_EQ(u->weaponsLevelText->text(), "Lv2");
+    EXPECT_EQ(u->weaponsButtonImage->tint(), kGrey);
     EXPECT_EQ(u->bootsLevelText->text(), "Lv7");
     EXPECT_EQ(u->bootsPriceText->text(), "100.00M");
     EXPECT_EQ(u->bootsButtonImage->tint(), kWhite);
@@ -471,19 +471,19 @@ TEST_F(UpgradesTest, TwoWornVariantsSplitBetweenTintAndLabels) {
 
 // The staff comes before the bow for the weapons row's labels and button, after it for the tint.
 TEST_F(UpgradesTest, TheStaffAndTheBowWornTogetherKeepTheirOrders) {
-    p->staffEquiped = p->bowEquiped = true;
+    p->staffEquipped = p->bowEquipped = true;
     p->staffLevel = 3;
     p->bowLevel = 5;
     p->staffPrice = 1e9;
     p->bowPrice = 1;
     p->gold = 100;
     Frame();
-    EXPECT_EQ(u->weponsLevelText->text(), "Lv3");
-    EXPECT_EQ(u->weponsButtonImage->tint(), kGrey);
+    EXPECT_EQ(u->weaponsLevelText->text(), "Lv3");
+    EXPECT_EQ(u->weaponsButtonImage->tint(), kGrey);
 
     p->staffPrice = p->bowPrice = 10;
     p->gold = 10;  // enough for one of them: the staff, tried first
-    EXPECT_TRUE(u->weponsButtonImage->gameObject().GetElement<Button>()->Press());
+    EXPECT_TRUE(u->weaponsButtonImage->gameObject().GetElement<Button>()->Press());
     EXPECT_EQ(p->staffLevel, 4);
     EXPECT_EQ(p->bowLevel, 5);
 }

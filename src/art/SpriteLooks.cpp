@@ -100,7 +100,7 @@ struct ShopItem {
     art::Gear gear;
 };
 constexpr ShopItem kShopItems[] = {
-    {"WeponsIcon", art::Gear::Sword},        {"HelmateIcon", art::Gear::HeavyHelmet},
+    {"WeaponsIcon", art::Gear::Sword},        {"HelmetIcon", art::Gear::HeavyHelmet},
     {"ArmorsIcon", art::Gear::HeavyArmour},  {"ShieldsIcon", art::Gear::MediumShield},
     {"GlovesIcon", art::Gear::MediumGloves}, {"BootsIcon", art::Gear::MediumBoots},
     {"RingsIcon", art::Gear::BloodRing},     {"NecklaceIcon", art::Gear::MortalNecklace},

@@ -3,7 +3,7 @@
 #include "battle/EnemyStats.h"
 #include "engine/Engine.h"
 #include "engine/Elements.h"
-#include "state/CureencyConverter.h"
+#include "state/CurrencyConverter.h"
 #include "state/Player.h"
 
 namespace tf {
@@ -13,7 +13,7 @@ Clicks::Clicks() : rembTime(1.0f), autoRembTime(0.6f) {}
 void Clicks::Start() { hurtAudio = gameObject().GetElement<SoundSource>(); }
 
 void Clicks::Clicked() {
-    goldPerClickAnimtaion->SetTrigger("click");
+    goldPerClickAnimation->SetTrigger("click");
     player->gold += player->goldPerClick;
     if (enemyStats->enemyHealth > 0) enemyAnimation->SetTrigger("hit");
     engine().Instantiate(*damagePerSecondsText, *enemyWindow);
@@ -32,7 +32,7 @@ void Clicks::Update(float dt) {
         autoCurrentTime = 0.0f;
     }
     if (currentTime >= rembTime) {
-        goldPerSecAnimtaion->SetTrigger("add");
+        goldPerSecAnimation->SetTrigger("add");
         player->gold += player->goldPerSec;
         currentTime = 0.0f;
     }
@@ -43,19 +43,19 @@ void Clicks::Update(float dt) {
 void Clicks::SetLabels() {
     goldDisplay->SetNumber(player->gold, [](std::string& text, double gold) {
         text += "Gold: ";
-        CureencyConverter::AppendAmount(text, gold);
+        CurrencyConverter::AppendAmount(text, gold);
     });
     gpc->SetNumber(player->goldPerClick, [](std::string& text, double perClick) {
-        CureencyConverter::Instance()->AppendCurrency(text, perClick, false, true);
+        CurrencyConverter::Instance()->AppendCurrency(text, perClick, false, true);
     });
     goldPerClickText->SetNumber(player->goldPerClick, [](std::string& text, double perClick) {
         text += '+';
-        CureencyConverter::AppendAmount(text, perClick);
+        CurrencyConverter::AppendAmount(text, perClick);
     });
     goldPerSecText->SetNumber(player->goldPerSec, [](std::string& text, double perSec) {
-        CureencyConverter::Instance()->AppendCurrency(text, perSec, true, false);
+        CurrencyConverter::Instance()->AppendCurrency(text, perSec, true, false);
     });
-    diamondDisplay->SetNumber(player->diamond, CureencyConverter::AppendAmount);
+    diamondDisplay->SetNumber(player->diamond, CurrencyConverter::AppendAmount);
 }
 
 void Clicks::Describe(Inspector& in) {

@@ -23,8 +23,8 @@ public:
         static constexpr std::string_view goldPerSecText = "goldPerSecText";
         static constexpr std::string_view goldPerClickText = "goldPerClickText";
         static constexpr std::string_view diamondDisplay = "diamondDisplay";
-        static constexpr std::string_view goldPerSecAnimtaion = "goldPerSecAnimtaion";
-        static constexpr std::string_view goldPerClickAnimtaion = "goldPerClickAnimtaion";
+        static constexpr std::string_view goldPerSecAnimation = "goldPerSecAnimtaion";
+        static constexpr std::string_view goldPerClickAnimation = "goldPerClickAnimtaion";
         static constexpr std::string_view player = "player";
         static constexpr std::string_view enemyStats = "enemyStats";
         static constexpr std::string_view enemyAnimation = "enemyAnimation";
@@ -65,8 +65,8 @@ private:
     float autoRembTime;
 
 public:
-    Animator* goldPerSecAnimtaion = nullptr;
-    Animator* goldPerClickAnimtaion = nullptr;
+    Animator* goldPerSecAnimation = nullptr;
+    Animator* goldPerClickAnimation = nullptr;
     Player* player = nullptr;
     EnemyStats* enemyStats = nullptr;
     Animator* enemyAnimation = nullptr;

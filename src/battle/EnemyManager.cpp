@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "base/Numbers.h"
 #include "base/NumberText.h"
-#include "state/CureencyConverter.h"
+#include "state/CurrencyConverter.h"
 #include "state/Player.h"
 #include "ui/UIManager.h"
 
@@ -152,9 +152,9 @@ void EnemyManager::CheckEnemyName() {
 }
 
 void EnemyManager::CheckEnemyImage() {
-    enemyDefetRewardCoinsText->SetNumber(enemyDefetRewardCoins, [](std::string& text, double reward) {
+    enemyDefeatRewardCoinsText->SetNumber(enemyDefeatRewardCoins, [](std::string& text, double reward) {
         text += '+';
-        CureencyConverter::AppendAmount(text, reward);
+        CurrencyConverter::AppendAmount(text, reward);
     });
 
     const PictureRow* row = RowFor(kPictures, player->level);
@@ -170,18 +170,18 @@ void EnemyManager::EnemyDead() {
     if (enemyStats->enemyHealth > 0) return;
     coinsParticleEffect->SetActive(true);
     enemyDeadAnimation->SetTrigger("dead");
-    enemyDefetRewardCoinsAnimation->SetTrigger("reward");
-    player->gold += enemyDefetRewardCoins;
+    enemyDefeatRewardCoinsAnimation->SetTrigger("reward");
+    player->gold += enemyDefeatRewardCoins;
     if (coinsDropAudio != nullptr) coinsDropAudio->Play();
     enemyLevel = OneMore(enemyLevel);
     CheckEnemyLevel();
     SetHealthBarMaximum();
     // A new level's first monster: one more level change towards the next background.
     if (enemyLevel == 1) {
-        player->bossDeafeated = OneMore(player->bossDeafeated);
-        if (player->bossDeafeated >= 5) {
+        player->bossDefeated = OneMore(player->bossDefeated);
+        if (player->bossDefeated >= 5) {
             uiManager->SetBackground();
-            player->bossDeafeated = 0;
+            player->bossDefeated = 0;
         }
     }
 }
@@ -221,11 +221,11 @@ void EnemyManager::CheckReward() {
     const LevelRow* row = RowFor(kReward, player->level);
     if (enemyLevel != 0 && row != nullptr) {
         const double multiplier = enemyLevel == kBoss ? row->boss : row->ordinary;
-        enemyDefetRewardCoins = player->level * multiplier + player->addedRewardCoins;
+        enemyDefeatRewardCoins = player->level * multiplier + player->addedRewardCoins;
     }
     damagePerSecondText->SetNumber(player->playerAttack, [](std::string& text, double attack) {
         text += '-';
-        CureencyConverter::AppendAmount(text, attack);
+        CurrencyConverter::AppendAmount(text, attack);
     });
 }
 
@@ -242,7 +242,7 @@ void EnemyManager::CheckEnemyBossHealth() {
 void EnemyManager::SetHealthBarMaximum() { enemyStats->enemyHealthBar->SetMaxValue(ToFloat(enemyStats->enemyHealth)); }
 
 void EnemyManager::Describe(Inspector& in) {
-    in.Value(Names::enemyDefetRewardCoins, &enemyDefetRewardCoins);
+    in.Value(Names::enemyDefeatRewardCoins, &enemyDefeatRewardCoins);
     in.Value(Names::enemyLevel, &enemyLevel);
     in.Operation(Names::CheckEnemyName, [this] { CheckEnemyName(); });
     in.Operation(Names::CheckEnemyImage, [this] { CheckEnemyImage(); });

@@ -2,14 +2,14 @@
 
 #include "engine/Elements.h"
 #include "base/Numbers.h"
-#include "state/CureencyConverter.h"
+#include "state/CurrencyConverter.h"
 
 namespace tf {
 
 void EnemyStats::Update(float) {
     enemyHealthText->SetNumber(enemyHealth, [](std::string& text, double health) {
         text += "HP: ";
-        CureencyConverter::AppendAmount(text, health);
+        CurrencyConverter::AppendAmount(text, health);
     });
     enemyHealthBar->SetValue(ToFloat(enemyHealth));
 }

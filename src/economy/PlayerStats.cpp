@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/Elements.h"
-#include "state/CureencyConverter.h"
+#include "state/CurrencyConverter.h"
 #include "state/EquipmentTable.h"
 #include "state/Player.h"
 
@@ -82,9 +82,9 @@ constexpr Rank kRanks[] = {
 void PlayerStats::Update(float) {
     attackText->SetNumber(player->playerAttack, [](std::string& text, double attack) {
         text += "ATK: ";
-        CureencyConverter::AppendAmount(text, attack);
+        CurrencyConverter::AppendAmount(text, attack);
     });
-    infoAttackText->SetNumber(player->playerAttack, CureencyConverter::AppendAmount);
+    infoAttackText->SetNumber(player->playerAttack, CurrencyConverter::AppendAmount);
     CheckAdventurerRank();
     CheckAttackValue();
     CheckMonsterGoldValue();
@@ -94,7 +94,7 @@ void PlayerStats::Update(float) {
 void PlayerStats::CheckAdventurerRank() {
     for (const Rank& rank : kRanks) {
         if (player->playerAttack >= rank.atLeast) {
-            playerAdeventurerRank->SetLastingText(rank.text);
+            playerAdventurerRank->SetLastingText(rank.text);
             return;
         }
     }
@@ -102,7 +102,7 @@ void PlayerStats::CheckAdventurerRank() {
 
 // The mace has no stored value: while it is worn its value is the attack's weapon term in place
 // of the sword's, so its purchases last beyond the next frame.
-void PlayerStats::CheckAttackValue() { Compute(Statistic::Attack, player->maceEquiped ? &player->mace : nullptr); }
+void PlayerStats::CheckAttackValue() { Compute(Statistic::Attack, player->maceEquipped ? &player->mace : nullptr); }
 void PlayerStats::CheckMonsterGoldValue() { Compute(Statistic::MonsterGold, nullptr); }
 void PlayerStats::CheckGoldPerClickValue() { Compute(Statistic::GoldPerClick, nullptr); }
 
@@ -111,11 +111,11 @@ void PlayerStats::Compute(Statistic statistic, const double* weaponInstead) {
     Player& p = *player;
     // The weapon counts while worn, whatever its level.
     const EquipmentVariant& weapon = *s.shares[0];
-    p.*weapon.storedValue = p.*weapon.equiped ? p.*weapon.value : 0.0;
+    p.*weapon.storedValue = p.*weapon.equipped ? p.*weapon.value : 0.0;
     // An item worn but never bought keeps contributing what it contributed last.
     const auto pieces = std::span(s.shares).subspan(1);
     for (const EquipmentVariant* piece : pieces) {
-        if (!(p.*piece->equiped)) {
+        if (!(p.*piece->equipped)) {
             p.*piece->storedValue = 0.0;
         } else if (p.*piece->level > 0) {
             p.*piece->storedValue = p.*piece->value;

@@ -20,7 +20,7 @@ public:
         static constexpr std::string_view player = "player";
         static constexpr std::string_view attackText = "attackText";
         static constexpr std::string_view infoAttackText = "infoAttackText";
-        static constexpr std::string_view playerAdeventurerRank = "playerAdeventurerRank";
+        static constexpr std::string_view playerAdventurerRank = "playerAdeventurerRank";
         static constexpr std::string_view CheckAdventurerRank = "CheckAdventurerRank";
     };
 
@@ -34,7 +34,7 @@ public:
     Player* player = nullptr;
     Label* attackText = nullptr;
     Label* infoAttackText = nullptr;
-    Label* playerAdeventurerRank = nullptr;
+    Label* playerAdventurerRank = nullptr;
 
 private:
     void CheckAttackValue();

@@ -6,7 +6,7 @@
 
 #include "base/NumberText.h"
 #include "engine/Elements.h"
-#include "state/CureencyConverter.h"
+#include "state/CurrencyConverter.h"
 #include "state/EquipmentTable.h"
 #include "state/Player.h"
 
@@ -78,16 +78,16 @@ void LevelAmount(std::string& text, double level) {
     AppendDefault(text, level);
 }
 
-constexpr Label::NumberForm kPrice = CureencyConverter::AppendAmount;
+constexpr Label::NumberForm kPrice = CurrencyConverter::AppendAmount;
 
 void GoldMineAmount(std::string& text, double amount) {
     text += "GOLD MINE: ";
-    CureencyConverter::AppendAmount(text, amount);
+    CurrencyConverter::AppendAmount(text, amount);
 }
 
 void OfflineGoldAmount(std::string& text, double amount) {
     text += "OFFLINE GOLD: ";
-    CureencyConverter::AppendAmount(text, amount);
+    CurrencyConverter::AppendAmount(text, amount);
 }
 
 // The purchases in the order of each row's button and labels: the table's, except that the
@@ -117,9 +117,9 @@ constexpr NamedField<U, Label*> kNoLabel{"", nullptr};
 constexpr Upgrades::Row kRows[kShopRowCount] = {
     {TF_FIELD(U, goldMineLevelText), TF_FIELD(U, goldMinePriceText), TF_FIELD(U, goldMineButtonImage),
      TF_FIELD(U, goldMineText), GoldMineAmount, Alone(P::GoldMine)},
-    {TF_FIELD(U, weponsLevelText), TF_FIELD(U, weponsPriceText), TF_FIELD(U, weponsButtonImage), kNoLabel, nullptr,
+    {TF_FIELD(U, weaponsLevelText), TF_FIELD(U, weaponsPriceText), TF_FIELD(U, weaponsButtonImage), kNoLabel, nullptr,
      OfKind(EquipmentKind::Weapons)},
-    {TF_FIELD(U, helmateLevelText), TF_FIELD(U, helmatePriceText), TF_FIELD(U, helmateButtonImage), kNoLabel, nullptr,
+    {TF_FIELD(U, helmetLevelText), TF_FIELD(U, helmetPriceText), TF_FIELD(U, helmetButtonImage), kNoLabel, nullptr,
      OfKind(EquipmentKind::Helmets)},
     {TF_FIELD(U, armorsLevelText), TF_FIELD(U, armorsPriceText), TF_FIELD(U, armorsButtonImage), kNoLabel, nullptr,
      OfKind(EquipmentKind::Armours)},
@@ -202,7 +202,7 @@ constexpr std::array<Upgrades::Rule, kPurchaseCount> kRules = [] {
         at(PurchaseOf(v.id)) = R{.row = RowOf(v.kind),
                                  .currency = &Player::gold,
                                  .price = v.price,
-                                 .worn = v.equiped,
+                                 .worn = v.equipped,
                                  .level = v.level,
                                  .value = v.value,
                                  .priceFactor = mace ? kMacePriceFactor : kGearPriceFactor,

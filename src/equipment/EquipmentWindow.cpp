@@ -151,7 +151,7 @@ void EquipmentWindow::Update(float) {
 void EquipmentWindow::CheckCurrent() { ShowWorn(); }
 
 void EquipmentWindow::Press(std::size_t variant) {
-    for (std::size_t i = 0; i < items_.size(); ++i) player_->*items_[i].equiped = i == variant;
+    for (std::size_t i = 0; i < items_.size(); ++i) player_->*items_[i].equipped = i == variant;
 }
 
 void EquipmentWindow::GoBack() { window->SetActive(false); }
@@ -160,7 +160,7 @@ void EquipmentWindow::WirePlayer(Player* state) {
     player_ = state;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         slots_[i].level = state != nullptr ? &(state->*items_[i].level) : nullptr;
-        slots_[i].worn = state != nullptr ? &(state->*items_[i].equiped) : nullptr;
+        slots_[i].worn = state != nullptr ? &(state->*items_[i].equipped) : nullptr;
     }
 }
 

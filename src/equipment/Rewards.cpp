@@ -29,80 +29,80 @@ constexpr Rewards::Row Of(Equipment item, NamedField<R, std::int32_t> requiremen
 
 // In field order.
 constexpr std::array<Rewards::Row, Rewards::kRowCount> kRewards = {{
-    {"goldMine", &Player::goldMineLevel, TF_FIELD(R, goldMineLevelRequirment), TF_FIELD(R, goldMineRequiermentText),
-     TF_FIELD(R, goldMineRequiermentButtonImage), TF_FIELD(R, goldMineRequiermentButton), "GoldMineRewardClicked",
+    {"goldMine", &Player::goldMineLevel, TF_FIELD(R, goldMineLevelRequirement), TF_FIELD(R, goldMineRequirementText),
+     TF_FIELD(R, goldMineRequirementButtonImage), TF_FIELD(R, goldMineRequirementButton), "GoldMineRewardClicked",
      &R::GoldMineRewardClicked},
-    Of(Equipment::Sword, TF_FIELD(R, swordLevelRequirment), TF_FIELD(R, swordRequiermentText),
-       TF_FIELD(R, swordRequiermentButtonImage), TF_FIELD(R, swordRequiermentButton), "SwordRewardClicked",
+    Of(Equipment::Sword, TF_FIELD(R, swordLevelRequirement), TF_FIELD(R, swordRequirementText),
+       TF_FIELD(R, swordRequirementButtonImage), TF_FIELD(R, swordRequirementButton), "SwordRewardClicked",
        &R::SwordRewardClicked),
-    Of(Equipment::Bow, TF_FIELD(R, bowLevelRequirment), TF_FIELD(R, bowRequiermentText),
-       TF_FIELD(R, bowRequiermentButtonImage), TF_FIELD(R, bowRequiermentButton), "BowRewardClicked",
+    Of(Equipment::Bow, TF_FIELD(R, bowLevelRequirement), TF_FIELD(R, bowRequirementText),
+       TF_FIELD(R, bowRequirementButtonImage), TF_FIELD(R, bowRequirementButton), "BowRewardClicked",
        &R::BowRewardClicked),
-    Of(Equipment::Staff, TF_FIELD(R, staffLevelRequirment), TF_FIELD(R, staffRequiermentText),
-       TF_FIELD(R, staffRequiermentButtonImage), TF_FIELD(R, staffRequiermentButton), "StaffRewardClicked",
+    Of(Equipment::Staff, TF_FIELD(R, staffLevelRequirement), TF_FIELD(R, staffRequirementText),
+       TF_FIELD(R, staffRequirementButtonImage), TF_FIELD(R, staffRequirementButton), "StaffRewardClicked",
        &R::StaffRewardClicked),
-    Of(Equipment::HeavyHelmet, TF_FIELD(R, heavyHelmetLevelRequirment), TF_FIELD(R, heavyHelmetRequiermentText),
-       TF_FIELD(R, heavyHelmetRequiermentButtonImage), TF_FIELD(R, heavyHelmetRequiermentButton),
+    Of(Equipment::HeavyHelmet, TF_FIELD(R, heavyHelmetLevelRequirement), TF_FIELD(R, heavyHelmetRequirementText),
+       TF_FIELD(R, heavyHelmetRequirementButtonImage), TF_FIELD(R, heavyHelmetRequirementButton),
        "HeavyHelmetRewardClicked", &R::HeavyHelmetRewardClicked),
-    Of(Equipment::MediumHelmet, TF_FIELD(R, mediumHelmetLevelRequirment), TF_FIELD(R, mediumHelmetRequiermentText),
-       TF_FIELD(R, mediumHelmetRequiermentButtonImage), TF_FIELD(R, mediumHelmetRequiermentButton),
+    Of(Equipment::MediumHelmet, TF_FIELD(R, mediumHelmetLevelRequirement), TF_FIELD(R, mediumHelmetRequirementText),
+       TF_FIELD(R, mediumHelmetRequirementButtonImage), TF_FIELD(R, mediumHelmetRequirementButton),
        "MediumHelmetRewardClicked", &R::MediumHelmetRewardClicked),
-    Of(Equipment::LightHelmet, TF_FIELD(R, lightHelmetLevelRequirment), TF_FIELD(R, lightHelmetRequiermentText),
-       TF_FIELD(R, lightHelmetRequiermentButtonImage), TF_FIELD(R, lightHelmetRequiermentButton),
+    Of(Equipment::LightHelmet, TF_FIELD(R, lightHelmetLevelRequirement), TF_FIELD(R, lightHelmetRequirementText),
+       TF_FIELD(R, lightHelmetRequirementButtonImage), TF_FIELD(R, lightHelmetRequirementButton),
        "LightHelmetRewardClicked", &R::LightHelmetRewardClicked),
-    Of(Equipment::HeavyArmor, TF_FIELD(R, heavyArmorLevelRequirment), TF_FIELD(R, heavyArmorRequiermentText),
-       TF_FIELD(R, heavyArmorRequiermentButtonImage), TF_FIELD(R, heavyArmorRequiermentButton),
+    Of(Equipment::HeavyArmor, TF_FIELD(R, heavyArmorLevelRequirement), TF_FIELD(R, heavyArmorRequirementText),
+       TF_FIELD(R, heavyArmorRequirementButtonImage), TF_FIELD(R, heavyArmorRequirementButton),
        "HeavyArmorRewardClicked", &R::HeavyArmorRewardClicked),
-    Of(Equipment::MediumArmor, TF_FIELD(R, mediumArmorLevelRequirment), TF_FIELD(R, mediumArmorRequiermentText),
-       TF_FIELD(R, mediumArmorRequiermentButtonImage), TF_FIELD(R, mediumArmorRequiermentButton),
+    Of(Equipment::MediumArmor, TF_FIELD(R, mediumArmorLevelRequirement), TF_FIELD(R, mediumArmorRequirementText),
+       TF_FIELD(R, mediumArmorRequirementButtonImage), TF_FIELD(R, mediumArmorRequirementButton),
        "MediumArmorRewardClicked", &R::MediumArmorRewardClicked),
-    Of(Equipment::LightArmor, TF_FIELD(R, lightArmorLevelRequirment), TF_FIELD(R, lightArmorRequiermentText),
-       TF_FIELD(R, lightArmorRequiermentButtonImage), TF_FIELD(R, lightArmorRequiermentButton),
+    Of(Equipment::LightArmor, TF_FIELD(R, lightArmorLevelRequirement), TF_FIELD(R, lightArmorRequirementText),
+       TF_FIELD(R, lightArmorRequirementButtonImage), TF_FIELD(R, lightArmorRequirementButton),
        "LightArmorRewardClicked", &R::LightArmorRewardClicked),
-    Of(Equipment::HeavyShield, TF_FIELD(R, heavyShieldLevelRequirment), TF_FIELD(R, heavyShieldRequiermentText),
-       TF_FIELD(R, heavyShieldRequiermentButtonImage), TF_FIELD(R, heavyShieldRequiermentButton),
+    Of(Equipment::HeavyShield, TF_FIELD(R, heavyShieldLevelRequirement), TF_FIELD(R, heavyShieldRequirementText),
+       TF_FIELD(R, heavyShieldRequirementButtonImage), TF_FIELD(R, heavyShieldRequirementButton),
        "HeavyShieldRewardClicked", &R::HeavyShieldRewardClicked),
-    Of(Equipment::MediumShield, TF_FIELD(R, mediumShieldLevelRequirment), TF_FIELD(R, mediumShieldRequiermentText),
-       TF_FIELD(R, mediumShieldRequiermentButtonImage), TF_FIELD(R, mediumShieldRequiermentButton),
+    Of(Equipment::MediumShield, TF_FIELD(R, mediumShieldLevelRequirement), TF_FIELD(R, mediumShieldRequirementText),
+       TF_FIELD(R, mediumShieldRequirementButtonImage), TF_FIELD(R, mediumShieldRequirementButton),
        "MediumShieldRewardClicked", &R::MediumShieldRewardClicked),
-    Of(Equipment::LightShield, TF_FIELD(R, lightShieldLevelRequirment), TF_FIELD(R, lightShieldRequiermentText),
-       TF_FIELD(R, lightShieldRequiermentButtonImage), TF_FIELD(R, lightShieldRequiermentButton),
+    Of(Equipment::LightShield, TF_FIELD(R, lightShieldLevelRequirement), TF_FIELD(R, lightShieldRequirementText),
+       TF_FIELD(R, lightShieldRequirementButtonImage), TF_FIELD(R, lightShieldRequirementButton),
        "LightShieldRewardClicked", &R::LightShieldRewardClicked),
-    Of(Equipment::HeavyGloves, TF_FIELD(R, heavyGlovesLevelRequirment), TF_FIELD(R, heavyGlovesRequiermentText),
-       TF_FIELD(R, heavyGlovesRequiermentButtonImage), TF_FIELD(R, heavyGlovesRequiermentButton),
+    Of(Equipment::HeavyGloves, TF_FIELD(R, heavyGlovesLevelRequirement), TF_FIELD(R, heavyGlovesRequirementText),
+       TF_FIELD(R, heavyGlovesRequirementButtonImage), TF_FIELD(R, heavyGlovesRequirementButton),
        "HeavyGlovesRewardClicked", &R::HeavyGlovesRewardClicked),
-    Of(Equipment::MediumGloves, TF_FIELD(R, mediumGlovesLevelRequirment), TF_FIELD(R, mediumGlovesRequiermentText),
-       TF_FIELD(R, mediumGlovesRequiermentButtonImage), TF_FIELD(R, mediumGlovesRequiermentButton),
+    Of(Equipment::MediumGloves, TF_FIELD(R, mediumGlovesLevelRequirement), TF_FIELD(R, mediumGlovesRequirementText),
+       TF_FIELD(R, mediumGlovesRequirementButtonImage), TF_FIELD(R, mediumGlovesRequirementButton),
        "MediumGlovesRewardClicked", &R::MediumGlovesRewardClicked),
-    Of(Equipment::LightGloves, TF_FIELD(R, lightGlovesLevelRequirment), TF_FIELD(R, lightGlovesRequiermentText),
-       TF_FIELD(R, lightGlovesRequiermentButtonImage), TF_FIELD(R, lightGlovesRequiermentButton),
+    Of(Equipment::LightGloves, TF_FIELD(R, lightGlovesLevelRequirement), TF_FIELD(R, lightGlovesRequirementText),
+       TF_FIELD(R, lightGlovesRequirementButtonImage), TF_FIELD(R, lightGlovesRequirementButton),
        "LightGlovesRewardClicked", &R::LightGlovesRewardClicked),
-    Of(Equipment::HeavyBoots, TF_FIELD(R, heavyBootsLevelRequirment), TF_FIELD(R, heavyBootsRequiermentText),
-       TF_FIELD(R, heavyBootsRequiermentButtonImage), TF_FIELD(R, heavyBootsRequiermentButton),
+    Of(Equipment::HeavyBoots, TF_FIELD(R, heavyBootsLevelRequirement), TF_FIELD(R, heavyBootsRequirementText),
+       TF_FIELD(R, heavyBootsRequirementButtonImage), TF_FIELD(R, heavyBootsRequirementButton),
        "HeavyBootsRewardClicked", &R::HeavyBootsRewardClicked),
-    Of(Equipment::MediumBoots, TF_FIELD(R, mediumBootsLevelRequirment), TF_FIELD(R, mediumBootsRequiermentText),
-       TF_FIELD(R, mediumBootsRequiermentButtonImage), TF_FIELD(R, mediumBootsRequiermentButton),
+    Of(Equipment::MediumBoots, TF_FIELD(R, mediumBootsLevelRequirement), TF_FIELD(R, mediumBootsRequirementText),
+       TF_FIELD(R, mediumBootsRequirementButtonImage), TF_FIELD(R, mediumBootsRequirementButton),
        "MediumBootsRewardClicked", &R::MediumBootsRewardClicked),
-    Of(Equipment::LightBoots, TF_FIELD(R, lightBootsLevelRequirment), TF_FIELD(R, lightBootsRequiermentText),
-       TF_FIELD(R, lightBootsRequiermentButtonImage), TF_FIELD(R, lightBootsRequiermentButton),
+    Of(Equipment::LightBoots, TF_FIELD(R, lightBootsLevelRequirement), TF_FIELD(R, lightBootsRequirementText),
+       TF_FIELD(R, lightBootsRequirementButtonImage), TF_FIELD(R, lightBootsRequirementButton),
        "LightBootsRewardClicked", &R::LightBootsRewardClicked),
-    Of(Equipment::GoldRing, TF_FIELD(R, goldRingLevelRequirment), TF_FIELD(R, goldRingRequiermentText),
-       TF_FIELD(R, goldRingRequiermentButtonImage), TF_FIELD(R, goldRingRequiermentButton), "GoldRingRewardClicked",
+    Of(Equipment::GoldRing, TF_FIELD(R, goldRingLevelRequirement), TF_FIELD(R, goldRingRequirementText),
+       TF_FIELD(R, goldRingRequirementButtonImage), TF_FIELD(R, goldRingRequirementButton), "GoldRingRewardClicked",
        &R::GoldRingRewardClicked),
-    Of(Equipment::BloodRing, TF_FIELD(R, bloodRingLevelRequirment), TF_FIELD(R, bloodRingRequiermentText),
-       TF_FIELD(R, bloodRingRequiermentButtonImage), TF_FIELD(R, bloodRingRequiermentButton), "BloodRingRewardClicked",
+    Of(Equipment::BloodRing, TF_FIELD(R, bloodRingLevelRequirement), TF_FIELD(R, bloodRingRequirementText),
+       TF_FIELD(R, bloodRingRequirementButtonImage), TF_FIELD(R, bloodRingRequirementButton), "BloodRingRewardClicked",
        &R::BloodRingRewardClicked),
-    Of(Equipment::EarthRing, TF_FIELD(R, earthRingLevelRequirment), TF_FIELD(R, earthRingRequiermentText),
-       TF_FIELD(R, earthRingRequiermentButtonImage), TF_FIELD(R, earthRingRequiermentButton), "EarthRingRewardClicked",
+    Of(Equipment::EarthRing, TF_FIELD(R, earthRingLevelRequirement), TF_FIELD(R, earthRingRequirementText),
+       TF_FIELD(R, earthRingRequirementButtonImage), TF_FIELD(R, earthRingRequirementButton), "EarthRingRewardClicked",
        &R::EarthRingRewardClicked),
-    Of(Equipment::MortalNecklace, TF_FIELD(R, mortalNecklaceLevelRequirment),
-       TF_FIELD(R, mortalNecklaceRequiermentText), TF_FIELD(R, mortalNecklaceRequiermentButtonImage),
-       TF_FIELD(R, mortalNecklaceRequiermentButton), "MortalNecklaceRewardClicked", &R::MortalNecklaceRewardClicked),
-    Of(Equipment::DeathNecklace, TF_FIELD(R, deathNecklaceLevelRequirment), TF_FIELD(R, deathNecklaceRequiermentText),
-       TF_FIELD(R, deathNecklaceRequiermentButtonImage), TF_FIELD(R, deathNecklaceRequiermentButton),
+    Of(Equipment::MortalNecklace, TF_FIELD(R, mortalNecklaceLevelRequirement),
+       TF_FIELD(R, mortalNecklaceRequirementText), TF_FIELD(R, mortalNecklaceRequirementButtonImage),
+       TF_FIELD(R, mortalNecklaceRequirementButton), "MortalNecklaceRewardClicked", &R::MortalNecklaceRewardClicked),
+    Of(Equipment::DeathNecklace, TF_FIELD(R, deathNecklaceLevelRequirement), TF_FIELD(R, deathNecklaceRequirementText),
+       TF_FIELD(R, deathNecklaceRequirementButtonImage), TF_FIELD(R, deathNecklaceRequirementButton),
        "DeathNecklaceRewardClicked", &R::DeathNecklaceRewardClicked),
-    Of(Equipment::SeaNecklace, TF_FIELD(R, seaNecklaceLevelRequirment), TF_FIELD(R, seaNecklaceRequiermentText),
-       TF_FIELD(R, seaNecklaceRequiermentButtonImage), TF_FIELD(R, seaNecklaceRequiermentButton),
+    Of(Equipment::SeaNecklace, TF_FIELD(R, seaNecklaceLevelRequirement), TF_FIELD(R, seaNecklaceRequirementText),
+       TF_FIELD(R, seaNecklaceRequirementButtonImage), TF_FIELD(R, seaNecklaceRequirementButton),
        "SeaNecklaceRewardClicked", &R::SeaNecklaceRewardClicked),
 }};
 
@@ -167,12 +167,12 @@ void Rewards::CheckButtonAvalabile() {
 }
 
 void Rewards::Update(float) {
-    SetRequirmentValue();
+    SetRequirementValue();
     CheckRewards();
     CheckRewardNotification();
 }
 
-void Rewards::SetRequirmentValue() {
+void Rewards::SetRequirementValue() {
     for (const Rewards::Row& r : kRewards) {
         // A 32-bit count is exact as a double, so the form gets back the very count.
         (this->*r.text.member)->SetNumber(this->*r.requirement.member, [](std::string& text, double requirement) {
@@ -197,8 +197,8 @@ void Rewards::CheckRewards() {
     }
 }
 
-void Rewards::CheckButtonState(double level, std::int32_t levelRequirment, Image& buttonImage, Button& button) {
-    const bool claimable = Meets(level, levelRequirment);
+void Rewards::CheckButtonState(double level, std::int32_t levelRequirement, Image& buttonImage, Button& button) {
+    const bool claimable = Meets(level, levelRequirement);
     buttonImage.SetTint(claimable ? kClaimable : kNotYet);
     button.SetInteractable(claimable);
 }
@@ -254,7 +254,7 @@ void Rewards::Describe(Inspector& in) {
         in.Value(r.requirement.name, &(this->*r.requirement.member));
         in.Operation(r.claimName, [this, claim = r.claim] { (this->*claim)(); });
     }
-    in.Operation(Names::SetRequirmentValue, [this] { SetRequirmentValue(); });
+    in.Operation(Names::SetRequirementValue, [this] { SetRequirementValue(); });
     in.Operation(Names::CheckRewards, [this] { CheckRewards(); });
     in.Operation(Names::Back, [this] { Back(); });
 }

@@ -3,7 +3,7 @@
 #include "base/NumberText.h"
 #include "base/Numbers.h"
 #include "engine/Engine.h"
-#include "state/CureencyConverter.h"
+#include "state/CurrencyConverter.h"
 #include "state/Player.h"
 
 namespace tf {
@@ -52,7 +52,7 @@ void OfflineProgress::ComputeReward() {
     } else {
         return;  // back within the same minute: nothing to pay, the pop-up keeps its text
     }
-    offlineRewardText->SetText(CureencyConverter::Instance()->GetCurrencyIntoString(offlineReward, false, false));
+    offlineRewardText->SetText(CurrencyConverter::Instance()->GetCurrencyIntoString(offlineReward, false, false));
 }
 
 void OfflineProgress::AddMoney() {

@@ -101,7 +101,7 @@ void BuildTopBar(MainScene& s) {
     TF_WIRE(c, goldDisplay, &gold);
     TF_WIRE(c, goldPerSecText, &perSec);
     TF_WIRE(c, diamondDisplay, &diamonds);
-    TF_WIRE(c, goldPerSecAnimtaion, perSec.gameObject().GetElement<Animator>());
+    TF_WIRE(c, goldPerSecAnimation, perSec.gameObject().GetElement<Animator>());
 }
 
 // Badge `index` of the column beside the monster, under the objectives card.
@@ -216,7 +216,7 @@ Monster BuildMonster(MainScene& s) {
     damage.AddComponent<Destroy>();
 
     TF_WIRE(c, goldPerClickText, &perClick);
-    TF_WIRE(c, goldPerClickAnimtaion, perClick.gameObject().GetElement<Animator>());
+    TF_WIRE(c, goldPerClickAnimation, perClick.gameObject().GetElement<Animator>());
     TF_WIRE(c, player, s.player);
     TF_WIRE(c, enemyStats, &stats);
     TF_WIRE(c, enemyAnimation, &hit);
@@ -276,10 +276,10 @@ void BuildEnemyRows(MainScene& s, const Monster& monster) {
     TF_WIRE(m, enemyImagesList, std::move(monsters));
     TF_WIRE(m, enemyStats, s.enemyStats);
     TF_WIRE(m, player, s.player);
-    TF_WIRE(m, enemyDefetRewardCoinsAnimation, &rewardEffect);
+    TF_WIRE(m, enemyDefeatRewardCoinsAnimation, &rewardEffect);
     TF_WIRE(m, enemyDeadAnimation, &death);
-    m.enemyDefetRewardCoins = 5;
-    TF_WIRE(m, enemyDefetRewardCoinsText, &reward);
+    m.enemyDefeatRewardCoins = 5;
+    TF_WIRE(m, enemyDefeatRewardCoinsText, &reward);
     TF_WIRE(m, enemyLevelText, &level);
     TF_WIRE(m, damagePerSecondText, &damage);
     TF_WIRE(m, coinsParticleEffect, &coins);

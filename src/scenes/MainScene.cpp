@@ -12,12 +12,12 @@
 #include "lifecycle/WatchAds.h"
 #include "scenes/NewPlayer.h"
 #include "scenes/SceneKit.h"
-#include "state/CureencyConverter.h"
+#include "state/CurrencyConverter.h"
 #include "state/LoadManager.h"
 #include "state/Player.h"
 #include "ui/SceneManager.h"
 #include "ui/SoundManager.h"
-#include "ui/Tutorail.h"
+#include "ui/Tutorial.h"
 #include "ui/UIManager.h"
 
 namespace tf {
@@ -51,7 +51,7 @@ void BuildMainScene(Engine& engine, const AdvertIds& ids) {
     // The components, in the order the engine creates them and runs their frames. The formatter
     // and the restored Player come before anything reads them.
     GameObject& game = engine.CreateObject("GameManager");
-    s.converter = &game.AddComponent<CureencyConverter>();
+    s.converter = &game.AddComponent<CurrencyConverter>();
     s.player = &game.AddComponent<Player>();
     SetNewPlayerValues(*s.player);  // the save, once there is one, replaces them
     s.loadManager = &game.AddComponent<LoadManager>();
@@ -71,7 +71,7 @@ void BuildMainScene(Engine& engine, const AdvertIds& ids) {
     s.sceneManager = &game.AddComponent<SceneManager>();
     // The tutorial's component sits on its root, drawn over the windows: hiding the root hides
     // every tutorial panel and stops its frame steps.
-    s.tutorial = &kit::Object(engine, *s.canvas, "Tutorial", Fill(*s.canvas)).AddComponent<Tutorail>();
+    s.tutorial = &kit::Object(engine, *s.canvas, "Tutorial", Fill(*s.canvas)).AddComponent<Tutorial>();
     s.tutorial->gameObject().SetAnchor(Anchor::Stretch);
     s.soundManager = &game.AddComponent<SoundManager>();
     s.offlineProgress = &game.AddComponent<OfflineProgress>();

@@ -10,7 +10,7 @@
 
 namespace tf {
 
-class CureencyConverter;
+class CurrencyConverter;
 class Player;
 class LoadManager;
 class Clicks;
@@ -23,7 +23,7 @@ class EquipmentWindow;
 class Rewards;
 class UIManager;
 class SceneManager;
-class Tutorail;
+class Tutorial;
 class SoundManager;
 class OfflineProgress;
 class WatchAds;
@@ -56,7 +56,7 @@ struct MainScene {
     Button* advertFreeDiamondsButton = nullptr;
 
     // Components, in creation order.
-    CureencyConverter* converter = nullptr;
+    CurrencyConverter* converter = nullptr;
     Player* player = nullptr;
     LoadManager* loadManager = nullptr;
     Clicks* clicks = nullptr;
@@ -69,7 +69,7 @@ struct MainScene {
     Rewards* rewards = nullptr;
     UIManager* uiManager = nullptr;
     SceneManager* sceneManager = nullptr;
-    Tutorail* tutorial = nullptr;  // on the tutorial's root, over everything
+    Tutorial* tutorial = nullptr;  // on the tutorial's root, over everything
     SoundManager* soundManager = nullptr;
     OfflineProgress* offlineProgress = nullptr;
     AdManager* adManager = nullptr;  // the scene's own; the first scene's survives and takes its place

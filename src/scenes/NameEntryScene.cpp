@@ -1,7 +1,7 @@
 // The name entry (1): the game's title, the name input of at most 20 characters and the confirm
 // button, and the scene's own Player.
 #include "base/Files.h"
-#include "lifecycle/EneterInformationManager.h"
+#include "lifecycle/EnterInformationManager.h"
 #include "scenes/NewPlayer.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
@@ -32,7 +32,7 @@ void BuildNameEntryScene(Engine& engine) {
         LoadManager& loader = game.AddComponent<LoadManager>();
         TF_WIRE(loader, player, &player);
     }
-    EneterInformationManager& entry = game.AddComponent<EneterInformationManager>();
+    EnterInformationManager& entry = game.AddComponent<EnterInformationManager>();
 
     GameObject& canvas = BuildTitleScreen(engine).canvas;
     Panel& cardLook = kit::MakePanel(engine, canvas, "NameCard", Across(canvas, kCardTop, kWindowWidth, kCardHeight),

@@ -13,7 +13,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
-#include "state/CureencyConverter.h"
+#include "state/CurrencyConverter.h"
 #include "state/Player.h"
 #include "ui/LockedCategories.h"
 #include "ui/SceneManager.h"
@@ -91,7 +91,7 @@ void BuildTabs(MainScene& s) {
     };
     // The relics' button is the one the game calls its weapons button.
     constexpr Tab kTabs[] = {{"MainTabButton", "MAIN", &SceneManager::MainPressed},
-                             {"RelicsTabButton", "RELICS", &SceneManager::WeponsPressed},
+                             {"RelicsTabButton", "RELICS", &SceneManager::WeaponsPressed},
                              {"StatsTabButton", "STATS", &SceneManager::StatsPressed}};
     // Each tab's content holds a gold bar under its own button: the shown tab's is lit.
     GameObject* const contents[] = {s.mainUpgradesTab, s.relicsTab, s.statsTab};
@@ -160,7 +160,7 @@ void BuildColumn(MainScene& s, GameObject& layer) {
     Button& reincarnation = IconButton(e, layer, "ReincarnationIcon", next(), kit::icon::kRebirth, "REBORN");
     reincarnation.onClick.push_back(Run(ui, &UIManager::OpenReincarnationWindow));
     reincarnation.gameObject().SetActive(false);
-    TF_WIRE(ui, reincarnatioIcon, &reincarnation.gameObject());
+    TF_WIRE(ui, reincarnationIcon, &reincarnation.gameObject());
 }
 
 // An offer of the free-diamond video: the adverts' part binds its button and gives it its caption,
@@ -204,7 +204,7 @@ void BuildWindows(MainScene& s) {
     soundButton.onClick.push_back([&sound] { sound.SoundButtonPressed(); });
     kit::MakeButton(e, box, "CreditsButton", Across(box, kTop + kSwitchRow + kPadding, kWideButton, kTallButton),
                     "CREDITS", palette::kSlateLight, kTitleSize)
-        .onClick.push_back(Run(ui, &UIManager::OpenCreaditsWindow));
+        .onClick.push_back(Run(ui, &UIManager::OpenCreditsWindow));
 
     const kit::Window shop =
         window("DiamondShop", "Diamond Shop", Ending(kTop + 52 + kOffer), &UIManager::CloseDiamondShop);
@@ -214,7 +214,7 @@ void BuildWindows(MainScene& s) {
     const kit::Window ads = window("WatchAds", "Free Diamonds", Ending(kTop + kOffer), &UIManager::CloseWatchAdsWindow);
     s.advertFreeDiamondsButton = &FreeDiamondsOffer(e, ads.box, "WatchAds", kTop);
 
-    const kit::Window credits = window("Creadits", "Credits", Ending(kTop + 48 + 120), &UIManager::CloseCreaditsWindow);
+    const kit::Window credits = window("Creadits", "Credits", Ending(kTop + 48 + 120), &UIManager::CloseCreditsWindow);
     kit::MakeLabel(e, credits.box, "CreaditsGame", Across(credits.box, kTop, 300, 44), kGameTitle, kAmountSize + 4,
                    palette::kGold, TextAlign::Center, true);
     BoxText(e, credits.box, "CreaditsText", kTop + 48, 120,
@@ -223,8 +223,8 @@ void BuildWindows(MainScene& s) {
     TF_WIRE(ui, settingsWindow, &settings.window);
     TF_WIRE(ui, diamondShopWindow, &shop.window);
     TF_WIRE(ui, watchAdsWindow, &ads.window);
-    TF_WIRE(ui, creaditsWindow, &credits.window);
-    TF_WIRE(ui, reincarnatioWindow, s.reincarnation->reincarnationWindow);
+    TF_WIRE(ui, creditsWindow, &credits.window);
+    TF_WIRE(ui, reincarnationWindow, s.reincarnation->reincarnationWindow);
     TF_WIRE(sound, player, s.player);
     TF_WIRE(sound, audioMixer, &e.mixer());
     TF_WIRE(sound, soundOn, &on);
@@ -236,7 +236,7 @@ void BuildWindows(MainScene& s) {
 void BuildEquipmentWindows(MainScene& s) {
     UIManager& ui = *s.uiManager;
     const std::pair<NamedField<UIManager, GameObject*>, Op> kWindows[] = {
-        {TF_FIELD(UIManager, weponWindow), &UIManager::OpenWeponWindow},
+        {TF_FIELD(UIManager, weaponWindow), &UIManager::OpenWeaponWindow},
         {TF_FIELD(UIManager, helmetWindow), &UIManager::OpenHelmetWindow},
         {TF_FIELD(UIManager, armorWindow), &UIManager::OpenArmorWindow},
         {TF_FIELD(UIManager, shieldWindow), &UIManager::OpenShieldWindow},

@@ -10,7 +10,7 @@
 #include "scenes/Layout.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
-#include "state/CureencyConverter.h"
+#include "state/CurrencyConverter.h"
 #include "state/Player.h"
 
 namespace tf {
@@ -29,35 +29,36 @@ Rect BuyPlace(const GameObject& row) {
 float TextWidth(const GameObject& row) { return BuyPlace(row).x - kRowTextX - kPadding / 2; }
 Rect TitlePlace(const GameObject& row) { return {kRowTextX, kRowTitleY, TextWidth(row), 24}; }
 
-// One shop row as the panel shows it: its object's name and its title; its labels, button
-// image and purchases are Upgrades' own row.
+// One shop row as the panel shows it: its object's name (scripts know the row's objects by it),
+// its icon's sprite and its title; its labels, button image and purchases are Upgrades' own row.
 struct ShopRowLook {
     const char* object;
+    const char* icon;
     std::string_view title;
     ShopRow row;
 };
 
 // The gold rows; the gold mine's title is its own label, goldMineText.
 constexpr ShopRowLook kGoldRows[] = {
-    {"GoldMine", "", ShopRow::GoldMine},
-    {"Wepons", "Weapons", ShopRow::Weapons},
-    {"Helmate", "Helmets", ShopRow::Helmets},
-    {"Armors", "Armour", ShopRow::Armours},
-    {"Shields", "Shields", ShopRow::Shields},
-    {"Gloves", "Gloves", ShopRow::Gloves},
-    {"Boots", "Boots", ShopRow::Boots},
-    {"Rings", "Rings", ShopRow::Rings},
-    {"Necklace", "Necklaces", ShopRow::Necklaces},
+    {"GoldMine", "GoldMineIcon", "", ShopRow::GoldMine},
+    {"Wepons", "WeaponsIcon", "Weapons", ShopRow::Weapons},
+    {"Helmate", "HelmetIcon", "Helmets", ShopRow::Helmets},
+    {"Armors", "ArmorsIcon", "Armour", ShopRow::Armours},
+    {"Shields", "ShieldsIcon", "Shields", ShopRow::Shields},
+    {"Gloves", "GlovesIcon", "Gloves", ShopRow::Gloves},
+    {"Boots", "BootsIcon", "Boots", ShopRow::Boots},
+    {"Rings", "RingsIcon", "Rings", ShopRow::Rings},
+    {"Necklace", "NecklaceIcon", "Necklaces", ShopRow::Necklaces},
 };
 
 // From the helmets on, each row's category is locked until the interface shell unlocks it.
 constexpr std::size_t kFirstLockedRow = 2;
 
 constexpr ShopRowLook kRelicRows[] = {
-    {"BookOfLife", "Book of Life", ShopRow::BookOfLife},
-    {"FireGodPill", "Fire God Pill", ShopRow::FireGodPill},
-    {"ScrollOfSins", "Scroll of Sins", ShopRow::ScrollOfSins},
-    {"HavensWrit", "Haven's Writ", ShopRow::HavensWrit},
+    {"BookOfLife", "BookOfLifeIcon", "Book of Life", ShopRow::BookOfLife},
+    {"FireGodPill", "FireGodPillIcon", "Fire God Pill", ShopRow::FireGodPill},
+    {"ScrollOfSins", "ScrollOfSinsIcon", "Scroll of Sins", ShopRow::ScrollOfSins},
+    {"HavensWrit", "HavensWritIcon", "Haven's Writ", ShopRow::HavensWrit},
 };
 
 // A row: icon, the name over the level, and a buy button at the right whose picture is tinted by
@@ -71,7 +72,7 @@ GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRowLook& look, 
     const Rect slot = Band(parent, y, kRowHeight);
     GameObject& object = kit::MakeRow(e, parent, name + "Row", RowPlace(slot));
     kit::MakePanel(e, object, name + "IconWell", Middle(object, 8, kRowIcon + 4, kRowIcon + 4), palette::kWell);
-    kit::MakeImage(e, object, name + "Icon", Middle(object, 10, kRowIcon, kRowIcon), &e.sprites().Add(name + "Icon"));
+    kit::MakeImage(e, object, name + "Icon", Middle(object, 10, kRowIcon, kRowIcon), &e.sprites().Add(look.icon));
     if (!look.title.empty()) {
         kit::MakeLabel(e, object, name + "Title", TitlePlace(object), look.title, kRowSize, palette::kWhite,
                        TextAlign::Left, true);
@@ -166,7 +167,7 @@ void BuildStats(MainScene& s) {
     TF_WIRE(ps, player, s.player);
     TF_WIRE(ps, attackText, &attack);
     TF_WIRE(ps, infoAttackText, &info);
-    TF_WIRE(ps, playerAdeventurerRank, &rank);
+    TF_WIRE(ps, playerAdventurerRank, &rank);
 }
 
 // What a reincarnation keeps or resets: a card with its title and its list.

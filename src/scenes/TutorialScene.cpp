@@ -6,7 +6,7 @@
 #include "equipment/EquipmentWindow.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
-#include "ui/Tutorail.h"
+#include "ui/Tutorial.h"
 
 namespace tf {
 
@@ -72,7 +72,7 @@ Image& Pointer(Engine& e, GameObject& parent, std::string name, Rect at) {
 
 void BuildTutorial(MainScene& s) {
     Engine& e = s.engine;
-    Tutorail& t = *s.tutorial;
+    Tutorial& t = *s.tutorial;
     GameObject& root = t.gameObject();
 
     // The ring on the weapons row's icon starts it, over a dimmed screen; the pointer shows it
@@ -90,7 +90,7 @@ void BuildTutorial(MainScene& s) {
     ringLook.borderWidth = 4;
     // The icon again inside the ring, bright over the dimmed row.
     kit::MakeImage(e, ring.gameObject(), "TutorialCircleIcon", CentredOn(Fill(ring.gameObject()), kRowIcon, kRowIcon),
-                   &e.sprites().Add("WeponsIcon"));
+                   &e.sprites().Add("WeaponsIcon"));
     ring.onClick.push_back([&t] { t.ClickOnCircle(); });
     Pulse(ring.gameObject());
     Image& pointer = Pointer(e, root, "TutorialCursor", Below(CentredOn(icon, kRing, kRing)));
@@ -154,10 +154,10 @@ void BuildTutorial(MainScene& s) {
     tap.gameObject().SetAnchor(Anchor::Centre);
     levelUp.gameObject().SetAnchor(Anchor::Bottom);
 
-    TF_WIRE(t, tutorailUi, &root);
+    TF_WIRE(t, tutorialUi, &root);
     TF_WIRE(t, pickEquipmentTutorial, &pick);
     TF_WIRE(t, dialogBox, &box);
-    TF_WIRE(t, tutorailCorsor, &pointer.gameObject());
+    TF_WIRE(t, tutorialCursor, &pointer.gameObject());
     TF_WIRE(t, weaponsWindow, weaponsComponent.window);
     TF_WIRE(t, weaponsWindowTutorial, &overlay);
     TF_WIRE(t, tapTutorialWindow, &tapping);

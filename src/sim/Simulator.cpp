@@ -12,9 +12,10 @@
 #include "base/Files.h"
 #include "base/NumberText.h"
 #include "base/ParseNumber.h"
+#include "economy/PlayerStats.h"
 #include "play/Game.h"
 #include "play/NameLookup.h"
-#include "state/CureencyConverter.h"
+#include "state/CurrencyConverter.h"
 #include "state/Player.h"
 
 namespace tf {
@@ -285,14 +286,13 @@ void Simulator::Sample() {
         s.gold = p->gold;
         s.attack = p->playerAttack;
         s.diamonds = p->diamond;
-        if (const CureencyConverter* converter = CureencyConverter::Instance()) {
+        if (const CurrencyConverter* converter = CurrencyConverter::Instance()) {
             s.goldText = converter->GetCurrencyIntoString(s.gold, false, false);
             s.attackText = converter->GetCurrencyIntoString(s.attack, false, false);
         }
     }
-    std::string error;
-    if (const auto rank = Resolve(*engine_, "PlayerStats.playerAdeventurerRank", error)) {
-        if (const Label* label = rank->As<Label>()) s.rank = label->text();
+    if (const auto* stats = dynamic_cast<const PlayerStats*>(engine_->FindComponent(PlayerStats::Names::kClass))) {
+        if (stats->playerAdventurerRank != nullptr) s.rank = stats->playerAdventurerRank->text();
     }
     report_.Add(std::move(s));
 }

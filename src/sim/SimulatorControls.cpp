@@ -3,29 +3,15 @@
 #include <string_view>
 
 #include "equipment/EquipmentWindow.h"
+#include "economy/Upgrades.h"
 #include "equipment/Rewards.h"
 #include "play/NameLookup.h"
 #include "state/Player.h"
+#include "ui/LockedCategories.h"
 
 namespace tf {
 
 namespace {
-
-// A kind's shop row and its shop entry, by the names the scene wires them under.
-struct KindNames {
-    std::string_view buyImage;
-    std::string_view entry;  // empty for the weapons, which are never locked
-};
-constexpr KindNames kKindNames[kEquipmentKindCount] = {
-    {"Upgrades.weponsButtonImage", ""},
-    {"Upgrades.helmateButtonImage", "UIManager.helmetUI"},
-    {"Upgrades.armorsButtonImage", "UIManager.armorUI"},
-    {"Upgrades.shieldsButtonImage", "UIManager.shieldUI"},
-    {"Upgrades.glovesButtonImage", "UIManager.glovesUI"},
-    {"Upgrades.bootsButtonImage", "UIManager.bootsUI"},
-    {"Upgrades.ringsButtonImage", "UIManager.ringsUI"},
-    {"Upgrades.necklaceButtonImage", "UIManager.necklaceUI"},
-};
 
 // The relics' buy images, in the order of the shop.
 constexpr std::string_view kRelicImages[] = {"Upgrades.bookOfLifeButtonImage", "Upgrades.fireGodPilButtonImage",
@@ -101,20 +87,27 @@ SimulatorControls SimulatorControls::Find(Engine& e) {
     c.player = static_cast<Player*>(e.FindComponent("Player"));
     c.tap = ButtonOf(named("EnemyManager.enemyImage"));
     c.buyMine = ButtonOf(named("Upgrades.goldMineButtonImage"));
+    // Each kind's buy button on its shop row, and, for a kind that starts locked, its shop entry.
+    const auto* shop = dynamic_cast<const Upgrades*>(e.FindComponent(Upgrades::Names::kClass));
+    const auto* ui = dynamic_cast<const UIManager*>(e.FindComponent(UIManager::Names::kClass));
     for (std::size_t k = 0; k < kEquipmentKindCount; ++k) {
         Kind& kind = c.kinds[k];
-        const GameObject* buy = named(kKindNames[k].buyImage);
+        const auto equipment = static_cast<EquipmentKind>(k);
+        const Image* image = shop != nullptr ? shop->*Upgrades::RowAt(RowOf(equipment)).image.member : nullptr;
+        const GameObject* buy = image != nullptr ? &image->gameObject() : nullptr;
         kind.buy = ButtonOf(buy);
         // A tap on the shop row anywhere but its buy button opens the kind's window.
         kind.open = buy != nullptr ? ButtonOf(buy->parent()) : nullptr;
-        kind.entry = kKindNames[k].entry.empty() ? nullptr : named(kKindNames[k].entry);
+        for (const LockedCategory& locked : LockedCategories()) {
+            if (locked.kind == equipment && ui != nullptr) kind.entry = ui->*locked.entry.member;
+        }
     }
     for (std::size_t k = 0; k < kEquipmentKindCount; ++k) FindWindow(e, static_cast<EquipmentKind>(k), c.kinds[k]);
     for (std::size_t r = 0; r < std::size(kRelicImages); ++r) c.relics[r] = ButtonOf(named(kRelicImages[r]));
     c.mainTab = FindButton(e, "MainTabButton");
     c.relicsTab = FindButton(e, "RelicsTabButton");
 
-    c.reincarnationIcon = ButtonOf(named("UIManager.reincarnatioIcon"));
+    c.reincarnationIcon = ui != nullptr ? ButtonOf(ui->reincarnationIcon) : nullptr;
     if (GameObject* window = named("ReincarnationManagement.reincarnationWindow")) {
         c.reincarnate = FindButton(*window, "ReincarnateButton");
     }

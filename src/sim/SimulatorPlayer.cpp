@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "lifecycle/EnterInformationManager.h"
 #include "play/NameLookup.h"
 #include "render/WindowInput.h"
 #include "state/Player.h"
@@ -79,9 +80,9 @@ void SimulatorPlayer::Think() {
 }
 
 void SimulatorPlayer::EnterName() {
-    std::string error;
-    const auto field = Resolve(*engine_, "EneterInformationManager.inputField", error);
-    TextInput* input = field ? field->As<TextInput>() : nullptr;
+    const auto* entry =
+        dynamic_cast<const EnterInformationManager*>(engine_->FindComponent(EnterInformationManager::Names::kClass));
+    TextInput* input = entry != nullptr && entry->inputField != nullptr ? entry->inputField->GetElement<TextInput>() : nullptr;
     if (input == nullptr) {
         if (problem_.empty()) problem_ = "the game has no name input";
         return;
@@ -97,7 +98,7 @@ bool SimulatorPlayer::Unlocked(EquipmentKind kind) const {
 
 std::optional<Equipment> SimulatorPlayer::Worn(EquipmentKind kind) const {
     for (const EquipmentVariant& v : VariantsOf(kind)) {
-        if (c_.player->*v.equiped) return v.id;
+        if (c_.player->*v.equipped) return v.id;
     }
     return std::nullopt;
 }

@@ -44,7 +44,7 @@ struct EquipmentVariant {
     double Player::*level;
     double Player::*value;
     double Player::*storedValue;  // null for the mace, which buys its attack directly
-    bool Player::*equiped;
+    bool Player::*equipped;
     Statistic feeds;
 };
 
@@ -101,7 +101,7 @@ inline constexpr std::array<EquipmentVariant, kEquipmentCount> kTable = {{
 // Every name binds a field, but the mace has no stored value: a misspelt name fails here.
 constexpr bool Bound() {
     for (const EquipmentVariant& v : kTable) {
-        if (v.price == nullptr || v.level == nullptr || v.value == nullptr || v.equiped == nullptr) return false;
+        if (v.price == nullptr || v.level == nullptr || v.value == nullptr || v.equipped == nullptr) return false;
         if ((v.storedValue == nullptr) != (v.id == E::Mace)) return false;
     }
     return true;

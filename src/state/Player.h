@@ -48,10 +48,10 @@ using Count = std::int32_t;
     SAVED(Number, macePrice, "macePrice", 10)                                            \
     SAVED(Number, maceLevel, "maceLevel", 0)                                             \
     SAVED(Number, mace, "mace", 1)                                                       \
-    SAVED(Flag, swordEquiped, "swordEquiped", false)                                     \
-    SAVED(Flag, bowEquiped, "bowEquiped", false)                                         \
-    SAVED(Flag, staffEquiped, "staffEquiped", false)                                     \
-    SAVED(Flag, maceEquiped, "maceEquiped", false)                                       \
+    SAVED(Flag, swordEquipped, "swordEquiped", false)                                     \
+    SAVED(Flag, bowEquipped, "bowEquiped", false)                                         \
+    SAVED(Flag, staffEquipped, "staffEquiped", false)                                     \
+    SAVED(Flag, maceEquipped, "maceEquiped", false)                                       \
     SAVED(Number, lightHelmetPrice, "lightHelmetPrice", 1000)                            \
     SAVED(Number, lightHelmetLevel, "lightHelmetLevel", 0)                               \
     SAVED(Number, lightHelmet, "lightHelmet", 10)                                        \
@@ -64,9 +64,9 @@ using Count = std::int32_t;
     SAVED(Number, heavyHelmetLevel, "heavyHelmetLevel", 0)                               \
     SAVED(Number, heavyHelmet, "heavyHelmet", 10)                                        \
     SAVED(Number, heavyHelmetStoredValue, "heavyHelmetStoredValue", 1)                   \
-    SAVED(Flag, lightHelmetEquiped, "lightHelmetEquiped", false)                         \
-    SAVED(Flag, mediumHelmetEquiped, "mediumHelmetEquiped", false)                       \
-    SAVED(Flag, heavyHelmetEquiped, "heavyHelmetEquiped", false)                         \
+    SAVED(Flag, lightHelmetEquipped, "lightHelmetEquiped", false)                         \
+    SAVED(Flag, mediumHelmetEquipped, "mediumHelmetEquiped", false)                       \
+    SAVED(Flag, heavyHelmetEquipped, "heavyHelmetEquiped", false)                         \
     SAVED(Number, lightArmorPrice, "lightArmorPrice", 10000)                             \
     SAVED(Number, lightArmorLevel, "lightArmorLevel", 0)                                 \
     SAVED(Number, lightArmor, "lightArmor", 100)                                         \
@@ -79,9 +79,9 @@ using Count = std::int32_t;
     SAVED(Number, heavyArmorLevel, "heavyArmorLevel", 0)                                 \
     SAVED(Number, heavyArmor, "heavyArmor", 100)                                         \
     SAVED(Number, heavyArmorStoredValue, "heavyArmorStoredValue", 1)                     \
-    SAVED(Flag, lightArmorEquiped, "lightArmorEquiped", false)                           \
-    SAVED(Flag, mediumArmorEquiped, "mediumArmorEquiped", false)                         \
-    SAVED(Flag, heavyArmorEquiped, "heavyArmorEquiped", false)                           \
+    SAVED(Flag, lightArmorEquipped, "lightArmorEquiped", false)                           \
+    SAVED(Flag, mediumArmorEquipped, "mediumArmorEquiped", false)                         \
+    SAVED(Flag, heavyArmorEquipped, "heavyArmorEquiped", false)                           \
     SAVED(Number, lightShieldPrice, "lightShieldPrice", 100000)                          \
     SAVED(Number, lightShieldLevel, "lightShieldLevel", 0)                               \
     SAVED(Number, lightShield, "lightShield", 1000)                                      \
@@ -94,10 +94,10 @@ using Count = std::int32_t;
     SAVED(Number, heavyShieldLevel, "heavyShieldLevel", 0)                               \
     SAVED(Number, heavyShield, "heavyShield", 1000)                                      \
     SAVED(Number, heavyShieldStoredValue, "heavyShieldStoredValue", 1)                   \
-    SAVED(Flag, lightShieldEquiped, "lightShieldEquiped", false)                         \
-    SAVED(Flag, mediumShieldEquiped, "mediumShieldEquiped", false)                       \
-    SAVED(Flag, heavyShieldEquiped, "heavyShieldEquiped", false)                         \
-    UNSAVED(Flag, heavyShieldEquipedStoredValue, "heavyShieldEquipedStoredValue", false) \
+    SAVED(Flag, lightShieldEquipped, "lightShieldEquiped", false)                         \
+    SAVED(Flag, mediumShieldEquipped, "mediumShieldEquiped", false)                       \
+    SAVED(Flag, heavyShieldEquipped, "heavyShieldEquiped", false)                         \
+    UNSAVED(Flag, heavyShieldEquippedStoredValue, "heavyShieldEquipedStoredValue", false) \
     SAVED(Number, lightGlovesPrice, "lightGlovesPrice", 1000000)                         \
     SAVED(Number, lightGlovesLevel, "lightGlovesLevel", 0)                               \
     SAVED(Number, lightGloves, "lightGloves", 10000)                                     \
@@ -110,9 +110,9 @@ using Count = std::int32_t;
     SAVED(Number, heavyGlovesLevel, "heavyGlovesLevel", 0)                               \
     SAVED(Number, heavyGloves, "heavyGloves", 10000)                                     \
     SAVED(Number, heavyGlovesStoredValue, "heavyGlovesStoredValue", 1)                   \
-    SAVED(Flag, lightGlovesEquiped, "lightGlovesEquiped", false)                         \
-    SAVED(Flag, mediumGlovesEquiped, "mediumGlovesEquiped", false)                       \
-    SAVED(Flag, heavyGlovesEquiped, "heavyGlovesEquiped", false)                         \
+    SAVED(Flag, lightGlovesEquipped, "lightGlovesEquiped", false)                         \
+    SAVED(Flag, mediumGlovesEquipped, "mediumGlovesEquiped", false)                       \
+    SAVED(Flag, heavyGlovesEquipped, "heavyGlovesEquiped", false)                         \
     SAVED(Number, lightBootsPrice, "lightBootsPrice", 1e8)                               \
     SAVED(Number, lightBootsLevel, "lightBootsLevel", 0)                                 \
     SAVED(Number, lightBoots, "lightBoots", 100000)                                      \
@@ -125,9 +125,9 @@ using Count = std::int32_t;
     SAVED(Number, heavyBootsLevel, "heavyBootsLevel", 0)                                 \
     SAVED(Number, heavyBoots, "heavyBoots", 100000)                                      \
     SAVED(Number, heavyBootsStoredValue, "heavyBootsStoredValue", 1)                     \
-    SAVED(Flag, lightBootsEquiped, "lightBootsEquiped", false)                           \
-    SAVED(Flag, mediumBootsEquiped, "mediumBootsEquiped", false)                         \
-    SAVED(Flag, heavyBootsEquiped, "heavyBootsEquiped", false)                           \
+    SAVED(Flag, lightBootsEquipped, "lightBootsEquiped", false)                           \
+    SAVED(Flag, mediumBootsEquipped, "mediumBootsEquiped", false)                         \
+    SAVED(Flag, heavyBootsEquipped, "heavyBootsEquiped", false)                           \
     SAVED(Number, goldRingPrice, "goldRingPrice", 1e10)                                  \
     SAVED(Number, goldRingLevel, "goldRingLevel", 0)                                     \
     SAVED(Number, goldRing, "goldRing", 1e6)                                             \
@@ -140,13 +140,13 @@ using Count = std::int32_t;
     SAVED(Number, earthRingLevel, "earthRingLevel", 0)                                   \
     SAVED(Number, earthRing, "earthRing", 1e6)                                           \
     SAVED(Number, earthRingStoredValue, "earthRingStoredValue", 1)                       \
-    SAVED(Flag, goldRingEquiped, "goldRingEquiped", false)                               \
-    SAVED(Flag, bloodRingEquiped, "bloodRingEquiped", false)                             \
-    SAVED(Flag, earthRingEquiped, "earthRingEquiped", false)                             \
+    SAVED(Flag, goldRingEquipped, "goldRingEquiped", false)                               \
+    SAVED(Flag, bloodRingEquipped, "bloodRingEquiped", false)                             \
+    SAVED(Flag, earthRingEquipped, "earthRingEquiped", false)                             \
     SAVED(Number, mortalNecklacePrice, "mortalNecklacePrice", 1e12)                      \
     SAVED(Number, mortalNecklaceLevel, "mortalNecklaceLevel", 0)                         \
-    SAVED(Number, mortalNeckLace, "mortalNeckLace", 1e7)                                 \
-    SAVED(Number, mortalNeckLaceStoredValue, "mortalNeckLaceStoredValue", 1)             \
+    SAVED(Number, mortalNecklace, "mortalNeckLace", 1e7)                                 \
+    SAVED(Number, mortalNecklaceStoredValue, "mortalNeckLaceStoredValue", 1)             \
     SAVED(Number, deathNecklacePrice, "deathNecklacePrice", 1e12)                        \
     SAVED(Number, deathNecklaceLevel, "deathNecklaceLevel", 0)                           \
     SAVED(Number, deathNecklace, "deathNecklace", 1e7)                                   \
@@ -155,9 +155,9 @@ using Count = std::int32_t;
     SAVED(Number, seaNecklaceLevel, "seaNecklaceLevel", 0)                               \
     SAVED(Number, seaNecklace, "seaNecklace", 1e7)                                       \
     SAVED(Number, seaNecklaceStoredValue, "seaNecklaceStoredValue", 1)                   \
-    SAVED(Flag, mortalNecklaceEquiped, "mortalNecklaceEquiped", false)                   \
-    SAVED(Flag, deathNecklaceEquiped, "deathNecklaceEquiped", false)                     \
-    SAVED(Flag, seaNecklaceEquiped, "seaNecklaceEquiped", false)                         \
+    SAVED(Flag, mortalNecklaceEquipped, "mortalNecklaceEquiped", false)                   \
+    SAVED(Flag, deathNecklaceEquipped, "deathNecklaceEquiped", false)                     \
+    SAVED(Flag, seaNecklaceEquipped, "seaNecklaceEquiped", false)                         \
     SAVED(Number, bookOfLifePrice, "bookOfLifePrice", 100)                               \
     SAVED(Number, bookOfLifeLevel, "bookOfLifeLevel", 0)                                 \
     SAVED(Number, bookOfLife, "bookOfLife", 1)                                           \
@@ -180,14 +180,14 @@ using Count = std::int32_t;
     SAVED(Number, addedRewardCoins, "addedRewardCoins", 0)                               \
     SAVED(Flag, millionGold, "millionGold", false)                                       \
     SAVED(Flag, billionGold, "billionGold", false)                                       \
-    SAVED(Flag, helmeteUnlocked, "helmeteUnlocked", false)                               \
+    SAVED(Flag, helmetUnlocked, "helmeteUnlocked", false)                               \
     SAVED(Flag, armorUnlocked, "armorUnlocked", false)                                   \
     SAVED(Flag, shieldUnlocked, "shieldUnlocked", false)                                 \
     SAVED(Flag, glovesUnlocked, "glovesUnlocked", false)                                 \
     SAVED(Flag, bootsUnlocked, "bootsUnlocked", false)                                   \
     SAVED(Flag, ringsUnlocked, "ringsUnlocked", false)                                   \
     SAVED(Flag, necklaceUnlocked, "necklaceUnlocked", false)                             \
-    SAVED(Flag, helmeteUiUnlocked, "helmeteUiUnlocked", false)                           \
+    SAVED(Flag, helmetUiUnlocked, "helmeteUiUnlocked", false)                           \
     SAVED(Flag, armorUiUnlocked, "armorUiUnlocked", false)                               \
     SAVED(Flag, shieldUiUnlocked, "shieldUiUnlocked", false)                             \
     SAVED(Flag, glovesUiUnlocked, "glovesUiUnlocked", false)                             \
@@ -195,7 +195,7 @@ using Count = std::int32_t;
     SAVED(Flag, ringsUiUnlocked, "ringsUiUnlocked", false)                               \
     SAVED(Flag, necklaceUiUnlocked, "necklaceUiUnlocked", false)                         \
     SAVED(Flag, allTutorial, "allTutorial", false)                                       \
-    SAVED(Count, bossDeafeated, "bossDeafeated", 0)
+    SAVED(Count, bossDefeated, "bossDeafeated", 0)
 // clang-format on
 
 class Player : public Component {

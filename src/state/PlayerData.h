@@ -1,6 +1,6 @@
 #pragma once
 // The save snapshot: a plain copy of the 167 saved fields of Player, in the order of the field
-// table (heavyShieldEquipedStoredValue is not among them).
+// table (heavyShieldEquippedStoredValue is not among them).
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -21,7 +21,7 @@ using PlayerMember = std::variant<field_kind::Text Player::*, field_kind::Flag P
 struct PlayerField {
     std::string_view name;
     PlayerMember member;
-    bool saved;  // false only for heavyShieldEquipedStoredValue, which the save file leaves out
+    bool saved;  // false only for heavyShieldEquippedStoredValue, which the save file leaves out
 };
 
 namespace player_fields_detail {

@@ -29,7 +29,7 @@ using K = EquipmentKind;
 using P = Player;
 // clang-format off
 inline constexpr std::array<LockedCategory, UIManager::kCategoryCount> kCategories = {{
-    {K::Helmets, "helmets", &P::helmeteUiUnlocked, &P::helmeteUnlocked, TF_FIELD(UIManager, helmetUI),
+    {K::Helmets, "helmets", &P::helmetUiUnlocked, &P::helmetUnlocked, TF_FIELD(UIManager, helmetUI),
      TF_FIELD(UIManager, helmetUnlockedText), TF_FIELD(UIManager, objectiveHelmet), "DisableHelmateUnlockedtext", true},
     {K::Armours, "armours", &P::armorUiUnlocked, &P::armorUnlocked, TF_FIELD(UIManager, armorUI),
      TF_FIELD(UIManager, armorUnlockedText), TF_FIELD(UIManager, objectiveArmor), "DisableArmorUnlockedtext", true},

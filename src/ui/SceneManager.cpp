@@ -4,7 +4,7 @@
 
 namespace tf {
 
-void SceneManager::WeponsPressed() {
+void SceneManager::WeaponsPressed() {
     statsTab->SetActive(false);
     mainUpgradesTab->SetActive(false);
     relicsTab->SetActive(true);
@@ -23,7 +23,7 @@ void SceneManager::StatsPressed() {
 }
 
 void SceneManager::Describe(Inspector& in) {
-    in.Operation(Names::WeponsPressed, [this] { WeponsPressed(); });
+    in.Operation(Names::WeaponsPressed, [this] { WeaponsPressed(); });
     in.Operation(Names::MainPressed, [this] { MainPressed(); });
     in.Operation(Names::StatsPressed, [this] { StatsPressed(); });
 }

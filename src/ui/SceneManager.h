@@ -16,7 +16,7 @@ public:
         static constexpr std::string_view mainUpgradesTab = "mainUpgradesTab";
         static constexpr std::string_view relicsTab = "relicsTab";
         static constexpr std::string_view statsTab = "statsTab";
-        static constexpr std::string_view WeponsPressed = "WeponsPressed";
+        static constexpr std::string_view WeaponsPressed = "WeponsPressed";
         static constexpr std::string_view MainPressed = "MainPressed";
         static constexpr std::string_view StatsPressed = "StatsPressed";
     };
@@ -25,7 +25,7 @@ public:
     void Describe(Inspector& inspector) override;
 
     // Shows the relics tab: the game has no tab of weapons of its own.
-    void WeponsPressed();
+    void WeaponsPressed();
     void MainPressed();
     void StatsPressed();
 

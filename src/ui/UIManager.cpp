@@ -57,7 +57,7 @@ constexpr std::array<std::size_t, UIManager::kCategoryCount> kNoticeOrder = {0, 
 
 }  // namespace
 
-void UIManager::OpenWeponWindow() { weponWindow->SetActive(true); }
+void UIManager::OpenWeaponWindow() { weaponWindow->SetActive(true); }
 void UIManager::OpenHelmetWindow() { helmetWindow->SetActive(true); }
 void UIManager::OpenArmorWindow() { armorWindow->SetActive(true); }
 void UIManager::OpenShieldWindow() { shieldWindow->SetActive(true); }
@@ -65,14 +65,14 @@ void UIManager::OpenGlovesWindow() { glovesWindow->SetActive(true); }
 void UIManager::OpenBootsWindow() { bootsWindow->SetActive(true); }
 void UIManager::OpenRingstWindow() { ringsWindow->SetActive(true); }
 void UIManager::OpenNecklaceWindow() { necklaceWindow->SetActive(true); }
-void UIManager::OpenReincarnationWindow() { reincarnatioWindow->SetActive(true); }
+void UIManager::OpenReincarnationWindow() { reincarnationWindow->SetActive(true); }
 void UIManager::GoToRewardsWindow() { rewardsWindow->SetActive(true); }
 void UIManager::PressSettingsButton() { settingsWindow->SetActive(true); }
 void UIManager::SettingsWindowClose() { settingsWindow->SetActive(false); }
 void UIManager::OpenDiamondShop() { diamondShopWindow->SetActive(true); }
 void UIManager::CloseDiamondShop() { diamondShopWindow->SetActive(false); }
-void UIManager::OpenCreaditsWindow() { creaditsWindow->SetActive(true); }
-void UIManager::CloseCreaditsWindow() { creaditsWindow->SetActive(false); }
+void UIManager::OpenCreditsWindow() { creditsWindow->SetActive(true); }
+void UIManager::CloseCreditsWindow() { creditsWindow->SetActive(false); }
 void UIManager::OpenWatchAdsWindow() { watchAdsWindow->SetActive(true); }
 void UIManager::CloseWatchAdsWindow() { watchAdsWindow->SetActive(false); }
 
@@ -84,7 +84,7 @@ void UIManager::Update(float /*dt*/) {
     CheckUnlockedEquipments();
     SetStats();
     ItemsUnlockedPopUp();
-    ObjectiveManagment();
+    ObjectiveManagement();
     CheckReincarnationIcon();
 }
 
@@ -93,7 +93,7 @@ void UIManager::UnlockEquipments() {
     for (std::size_t i : kUnlockOrder) {
         const Unlock& unlock = Unlocks()[i];
         bool worn = false;
-        for (const EquipmentVariant& v : unlock.variants) worn = worn || p.*v.equiped;
+        for (const EquipmentVariant& v : unlock.variants) worn = worn || p.*v.equipped;
         if (p.gold >= unlock.gold || worn) p.*kCategories[i].uiUnlocked = true;
     }
 }
@@ -116,8 +116,8 @@ void UIManager::SetStats() {
     goldPerClickText->SetNumber(p.goldPerClick, StatLine<kGoldPerClick>);
     goldPerSecText->SetNumber(p.goldPerSec, StatLine<kGoldPerSec>);
     // Until a necklace is worn the line keeps the text the scene gave it.
-    if (p.mortalNecklaceEquiped || p.deathNecklaceEquiped || p.seaNecklaceEquiped) {
-        wisdomText->SetNumber(p.mortalNeckLace * 0.5 + p.deathNecklace * 0.5 + p.seaNecklace * 0.5, StatLine<kWisdom>);
+    if (p.mortalNecklaceEquipped || p.deathNecklaceEquipped || p.seaNecklaceEquipped) {
+        wisdomText->SetNumber(p.mortalNecklace * 0.5 + p.deathNecklace * 0.5 + p.seaNecklace * 0.5, StatLine<kWisdom>);
     }
 }
 
@@ -149,9 +149,9 @@ void UIManager::LogNotice(std::string_view before, std::string_view name, std::s
     engine().log().Debug(line_);
 }
 
-void UIManager::ObjectiveManagment() {
+void UIManager::ObjectiveManagement() {
     const Player& p = *player;
-    if (!p.helmeteUnlocked) objectiveHelmet->SetActive(true);
+    if (!p.helmetUnlocked) objectiveHelmet->SetActive(true);
     if (p.necklaceUnlocked) {
         objectiveTab->SetActive(false);
         return;
@@ -165,7 +165,7 @@ void UIManager::ObjectiveManagment() {
     }
 }
 
-void UIManager::CheckReincarnationIcon() { reincarnatioIcon->SetActive(player->level >= kReincarnationLevel); }
+void UIManager::CheckReincarnationIcon() { reincarnationIcon->SetActive(player->level >= kReincarnationLevel); }
 
 void UIManager::SetBackground() {
     // All four are drawn on every call, whatever the level, so the random sequence after a
@@ -203,7 +203,7 @@ void UIManager::LogChoice(int index) {
 }
 
 void UIManager::Describe(Inspector& in) {
-    in.Operation(Names::OpenWeponWindow, [this] { OpenWeponWindow(); });
+    in.Operation(Names::OpenWeaponWindow, [this] { OpenWeaponWindow(); });
     in.Operation(Names::OpenHelmetWindow, [this] { OpenHelmetWindow(); });
     in.Operation(Names::OpenArmorWindow, [this] { OpenArmorWindow(); });
     in.Operation(Names::OpenShieldWindow, [this] { OpenShieldWindow(); });
@@ -217,8 +217,8 @@ void UIManager::Describe(Inspector& in) {
     in.Operation(Names::SettingsWindowClose, [this] { SettingsWindowClose(); });
     in.Operation(Names::OpenDiamondShop, [this] { OpenDiamondShop(); });
     in.Operation(Names::CloseDiamondShop, [this] { CloseDiamondShop(); });
-    in.Operation(Names::OpenCreaditsWindow, [this] { OpenCreaditsWindow(); });
-    in.Operation(Names::CloseCreaditsWindow, [this] { CloseCreaditsWindow(); });
+    in.Operation(Names::OpenCreditsWindow, [this] { OpenCreditsWindow(); });
+    in.Operation(Names::CloseCreditsWindow, [this] { CloseCreditsWindow(); });
     in.Operation(Names::OpenWatchAdsWindow, [this] { OpenWatchAdsWindow(); });
     in.Operation(Names::CloseWatchAdsWindow, [this] { CloseWatchAdsWindow(); });
     in.Operation(Names::SetBackground, [this] { SetBackground(); });

@@ -22,7 +22,7 @@ public:
     // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
     struct Names {
         static constexpr std::string_view kClass = "UIManager";
-        static constexpr std::string_view weponWindow = "weponWindow";
+        static constexpr std::string_view weaponWindow = "weponWindow";
         static constexpr std::string_view helmetWindow = "helmetWindow";
         static constexpr std::string_view armorWindow = "armorWindow";
         static constexpr std::string_view shieldWindow = "shieldWindow";
@@ -37,12 +37,12 @@ public:
         static constexpr std::string_view bootsUI = "bootsUI";
         static constexpr std::string_view ringsUI = "ringsUI";
         static constexpr std::string_view necklaceUI = "necklaceUI";
-        static constexpr std::string_view reincarnatioWindow = "reincarnatioWindow";
-        static constexpr std::string_view reincarnatioIcon = "reincarnatioIcon";
+        static constexpr std::string_view reincarnationWindow = "reincarnatioWindow";
+        static constexpr std::string_view reincarnationIcon = "reincarnatioIcon";
         static constexpr std::string_view rewardsWindow = "rewardsWindow";
         static constexpr std::string_view settingsWindow = "settingsWindow";
         static constexpr std::string_view diamondShopWindow = "diamondShopWindow";
-        static constexpr std::string_view creaditsWindow = "creaditsWindow";
+        static constexpr std::string_view creditsWindow = "creaditsWindow";
         static constexpr std::string_view playerNameText = "playerNameText";
         static constexpr std::string_view player = "player";
         static constexpr std::string_view strengthText = "strengthText";
@@ -70,7 +70,7 @@ public:
         static constexpr std::string_view objectiveBoots = "objectiveBoots";
         static constexpr std::string_view objectiveRings = "objectiveRings";
         static constexpr std::string_view objectiveNecklace = "objectiveNecklace";
-        static constexpr std::string_view OpenWeponWindow = "OpenWeponWindow";
+        static constexpr std::string_view OpenWeaponWindow = "OpenWeponWindow";
         static constexpr std::string_view OpenHelmetWindow = "OpenHelmetWindow";
         static constexpr std::string_view OpenArmorWindow = "OpenArmorWindow";
         static constexpr std::string_view OpenShieldWindow = "OpenShieldWindow";
@@ -84,8 +84,8 @@ public:
         static constexpr std::string_view SettingsWindowClose = "SettingsWindowClose";
         static constexpr std::string_view OpenDiamondShop = "OpenDiamondShop";
         static constexpr std::string_view CloseDiamondShop = "CloseDiamondShop";
-        static constexpr std::string_view OpenCreaditsWindow = "OpenCreaditsWindow";
-        static constexpr std::string_view CloseCreaditsWindow = "CloseCreaditsWindow";
+        static constexpr std::string_view OpenCreditsWindow = "OpenCreaditsWindow";
+        static constexpr std::string_view CloseCreditsWindow = "CloseCreaditsWindow";
         static constexpr std::string_view OpenWatchAdsWindow = "OpenWatchAdsWindow";
         static constexpr std::string_view CloseWatchAdsWindow = "CloseWatchAdsWindow";
         static constexpr std::string_view SetBackground = "SetBackground";
@@ -97,7 +97,7 @@ public:
     void Describe(Inspector& inspector) override;
 
     // One operation per window button; each shows or hides its one window and checks nothing.
-    void OpenWeponWindow();
+    void OpenWeaponWindow();
     void OpenHelmetWindow();
     void OpenArmorWindow();
     void OpenShieldWindow();
@@ -111,8 +111,8 @@ public:
     void SettingsWindowClose();
     void OpenDiamondShop();
     void CloseDiamondShop();
-    void OpenCreaditsWindow();
-    void CloseCreaditsWindow();
+    void OpenCreditsWindow();
+    void CloseCreditsWindow();
     void OpenWatchAdsWindow();
     void CloseWatchAdsWindow();
 
@@ -120,7 +120,7 @@ public:
     // hides the others; below level 10 nothing changes.
     void SetBackground();
 
-    GameObject* weponWindow = nullptr;
+    GameObject* weaponWindow = nullptr;
     GameObject* helmetWindow = nullptr;
     GameObject* armorWindow = nullptr;
     GameObject* shieldWindow = nullptr;
@@ -135,12 +135,12 @@ public:
     GameObject* bootsUI = nullptr;
     GameObject* ringsUI = nullptr;
     GameObject* necklaceUI = nullptr;
-    GameObject* reincarnatioWindow = nullptr;
-    GameObject* reincarnatioIcon = nullptr;
+    GameObject* reincarnationWindow = nullptr;
+    GameObject* reincarnationIcon = nullptr;
     GameObject* rewardsWindow = nullptr;
     GameObject* settingsWindow = nullptr;
     GameObject* diamondShopWindow = nullptr;
-    GameObject* creaditsWindow = nullptr;
+    GameObject* creditsWindow = nullptr;
     Label* playerNameText = nullptr;
     Player* player = nullptr;
     Label* strengthText = nullptr;
@@ -178,7 +178,7 @@ private:
     void CheckUnlockedEquipments();
     void SetStats();
     void ItemsUnlockedPopUp();
-    void ObjectiveManagment();
+    void ObjectiveManagement();
     void CheckReincarnationIcon();
 
     // The end of a category's notice: hidden, and the category counts as unlocked.

@@ -24,7 +24,7 @@
 
 #include "base/NumberText.h"
 #include "engine/Engine.h"
-#include "state/CureencyConverter.h"
+#include "state/CurrencyConverter.h"
 
 namespace {
 
@@ -177,7 +177,7 @@ int Compare(const char* valuesPath, const char* hashesPath, const char* mismatch
         return 1;
     }
     tf::Engine engine;
-    const auto& converter = engine.CreateObject("Converter").AddComponent<tf::CureencyConverter>();
+    const auto& converter = engine.CreateObject("Converter").AddComponent<tf::CurrencyConverter>();
     engine.AwakePending();
     std::vector<double> mismatches;
     std::string texts[kForms];

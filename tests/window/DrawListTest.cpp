@@ -279,7 +279,7 @@ TEST(DrawList, RecordingAndComparingTheMainSceneAllocatesNothingOnceSettled) {
     auto* player = dynamic_cast<Player*>(engine.FindComponent("Player"));
     ASSERT_NE(player, nullptr);
     // The worn sword kills a monster every few frames: new pictures, texts, effects and clones.
-    player->swordEquiped = true;
+    player->swordEquipped = true;
     player->sword = 1e6;
 
     const SceneRenderer look;

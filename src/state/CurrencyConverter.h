@@ -10,7 +10,7 @@
 
 namespace tf {
 
-class CureencyConverter : public Component {
+class CurrencyConverter : public Component {
 public:
     // What scripted play and the scene data call this class and its fields and operations.
     // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
@@ -18,12 +18,12 @@ public:
         static constexpr std::string_view kClass = "CureencyConverter";
     };
 
-    ~CureencyConverter() override;
+    ~CurrencyConverter() override;
     std::string_view ClassName() const override { return Names::kClass; }
     void Awake() override { CreateInstance(); }
 
     // The converter every caller formats through; null until the first one is created.
-    static CureencyConverter* Instance() { return instance; }
+    static CurrencyConverter* Instance() { return instance; }
 
     // The magnitudes, in increasing order; each threshold is also the divisor.
     struct Suffix {
@@ -38,9 +38,9 @@ public:
         {1e75, "Qavg"}, {1e78, "Qivg"}, {1e81, "Sxvg"}, {1e84, "Spvg"}, {1e87, "Ocvg"},
     }};
 
-    std::string GetCurrencyIntoString(double valueToConvert, bool cureencyPerSec, bool currencyPerClick) const;
+    std::string GetCurrencyIntoString(double valueToConvert, bool currencyPerSec, bool currencyPerClick) const;
     // The same text appended to `out`, so a label rebuilt every frame reuses its buffer.
-    void AppendCurrency(std::string& out, double valueToConvert, bool cureencyPerSec, bool currencyPerClick) const;
+    void AppendCurrency(std::string& out, double valueToConvert, bool currencyPerSec, bool currencyPerClick) const;
     // A plain amount through the converter in use: the number form of a label that shows one.
     static void AppendAmount(std::string& out, double value) { instance->AppendCurrency(out, value, false, false); }
 
@@ -48,7 +48,7 @@ private:
     // The first converter claims the instance; a later one only once the first is gone.
     void CreateInstance();
 
-    static CureencyConverter* instance;
+    static CurrencyConverter* instance;
 };
 
 }  // namespace tf

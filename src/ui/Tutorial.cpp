@@ -1,4 +1,4 @@
-#include "ui/Tutorail.h"
+#include "ui/Tutorial.h"
 
 #include "engine/Engine.h"
 #include "state/Player.h"
@@ -9,19 +9,19 @@ namespace {
 constexpr double kFirstLevelPrice = 10;  // a sword level's starting price
 }
 
-void Tutorail::Start() {
+void Tutorial::Start() {
     if (player->allTutorial) {
-        tutorailUi->SetActive(false);
+        tutorialUi->SetActive(false);
         return;
     }
-    tutorailUi->SetActive(true);
+    tutorialUi->SetActive(true);
     engine().log().Debug("Tutorial shown");
 }
 
-void Tutorail::ClickOnCircle() {
+void Tutorial::ClickOnCircle() {
     weaponsWindow->SetActive(true);
     weaponsWindowTutorial->SetActive(true);
-    tutorailCorsor->SetActive(false);
+    tutorialCursor->SetActive(false);
     pickEquipmentTutorial->SetActive(false);
     welcomeTextInfo->SetActive(false);
     equipmentInfo->SetActive(true);
@@ -29,22 +29,22 @@ void Tutorail::ClickOnCircle() {
 
 // The steps are conditions on Player, not a stored step: every frame applies each one that
 // holds, so a player who already owns a weapon level is through on the first frame.
-void Tutorail::Update(float /*dt*/) {
-    WeponTutorialFinish();
+void Tutorial::Update(float /*dt*/) {
+    WeaponTutorialFinish();
     TapTutorial();
 }
 
-void Tutorail::WeponTutorialFinish() {
-    if (!player->swordEquiped) return;
+void Tutorial::WeaponTutorialFinish() {
+    if (!player->swordEquipped) return;
     weaponsWindow->SetActive(false);
     weaponsWindowTutorial->SetActive(false);
     dialogBox->SetActive(false);
     tapTutorialWindow->SetActive(true);
 }
 
-void Tutorail::TapTutorial() {
+void Tutorial::TapTutorial() {
     const Player& p = *player;
-    if (p.gold >= kFirstLevelPrice && p.swordEquiped) {
+    if (p.gold >= kFirstLevelPrice && p.swordEquipped) {
         tapIndicator->SetActive(false);
         levelUpIndicator->SetActive(true);
     }
@@ -56,7 +56,7 @@ void Tutorail::TapTutorial() {
     }
 }
 
-void Tutorail::Describe(Inspector& in) {
+void Tutorial::Describe(Inspector& in) {
     in.Operation(Names::ClickOnCircle, [this] { ClickOnCircle(); });
 }
 

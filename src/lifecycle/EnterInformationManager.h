@@ -11,7 +11,7 @@ namespace tf {
 class GameObject;
 class Player;
 
-class EneterInformationManager : public Component {
+class EnterInformationManager : public Component {
 public:
     // What scripted play and the scene data call this class and its fields and operations.
     // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.

@@ -6,23 +6,23 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "state/CureencyConverter.h"
+#include "state/CurrencyConverter.h"
 
 namespace tf {
 namespace {
 
-class CureencyConverterTest : public ::testing::Test {
+class CurrencyConverterTest : public ::testing::Test {
 protected:
-    CureencyConverterTest() : converter(engine.CreateObject("Converter").AddComponent<CureencyConverter>()) {
+    CurrencyConverterTest() : converter(engine.CreateObject("Converter").AddComponent<CurrencyConverter>()) {
         engine.AwakePending();
     }
     std::string Short(double v) { return converter.GetCurrencyIntoString(v, false, false); }
 
     Engine engine;
-    CureencyConverter& converter;
+    CurrencyConverter& converter;
 };
 
-TEST_F(CureencyConverterTest, ShortFormAtEveryKindOfThreshold) {
+TEST_F(CurrencyConverterTest, ShortFormAtEveryKindOfThreshold) {
     const std::pair<double, std::string> cases[] = {
         {0, "0"},
         {999, "999"},
@@ -53,7 +53,7 @@ TEST_F(CureencyConverterTest, ShortFormAtEveryKindOfThreshold) {
     for (const auto& [value, text] : cases) EXPECT_EQ(Short(value), text) << value;
 }
 
-TEST_F(CureencyConverterTest, EveryThresholdStartsItsSuffixAndTheDoubleBelowKeepsTheOneBefore) {
+TEST_F(CurrencyConverterTest, EveryThresholdStartsItsSuffixAndTheDoubleBelowKeepsTheOneBefore) {
     const char* suffixes[] = {"K",   "M",   "B",   "T",   "Qa",  "Qi",  "Sx",   "Sp",   "Oc",   "No",
                               "Dc",  "Ud",  "Dd",  "Td",  "Qad", "Qid", "Sxd",  "Spd",  "Ocd",  "Nod",
                               "Vg",  "Uvg", "Dvg", "Tvg", "Qavg", "Qivg", "Sxvg", "Spvg", "Ocvg"};
@@ -69,33 +69,33 @@ TEST_F(CureencyConverterTest, EveryThresholdStartsItsSuffixAndTheDoubleBelowKeep
     }
 }
 
-TEST_F(CureencyConverterTest, FlagsAddThePlusAndTheGpc) {
+TEST_F(CurrencyConverterTest, FlagsAddThePlusAndTheGpc) {
     EXPECT_EQ(converter.GetCurrencyIntoString(1500, true, false), "+1.50K");
     EXPECT_EQ(converter.GetCurrencyIntoString(5, false, true), "5gpc");
     EXPECT_EQ(converter.GetCurrencyIntoString(5, true, true), "+5gpc");
     EXPECT_EQ(converter.GetCurrencyIntoString(1, true, false), "+1");
 }
 
-TEST_F(CureencyConverterTest, NotANumberAndInfinityStayReadable) {
+TEST_F(CurrencyConverterTest, NotANumberAndInfinityStayReadable) {
     EXPECT_EQ(Short(std::numeric_limits<double>::quiet_NaN()), "NaN");
     EXPECT_EQ(Short(std::numeric_limits<double>::infinity()), "Infinity");
     EXPECT_EQ(converter.GetCurrencyIntoString(-std::numeric_limits<double>::infinity(), true, true), "+-Infinitygpc");
 }
 
-TEST_F(CureencyConverterTest, TheFirstConverterKeepsTheInstanceUntilItIsGone) {
-    EXPECT_EQ(CureencyConverter::Instance(), &converter);
+TEST_F(CurrencyConverterTest, TheFirstConverterKeepsTheInstanceUntilItIsGone) {
+    EXPECT_EQ(CurrencyConverter::Instance(), &converter);
     GameObject& second = engine.CreateObject("Second");
-    auto& newer = second.AddComponent<CureencyConverter>();
+    auto& newer = second.AddComponent<CurrencyConverter>();
     engine.AwakePending();
-    EXPECT_EQ(CureencyConverter::Instance(), &converter);
+    EXPECT_EQ(CurrencyConverter::Instance(), &converter);
 
     engine.Destroy(converter.gameObject());
     engine.RunFrame(0.0f);
-    EXPECT_EQ(CureencyConverter::Instance(), nullptr);
+    EXPECT_EQ(CurrencyConverter::Instance(), nullptr);
     // A converter created after the first is gone claims the instance.
-    auto& third = engine.CreateObject("Third").AddComponent<CureencyConverter>();
+    auto& third = engine.CreateObject("Third").AddComponent<CurrencyConverter>();
     engine.AwakePending();
-    EXPECT_EQ(CureencyConverter::Instance(), &third);
+    EXPECT_EQ(CurrencyConverter::Instance(), &third);
     (void)newer;
 }
 

@@ -1,4 +1,4 @@
-#include "lifecycle/EneterInformationManager.h"
+#include "lifecycle/EnterInformationManager.h"
 
 #include <limits>
 
@@ -9,7 +9,7 @@
 
 namespace tf {
 
-void EneterInformationManager::EnterNamePressed() {
+void EnterInformationManager::EnterNamePressed() {
     const TextInput* input = inputField->GetElement<TextInput>();
     theName = input != nullptr ? input->text() : std::string();
     player->playerName = "Name: " + *theName;
@@ -21,7 +21,7 @@ void EneterInformationManager::EnterNamePressed() {
     engine().LoadScene(kMainGameScene);
 }
 
-void EneterInformationManager::Describe(Inspector& in) {
+void EnterInformationManager::Describe(Inspector& in) {
     in.Value(Names::theName, &theName);
     in.Operation(Names::EnterNamePressed, [this] { EnterNamePressed(); });
 }

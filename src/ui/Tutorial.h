@@ -10,16 +10,16 @@ namespace tf {
 class GameObject;
 class Player;
 
-class Tutorail : public Component {
+class Tutorial : public Component {
 public:
     // What scripted play and the scene data call this class and its fields and operations.
     // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
     struct Names {
         static constexpr std::string_view kClass = "Tutorail";
-        static constexpr std::string_view tutorailUi = "tutorailUi";
+        static constexpr std::string_view tutorialUi = "tutorailUi";
         static constexpr std::string_view pickEquipmentTutorial = "pickEquipmentTutorial";
         static constexpr std::string_view dialogBox = "dialogBox";
-        static constexpr std::string_view tutorailCorsor = "tutorailCorsor";
+        static constexpr std::string_view tutorialCursor = "tutorailCorsor";
         static constexpr std::string_view weaponsWindow = "weaponsWindow";
         static constexpr std::string_view weaponsWindowTutorial = "weaponsWindowTutorial";
         static constexpr std::string_view tapTutorialWindow = "tapTutorialWindow";
@@ -39,10 +39,10 @@ public:
     // The circle that starts the tutorial: opens the weapons window with its overlay.
     void ClickOnCircle();
 
-    GameObject* tutorailUi = nullptr;
+    GameObject* tutorialUi = nullptr;
     GameObject* pickEquipmentTutorial = nullptr;
     GameObject* dialogBox = nullptr;
-    GameObject* tutorailCorsor = nullptr;
+    GameObject* tutorialCursor = nullptr;
     GameObject* weaponsWindow = nullptr;
     GameObject* weaponsWindowTutorial = nullptr;
     GameObject* tapTutorialWindow = nullptr;
@@ -53,7 +53,7 @@ public:
     Player* player = nullptr;
 
 private:
-    void WeponTutorialFinish();
+    void WeaponTutorialFinish();
     void TapTutorial();
 };
 

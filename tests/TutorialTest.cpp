@@ -4,26 +4,26 @@
 
 #include "engine/Engine.h"
 #include "state/Player.h"
-#include "ui/Tutorail.h"
+#include "ui/Tutorial.h"
 
 namespace tf {
 namespace {
 
 // The tutorial's root with its panels as the game's scene starts them: the welcome with its
 // circle and pointer shown, the rest hidden; the weapons window outside it.
-class TutorailTest : public ::testing::Test {
+class TutorialTest : public ::testing::Test {
 protected:
-    TutorailTest() {
+    TutorialTest() {
         GameObject& game = engine.CreateObject("GameManager");
         player = &game.AddComponent<Player>();
         GameObject& root = engine.CreateObject("Tutorial");
-        tutorial = &root.AddComponent<Tutorail>();
+        tutorial = &root.AddComponent<Tutorial>();
         tutorial->player = player;
-        tutorial->tutorailUi = &root;
+        tutorial->tutorialUi = &root;
         tutorial->weaponsWindow = &Panel("WeaponsWindow", nullptr, false);
         tutorial->pickEquipmentTutorial = &Panel("PickEquipment", &root, true);
         tutorial->dialogBox = &Panel("DialogBox", &root, true);
-        tutorial->tutorailCorsor = &Panel("Cursor", &root, true);
+        tutorial->tutorialCursor = &Panel("Cursor", &root, true);
         tutorial->welcomeTextInfo = &Panel("Welcome", tutorial->dialogBox, true);
         tutorial->equipmentInfo = &Panel("EquipmentInfo", tutorial->dialogBox, false);
         tutorial->weaponsWindowTutorial = &Panel("WeaponsOverlay", &root, false);
@@ -43,7 +43,7 @@ protected:
     std::string State() const {
         std::string s;
         for (GameObject* o :
-             {tutorial->tutorailUi, tutorial->weaponsWindow, tutorial->weaponsWindowTutorial, tutorial->dialogBox,
+             {tutorial->tutorialUi, tutorial->weaponsWindow, tutorial->weaponsWindowTutorial, tutorial->dialogBox,
               tutorial->tapTutorialWindow, tutorial->tapIndicator, tutorial->levelUpIndicator}) {
             s += o->activeSelf() ? '1' : '0';
         }
@@ -52,20 +52,20 @@ protected:
 
     Engine engine;
     Player* player = nullptr;
-    Tutorail* tutorial = nullptr;
+    Tutorial* tutorial = nullptr;
 };
 
-TEST_F(TutorailTest, ANewPlayerIsGuidedFromTheSwordToTheFirstLevel) {
+TEST_F(TutorialTest, ANewPlayerIsGuidedFromTheSwordToTheFirstLevel) {
     Frame();
     EXPECT_EQ(State(), "1001010");
     tutorial->ClickOnCircle();
     EXPECT_EQ(State(), "1111010");
-    EXPECT_FALSE(tutorial->tutorailCorsor->activeSelf());
+    EXPECT_FALSE(tutorial->tutorialCursor->activeSelf());
     EXPECT_FALSE(tutorial->pickEquipmentTutorial->activeSelf());
     EXPECT_FALSE(tutorial->welcomeTextInfo->activeSelf());
     EXPECT_TRUE(tutorial->equipmentInfo->activeSelf());
 
-    player->swordEquiped = true;  // worn in the weapons window
+    player->swordEquipped = true;  // worn in the weapons window
     Frame();
     EXPECT_EQ(State(), "1000110");
     // While the sword is worn the weapons window keeps closing.
@@ -90,20 +90,20 @@ TEST_F(TutorailTest, ANewPlayerIsGuidedFromTheSwordToTheFirstLevel) {
     EXPECT_TRUE(tutorial->weaponsWindow->activeSelf());
 }
 
-TEST_F(TutorailTest, TheBowDoesNotLeadToTappingButABowLevelEndsIt) {
+TEST_F(TutorialTest, TheBowDoesNotLeadToTappingButABowLevelEndsIt) {
     Frame();
     tutorial->ClickOnCircle();
-    player->bowEquiped = true;
+    player->bowEquipped = true;
     player->gold = 50;
     Frame();
     EXPECT_EQ(State(), "1111010");
     player->bowLevel = 1;
     Frame();
-    EXPECT_FALSE(tutorial->tutorailUi->activeSelf());
+    EXPECT_FALSE(tutorial->tutorialUi->activeSelf());
     EXPECT_TRUE(player->allTutorial);
 }
 
-TEST_F(TutorailTest, TenGoldWithoutTheSwordAndAMaceLevelChangeNothing) {
+TEST_F(TutorialTest, TenGoldWithoutTheSwordAndAMaceLevelChangeNothing) {
     Frame();
     player->gold = 10;
     player->maceLevel = 3;
@@ -112,22 +112,22 @@ TEST_F(TutorailTest, TenGoldWithoutTheSwordAndAMaceLevelChangeNothing) {
     EXPECT_FALSE(player->allTutorial);
 }
 
-TEST_F(TutorailTest, AStartWithTheTutorialDoneShowsNothingOfIt) {
+TEST_F(TutorialTest, AStartWithTheTutorialDoneShowsNothingOfIt) {
     player->allTutorial = true;
-    player->swordEquiped = true;
+    player->swordEquipped = true;
     tutorial->weaponsWindow->SetActive(true);
     Frame();
     Frame();
-    EXPECT_FALSE(tutorial->tutorailUi->activeInHierarchy());
+    EXPECT_FALSE(tutorial->tutorialUi->activeInHierarchy());
     EXPECT_FALSE(tutorial->tapTutorialWindow->activeInHierarchy());
     EXPECT_TRUE(tutorial->weaponsWindow->activeSelf());  // untouched: the steps never ran
 }
 
 // A weapon level saved before the tutorial's end reached the save file.
-TEST_F(TutorailTest, APlayerWhoOwnsAWeaponLevelIsThroughOnTheFirstFrame) {
+TEST_F(TutorialTest, APlayerWhoOwnsAWeaponLevelIsThroughOnTheFirstFrame) {
     player->staffLevel = 2;
     Frame();
-    EXPECT_FALSE(tutorial->tutorailUi->activeSelf());
+    EXPECT_FALSE(tutorial->tutorialUi->activeSelf());
     EXPECT_TRUE(player->allTutorial);
 }
 

@@ -1,4 +1,4 @@
-#include "state/CureencyConverter.h"
+#include "state/CurrencyConverter.h"
 
 #include <algorithm>
 #include <array>
@@ -12,12 +12,12 @@
 
 namespace tf {
 
-CureencyConverter* CureencyConverter::instance = nullptr;
+CurrencyConverter* CurrencyConverter::instance = nullptr;
 
 namespace {
 
-using Suffix = CureencyConverter::Suffix;
-constexpr auto& kSuffixes = CureencyConverter::kSuffixes;
+using Suffix = CurrencyConverter::Suffix;
+constexpr auto& kSuffixes = CurrencyConverter::kSuffixes;
 
 // The last row whose threshold is at or below each power of two from 2^9 (the first below 1000)
 // to 2^290 (the first above the last threshold). Thresholds are 1000 times apart, so a value's
@@ -53,17 +53,17 @@ const Suffix* SuffixOf(double value) {
 
 }  // namespace
 
-CureencyConverter::~CureencyConverter() {
+CurrencyConverter::~CurrencyConverter() {
     if (instance == this) instance = nullptr;
 }
 
-void CureencyConverter::CreateInstance() {
+void CurrencyConverter::CreateInstance() {
     if (instance == nullptr) instance = this;
 }
 
-void CureencyConverter::AppendCurrency(std::string& out, double valueToConvert, bool cureencyPerSec,
+void CurrencyConverter::AppendCurrency(std::string& out, double valueToConvert, bool currencyPerSec,
                                        bool currencyPerClick) const {
-    if (cureencyPerSec) out += '+';
+    if (currencyPerSec) out += '+';
     if (const Suffix* suffix = SuffixOf(valueToConvert)) {
         AppendFixed(out, valueToConvert / suffix->threshold, 2, suffix->text);
     } else {
@@ -72,10 +72,10 @@ void CureencyConverter::AppendCurrency(std::string& out, double valueToConvert, 
     if (currencyPerClick) out += "gpc";
 }
 
-std::string CureencyConverter::GetCurrencyIntoString(double valueToConvert, bool cureencyPerSec,
+std::string CurrencyConverter::GetCurrencyIntoString(double valueToConvert, bool currencyPerSec,
                                                      bool currencyPerClick) const {
     std::string out;
-    AppendCurrency(out, valueToConvert, cureencyPerSec, currencyPerClick);
+    AppendCurrency(out, valueToConvert, currencyPerSec, currencyPerClick);
     return out;
 }
 
