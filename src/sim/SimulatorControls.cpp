@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "equipment/EquipmentWindow.h"
 #include "economy/Upgrades.h"
+#include "equipment/EquipmentWindow.h"
 #include "equipment/Rewards.h"
 #include "play/NameLookup.h"
 #include "state/Player.h"

@@ -82,7 +82,8 @@ void SimulatorPlayer::Think() {
 void SimulatorPlayer::EnterName() {
     const auto* entry =
         dynamic_cast<const EnterInformationManager*>(engine_->FindComponent(EnterInformationManager::Names::kClass));
-    TextInput* input = entry != nullptr && entry->inputField != nullptr ? entry->inputField->GetElement<TextInput>() : nullptr;
+    TextInput* input =
+        entry != nullptr && entry->inputField != nullptr ? entry->inputField->GetElement<TextInput>() : nullptr;
     if (input == nullptr) {
         if (problem_.empty()) problem_ = "the game has no name input";
         return;
