@@ -11,6 +11,10 @@ void Element::MarkChanged() const {
     if (owner_ != nullptr) owner_->engine().MarkVisualChange();
 }
 
+void Element::MarkMoved() const {
+    if (owner_ != nullptr) owner_->engine().MarkMotion();
+}
+
 void Label::SetText(std::string_view text) {
     form_ = nullptr;
     lasting_ = nullptr;
@@ -41,6 +45,7 @@ void Label::Rewrite(double number, NumberForm form) {
 
 bool Button::Press() {
     if (!interactable_ || !gameObject().activeInHierarchy()) return false;
+    gameObject().engine().MarkStateChange();
     if (!clickSound.empty()) {
         if (AudioOutput* out = gameObject().engine().audioOutput()) out->Play(clickSound);
     }
@@ -96,7 +101,10 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
     const AnimationClip& clip = (*clips_)[static_cast<std::size_t>(playing_)];
     for (const AnimationEvent& e : clip.events) {
         const bool after = includeFrom ? e.time >= from : e.time > from;
-        if (after && e.time <= to && e.call) e.call();
+        if (after && e.time <= to && e.call) {
+            gameObject().engine().MarkStateChange();
+            e.call();
+        }
     }
 }
 
@@ -107,7 +115,7 @@ void Animator::Advance(float dt) {
         time_ += dt;
         FireEvents(from, time_ < duration ? time_ : duration, false);
         if (time_ >= duration) playing_ = -1;
-        MarkChanged();
+        MarkMoved();
     }
     // In clip order; a clip's event may set a trigger again, of a clip still to come or not.
     for (int i = 0; pending_ != 0 && i < static_cast<int>(clips_->size()); ++i) {
@@ -115,7 +123,7 @@ void Animator::Advance(float dt) {
         pending_ &= ~Bit(i);
         playing_ = i;
         time_ = 0.0f;
-        MarkChanged();
+        MarkMoved();
         const AnimationClip& clip = (*clips_)[static_cast<std::size_t>(i)];
         if (!clip.sound.empty()) {
             if (AudioOutput* out = gameObject().engine().audioOutput()) out->Play(clip.sound);

@@ -60,6 +60,8 @@ public:
 
 protected:
     void MarkChanged() const;
+    // Only the picture moved on (an animation's progress).
+    void MarkMoved() const;
     // A new value of something drawn.
     template <class T>
     void Change(T& field, const T& value) {

@@ -51,6 +51,10 @@ void Engine::ApplySceneLoad() {
 }
 
 void Engine::BetweenFrames() {
+    if (rewardedVideo_.HasEvents()) {
+        MarkStateChange();
+        watchedUnseen_ = true;
+    }
     rewardedVideo_.DeliverEvents();
     ApplySceneLoad();
 }
@@ -187,6 +191,7 @@ void Engine::Forget(GameObject& object) {
     for (const auto& c : object.components_) {
         c->destroyed_ = true;
         if (c->slot_ != kUnlisted) components_[c->slot_] = nullptr;
+        if (c.get() == watched_) watched_ = nullptr;
         if (!c->started_) sweepPending_ = true;  // it may still wait to be woken or started
     }
     for (const auto& e : object.elements_) {
@@ -320,10 +325,22 @@ void Engine::RunFrame(float dt) {
     }
 
     // Every component's frame work, in creation order; components made meanwhile begin next frame.
+    // Whatever happened between frames (a script's set included) may have written the record.
+    watchedUnseen_ = true;
     for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
-        if (c == nullptr || !c->started_ || c->destroyed_ || !c->owner_->activeInHierarchy()) continue;
+        if (c == nullptr || !c->started_ || c->destroyed_) continue;
+        if (!c->owner_->activeInHierarchy()) {
+            c->seenRevision_ = Component::kNeverSeen;  // shown again, it looks afresh
+            continue;
+        }
+        if (c->changeDriven_) {
+            LookAtWatched();
+            if (c->seenRevision_ == stateRevision_) continue;
+            c->seenRevision_ = stateRevision_;
+        }
         c->Update(dt);
+        watchedUnseen_ = true;
     }
 
     // The timed routines whose time has come; routines started meanwhile wait for a later frame.
@@ -332,6 +349,7 @@ void Engine::RunFrame(float dt) {
         if (r.owner == nullptr || time_ + kTimeTolerance < r.due) continue;
         std::function<void()> then = std::move(r.then);
         r.owner = nullptr;
+        MarkStateChange();
         then();
     }
     std::erase_if(routines_, [](const Routine& r) { return r.owner == nullptr; });
@@ -344,7 +362,14 @@ void Engine::RunFrame(float dt) {
     if (frameObserver_) frameObserver_();
 }
 
+void Engine::LookAtWatched() {
+    if (!watchedUnseen_) return;
+    watchedUnseen_ = false;
+    if (watched_ != nullptr && watched_->ChangedSinceLastLook()) MarkStateChange();
+}
+
 void Engine::SetFocus(bool hasFocus) {
+    MarkStateChange();
     for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
         if (c != nullptr && c->awake_ && !c->destroyed_ && c->owner_->activeInHierarchy()) {

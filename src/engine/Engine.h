@@ -116,7 +116,21 @@ public:
 
     // Grows whenever something visible changes, so a front end redraws only then.
     std::uint64_t visualRevision() const { return visualRevision_; }
-    void MarkVisualChange() { ++visualRevision_; }
+    void MarkVisualChange() {
+        ++visualRevision_;
+        ++stateRevision_;
+    }
+    // Grows whenever something a component may read could have changed: an object or element
+    // (but not an animation's mere progress), a press, a command, a routine, an event, a scene,
+    // and the watched record once its frame-time look finds it changed. Components that update
+    // only on change skip the frames that begin at the revision their last frame began at.
+    std::uint64_t stateRevision() const { return stateRevision_; }
+    void MarkStateChange() { ++stateRevision_; }
+    // An animation moved on: the picture changes, nothing a component reads does.
+    void MarkMotion() { ++visualRevision_; }
+    // The record (the player) whose plain state the frame compares with its last look before a
+    // change-driven component, wherever other work may have written it; none once it is gone.
+    void WatchForChanges(Component& record) { watched_ = &record; }
 
 private:
     friend class GameObject;
@@ -138,6 +152,8 @@ private:
     // The animator has a clip playing or a trigger set, so the animator step looks at it.
     void Wake(const Animator& animator);
     void StepAnimators(float dt);
+    // Asks the watched record, if something ran since the last look, and counts a change.
+    void LookAtWatched();
     // Takes the object and its subtree out of the scene. Each list that refers to one of them
     // gets a gap (or is swept, for lists that keep no places) in Compact, which then deletes them.
     void RemoveNow(GameObject& object);
@@ -190,6 +206,9 @@ private:
     double time_ = 0.0;
     bool quitRequested_ = false;
     std::uint64_t visualRevision_ = 0;
+    std::uint64_t stateRevision_ = 0;
+    Component* watched_ = nullptr;
+    bool watchedUnseen_ = true;  // something may have written the watched record since the last look
     std::function<void()> frameObserver_;
 };
 

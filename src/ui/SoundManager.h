@@ -12,6 +12,7 @@ struct Sprite;
 
 class SoundManager : public Component {
 public:
+    SoundManager() { UpdateOnChangeOnly(); }
     std::string_view ClassName() const override { return "SoundManager"; }
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;
