@@ -58,7 +58,8 @@ public:
     virtual std::string_view ClassName() const = 0;
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
+    // A class without frame work of its own says so the first time: the engine calls it no more.
+    virtual void Update(float /*dt*/) { frameless_ = true; }
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationQuit() {}
     // Components on a template (the floating damage text) are copied with it.
@@ -88,6 +89,7 @@ private:
     static constexpr std::uint64_t kNeverSeen = ~std::uint64_t{0};
     GameObject* owner_ = nullptr;
     bool changeDriven_ = false;
+    bool frameless_ = false;
     std::uint64_t seenRevision_ = kNeverSeen;  // the state revision its last frame began at
     bool awake_ = false;
     bool started_ = false;

@@ -1,5 +1,6 @@
 #include "engine/Elements.h"
 
+#include <bit>
 #include <cassert>
 
 #include "engine/Engine.h"
@@ -110,13 +111,19 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
 
 void Animator::Advance(float dt) {
     if (playing_ >= 0) {
+        const AnimationClip& clip = (*clips_)[static_cast<std::size_t>(playing_)];
         const float from = time_;
-        const float duration = (*clips_)[static_cast<std::size_t>(playing_)].duration;
+        const float duration = clip.duration;
         time_ += dt;
-        FireEvents(from, time_ < duration ? time_ : duration, false);
+        // Most clips have no events (the coins, the floating texts): nothing to look through.
+        if (!clip.events.empty()) FireEvents(from, time_ < duration ? time_ : duration, false);
         if (time_ >= duration) playing_ = -1;
         MarkMoved();
     }
+    if (pending_ != 0) StartPending();
+}
+
+void Animator::StartPending() {
     // In clip order; a clip's event may set a trigger again, of a clip still to come or not.
     for (int i = 0; pending_ != 0 && i < static_cast<int>(clips_->size()); ++i) {
         if ((pending_ & Bit(i)) == 0) continue;
@@ -135,10 +142,12 @@ void Animator::Advance(float dt) {
 void AudioMixer::SetFloat(std::string_view name, float value) {
     for (auto& [key, v] : params_) {
         if (key == name) {
+            if (std::bit_cast<std::uint32_t>(v) != std::bit_cast<std::uint32_t>(value) && changes_ != nullptr) ++*changes_;
             v = value;
             return;
         }
     }
+    if (changes_ != nullptr) ++*changes_;
     params_.emplace_back(std::string(name), value);
 }
 

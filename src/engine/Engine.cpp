@@ -192,6 +192,7 @@ void Engine::Forget(GameObject& object) {
         c->destroyed_ = true;
         if (c->slot_ != kUnlisted) components_[c->slot_] = nullptr;
         if (c.get() == watched_) watched_ = nullptr;
+        frameListStale_ = true;
         if (!c->started_) sweepPending_ = true;  // it may still wait to be woken or started
     }
     for (const auto& e : object.elements_) {
@@ -248,6 +249,7 @@ void Engine::Compact() {
         list.resize(kept);
     };
     closeGaps(components_);
+    frameListStale_ = true;
     closeGaps(animators_);
     awake_.assign((animators_.size() + 63) / 64, 0);
     for (const Animator* a : animators_) {
@@ -317,6 +319,7 @@ void Engine::RunFrame(float dt) {
             }
         }
         unstarted_.resize(kept);
+        if (!ready_.empty()) frameListStale_ = true;
         for (Component* c : ready_) {
             if (c->destroyed_) continue;
             c->started_ = true;
@@ -327,20 +330,25 @@ void Engine::RunFrame(float dt) {
     // Every component's frame work, in creation order; components made meanwhile begin next frame.
     // Whatever happened between frames (a script's set included) may have written the record.
     watchedUnseen_ = true;
-    for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c == nullptr || !c->started_ || c->destroyed_) continue;
+    if (frameListStale_) RebuildFrameList();
+    for (std::size_t i = 0, n = frameList_.size(); i < n; ++i) {
+        Component* c = frameList_[i];
+        if (c->destroyed_) continue;
         if (!c->owner_->activeInHierarchy()) {
             c->seenRevision_ = Component::kNeverSeen;  // shown again, it looks afresh
             continue;
         }
         if (c->changeDriven_) {
-            LookAtWatched();
-            if (c->seenRevision_ == stateRevision_) continue;
+            // Only a component that would otherwise be skipped needs the record looked at.
+            if (c->seenRevision_ == stateRevision_) {
+                LookAtWatched();
+                if (c->seenRevision_ == stateRevision_) continue;
+            }
             c->seenRevision_ = stateRevision_;
         }
         c->Update(dt);
         watchedUnseen_ = true;
+        if (c->frameless_) frameListStale_ = true;
     }
 
     // The timed routines whose time has come; routines started meanwhile wait for a later frame.
@@ -360,6 +368,14 @@ void Engine::RunFrame(float dt) {
     Compact();
     BetweenFrames();
     if (frameObserver_) frameObserver_();
+}
+
+void Engine::RebuildFrameList() {
+    frameListStale_ = false;
+    frameList_.clear();
+    for (Component* c : components_) {
+        if (c != nullptr && c->started_ && !c->frameless_ && !c->destroyed_) frameList_.push_back(c);
+    }
 }
 
 void Engine::LookAtWatched() {

@@ -154,6 +154,8 @@ private:
     void StepAnimators(float dt);
     // Asks the watched record, if something ran since the last look, and counts a change.
     void LookAtWatched();
+    // The started components with frame work of their own, in creation order.
+    void RebuildFrameList();
     // Takes the object and its subtree out of the scene. Each list that refers to one of them
     // gets a gap (or is swept, for lists that keep no places) in Compact, which then deletes them.
     void RemoveNow(GameObject& object);
@@ -170,7 +172,6 @@ private:
     Random random_;
     Clock clock_;
     SpriteAtlas sprites_;
-    AudioMixer mixer_;
     AudioOutput* audio_ = nullptr;
     LocalRewardedVideo rewardedVideo_{*this};
     std::optional<Point> pressPoint_;
@@ -188,6 +189,11 @@ private:
     std::vector<Component*> unawakened_;
     std::vector<Component*> unstarted_;
     std::vector<Component*> ready_;     // scratch of the first-frame step
+    // What the frame walks: components_ without the unstarted, the removed and those without
+    // frame work. Made again after a start, a removal or a compaction; its entries stay valid
+    // through a frame, since removed objects are deleted only by Compact at the frame's end.
+    std::vector<Component*> frameList_;
+    bool frameListStale_ = true;
     std::vector<Animator*> animators_;  // null once removed, until Compact
     std::vector<std::uint64_t> awake_;  // bit i % 64 of word i / 64: animators_[i] may be busy
     std::vector<Routine> routines_;
@@ -207,6 +213,7 @@ private:
     bool quitRequested_ = false;
     std::uint64_t visualRevision_ = 0;
     std::uint64_t stateRevision_ = 0;
+    AudioMixer mixer_{&stateRevision_};
     Component* watched_ = nullptr;
     bool watchedUnseen_ = true;  // something may have written the watched record since the last look
     std::function<void()> frameObserver_;
