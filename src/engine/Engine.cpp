@@ -54,9 +54,9 @@ void Engine::BetweenFrames() {
     if (rewardedVideo_.HasEvents()) {
         MarkStateChange();
         watchedUnseen_ = true;
+        rewardedVideo_.DeliverEvents();
     }
-    rewardedVideo_.DeliverEvents();
-    ApplySceneLoad();
+    if (requestedScene_ >= 0) ApplySceneLoad();
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) { object.persistent_ = true; }
@@ -331,24 +331,23 @@ void Engine::RunFrame(float dt) {
     // Whatever happened between frames (a script's set included) may have written the record.
     watchedUnseen_ = true;
     if (frameListStale_) RebuildFrameList();
-    for (std::size_t i = 0, n = frameList_.size(); i < n; ++i) {
-        Component* c = frameList_[i];
-        if (c->destroyed_) continue;
-        if (!c->owner_->activeInHierarchy()) {
-            c->seenRevision_ = Component::kNeverSeen;  // shown again, it looks afresh
+    // A run of change-driven components that all skipped at this very revision skips at once.
+    std::size_t run = 0;
+    for (std::size_t i = 0, n = frameList_.size(); i < n;) {
+        if (run == changeRuns_.size() || changeRuns_[run].begin != i) {
+            UpdateOne(*frameList_[i++], dt);
             continue;
         }
-        if (c->changeDriven_) {
-            // Only a component that would otherwise be skipped needs the record looked at.
-            if (c->seenRevision_ == stateRevision_) {
-                LookAtWatched();
-                if (c->seenRevision_ == stateRevision_) continue;
-            }
-            c->seenRevision_ = stateRevision_;
+        ChangeRun& r = changeRuns_[run++];
+        if (watchedUnseen_) LookAtWatched();
+        if (r.upToDate == stateRevision_) {
+            i = r.end;
+            continue;
         }
-        c->Update(dt);
-        watchedUnseen_ = true;
-        if (c->frameless_) frameListStale_ = true;
+        const std::uint64_t start = stateRevision_;
+        bool ran = false;
+        for (; i < r.end; ++i) ran = UpdateOne(*frameList_[i], dt) || ran;
+        r.upToDate = !ran && stateRevision_ == start ? start : Component::kNeverSeen;
     }
 
     // The timed routines whose time has come; routines started meanwhile wait for a later frame.
@@ -373,13 +372,40 @@ void Engine::RunFrame(float dt) {
 void Engine::RebuildFrameList() {
     frameListStale_ = false;
     frameList_.clear();
+    changeRuns_.clear();
     for (Component* c : components_) {
-        if (c != nullptr && c->started_ && !c->frameless_ && !c->destroyed_) frameList_.push_back(c);
+        if (c == nullptr || !c->started_ || c->frameless_ || c->destroyed_) continue;
+        if (c->changeDriven_) {
+            if (changeRuns_.empty() || changeRuns_.back().end != frameList_.size()) {
+                changeRuns_.push_back({frameList_.size(), frameList_.size(), Component::kNeverSeen});
+            }
+            ++changeRuns_.back().end;
+        }
+        frameList_.push_back(c);
     }
 }
 
+inline bool Engine::UpdateOne(Component& c, float dt) {
+    if (c.destroyed_) return false;
+    if (!c.owner_->activeInHierarchy()) {
+        c.seenRevision_ = Component::kNeverSeen;  // shown again, it looks afresh
+        return false;
+    }
+    if (c.changeDriven_) {
+        // Only a component that would otherwise be skipped needs the record looked at.
+        if (c.seenRevision_ == stateRevision_) {
+            if (watchedUnseen_) LookAtWatched();
+            if (c.seenRevision_ == stateRevision_) return false;
+        }
+        c.seenRevision_ = stateRevision_;
+    }
+    c.Update(dt);
+    watchedUnseen_ = true;
+    if (c.frameless_) frameListStale_ = true;
+    return true;
+}
+
 void Engine::LookAtWatched() {
-    if (!watchedUnseen_) return;
     watchedUnseen_ = false;
     if (watched_ != nullptr && watched_->ChangedSinceLastLook()) MarkStateChange();
 }

@@ -152,10 +152,13 @@ private:
     // The animator has a clip playing or a trigger set, so the animator step looks at it.
     void Wake(const Animator& animator);
     void StepAnimators(float dt);
-    // Asks the watched record, if something ran since the last look, and counts a change.
+    // Asks the watched record (when something ran since the last look) and counts a change.
     void LookAtWatched();
     // The started components with frame work of their own, in creation order.
     void RebuildFrameList();
+    // The component's frame work, unless it is hidden or (change-driven) nothing changed for it;
+    // whether it ran.
+    bool UpdateOne(Component& c, float dt);
     // Takes the object and its subtree out of the scene. Each list that refers to one of them
     // gets a gap (or is swept, for lists that keep no places) in Compact, which then deletes them.
     void RemoveNow(GameObject& object);
@@ -194,6 +197,14 @@ private:
     // through a frame, since removed objects are deleted only by Compact at the frame's end.
     std::vector<Component*> frameList_;
     bool frameListStale_ = true;
+    // The runs of consecutive change-driven components in frameList_ ([begin, end)), each with the
+    // revision at which all of them last skipped or were hidden, as nothing ran among them.
+    struct ChangeRun {
+        std::size_t begin;
+        std::size_t end;
+        std::uint64_t upToDate;
+    };
+    std::vector<ChangeRun> changeRuns_;
     std::vector<Animator*> animators_;  // null once removed, until Compact
     std::vector<std::uint64_t> awake_;  // bit i % 64 of word i / 64: animators_[i] may be busy
     std::vector<Routine> routines_;
