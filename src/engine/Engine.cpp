@@ -158,6 +158,7 @@ void Engine::Register(Animator& animator) {
 void Engine::Wake(const Animator& animator) {
     if (animator.slot_ == kUnlisted) return;
     awake_[animator.slot_ / 64] |= std::uint64_t{1} << (animator.slot_ % 64);
+    woken_ = true;
 }
 
 // Every shown animator that is playing or triggered, in creation order; one woken meanwhile is
@@ -169,15 +170,21 @@ void Engine::StepAnimators(float dt) {
     for (std::size_t word = 0; word * 64 < n; ++word) {
         const std::size_t inWord = std::min<std::size_t>(64, n - word * 64);
         const std::uint64_t listed = inWord == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << inWord) - 1;
-        std::uint64_t done = 0;  // the bits of this word up to the last animator stepped
-        // The word is read again after each step: a step may wake an animator further on.
-        while (const std::uint64_t bits = awake_[word] & listed & ~done) {
-            const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
-            done = bit == 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << bit) - 1;
+        std::uint64_t ahead = awake_[word] & listed;  // the bits after the last animator stepped
+        woken_ = false;
+        while (ahead != 0) {
+            const auto bit = static_cast<std::size_t>(std::countr_zero(ahead));
+            ahead &= ahead - 1;
             Animator* a = animators_[word * 64 + bit];
             const bool shown = a != nullptr && a->gameObject().activeInHierarchy();
             if (shown) a->Step(dt);
             if (!shown || !a->busy() || !a->gameObject().activeInHierarchy()) awake_[word] &= ~(std::uint64_t{1} << bit);
+            // A step that woke an animator further on in this word: it is stepped this frame too.
+            if (woken_) {
+                woken_ = false;
+                const std::uint64_t done = bit == 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << bit) - 1;
+                ahead = awake_[word] & listed & ~done;
+            }
         }
     }
 }

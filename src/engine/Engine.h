@@ -207,6 +207,7 @@ private:
     std::vector<ChangeRun> changeRuns_;
     std::vector<Animator*> animators_;  // null once removed, until Compact
     std::vector<std::uint64_t> awake_;  // bit i % 64 of word i / 64: animators_[i] may be busy
+    bool woken_ = false;                // an animator was woken during the animator step
     std::vector<Routine> routines_;
     std::vector<Removal> removals_;
     double nextRemoval_ = 0.0;  // no entry of removals_ is due before this
