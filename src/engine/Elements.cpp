@@ -142,7 +142,8 @@ void Animator::StartPending() {
 void AudioMixer::SetFloat(std::string_view name, float value) {
     for (auto& [key, v] : params_) {
         if (key == name) {
-            if (std::bit_cast<std::uint32_t>(v) != std::bit_cast<std::uint32_t>(value) && changes_ != nullptr) ++*changes_;
+            if (std::bit_cast<std::uint32_t>(v) != std::bit_cast<std::uint32_t>(value) && changes_ != nullptr)
+                ++*changes_;
             v = value;
             return;
         }

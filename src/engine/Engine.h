@@ -191,7 +191,7 @@ private:
     std::vector<Component*> components_;  // creation order; null once removed, until Compact
     std::vector<Component*> unawakened_;
     std::vector<Component*> unstarted_;
-    std::vector<Component*> ready_;     // scratch of the first-frame step
+    std::vector<Component*> ready_;  // scratch of the first-frame step
     // What the frame walks: components_ without the unstarted, the removed and those without
     // frame work. Made again after a start, a removal or a compaction; its entries stay valid
     // through a frame, since removed objects are deleted only by Compact at the frame's end.
