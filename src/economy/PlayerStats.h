@@ -13,6 +13,7 @@ enum class Statistic : std::uint8_t;
 
 class PlayerStats : public Component {
 public:
+    PlayerStats() { UpdateOnChangeOnly(); }
     std::string_view ClassName() const override { return "PlayerStats"; }
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;

@@ -12,6 +12,7 @@ class Player;
 
 class ReincarnationManagement : public Component {
 public:
+    ReincarnationManagement() { UpdateOnChangeOnly(); }
     std::string_view ClassName() const override { return "ReincarnationManagement"; }
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;

@@ -45,6 +45,7 @@ constexpr ShopRow RowOf(EquipmentKind kind) { return static_cast<ShopRow>(static
 
 class Upgrades : public Component {
 public:
+    Upgrades() { UpdateOnChangeOnly(); }
     std::string_view ClassName() const override;
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;

@@ -20,6 +20,7 @@ class Player;
 
 class Rewards : public Component {
 public:
+    Rewards() { UpdateOnChangeOnly(); }
     std::string_view ClassName() const override { return "Rewards"; }
     // Reads the requirements from the preferences store, raising any below 50 to 50.
     void Awake() override;

@@ -12,6 +12,7 @@ class Player;
 
 class Tutorail : public Component {
 public:
+    Tutorail() { UpdateOnChangeOnly(); }
     std::string_view ClassName() const override { return "Tutorail"; }
     void Start() override;
     void Update(float dt) override;

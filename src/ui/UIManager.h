@@ -18,6 +18,7 @@ class Player;
 
 class UIManager : public Component {
 public:
+    UIManager() { UpdateOnChangeOnly(); }
     std::string_view ClassName() const override { return "UIManager"; }
     void Start() override;
     void Update(float dt) override;
