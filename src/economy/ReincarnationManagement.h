@@ -24,6 +24,7 @@ public:
         static constexpr std::string_view CloseReincarnationWindow = "CloseReincarnationWindow";
     };
 
+    ReincarnationManagement() { UpdateOnChangeOnly(); }
     std::string_view ClassName() const override { return Names::kClass; }
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;

@@ -95,6 +95,7 @@ public:
         static constexpr std::string_view player = "player";
     };
 
+    Upgrades() { UpdateOnChangeOnly(); }
     std::string_view ClassName() const override;
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;

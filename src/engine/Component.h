@@ -1,7 +1,8 @@
 #pragma once
 // The base of the game's components. The engine calls Awake when the component is created,
-// Start before its first frame, Update every frame while its object is shown in the hierarchy,
-// and the focus and quit notifications; all in creation order.
+// Start before its first frame, Update every frame while its object is shown in the hierarchy
+// (or, for a component that asks so, only in frames where something changed), and the focus and
+// quit notifications; all in creation order.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -50,19 +51,23 @@ public:
     Component() = default;
     // A copy (of a template's component) starts a life of its own: nothing of the original's
     // engine state or wiring comes along.
-    Component(const Component&) {}
+    Component(const Component& other) : changeDriven_(other.changeDriven_) {}
     Component& operator=(const Component&) = delete;
 
     // The class name scripted play uses (the game's own class names).
     virtual std::string_view ClassName() const = 0;
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
+    // A class without frame work of its own says so the first time: the engine calls it no more.
+    virtual void Update(float /*dt*/) { frameless_ = true; }
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationQuit() {}
     // Components on a template (the floating damage text) are copied with it.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
     virtual void Describe(Inspector& /*inspector*/) {}
+    // For the record the engine watches (Engine::WatchForChanges): whether its plain state differs
+    // from what it was at the last look.
+    virtual bool ChangedSinceLastLook() { return false; }
 
     GameObject& gameObject() const { return *owner_; }
     Engine& engine() const;
@@ -71,10 +76,21 @@ public:
     void RecordField(std::string_view name, WiredField field) { wired_.emplace_back(name, field); }
     const std::vector<std::pair<std::string_view, WiredField>>& wiredFields() const { return wired_; }
 
+protected:
+    // The component's frame only brings what it shows and keeps up to date with what it reads, so
+    // a frame over unchanged state would change nothing: the engine runs it only when something
+    // may have changed since its last frame (Engine::stateRevision), and always on its first frame
+    // after it is started or shown again.
+    void UpdateOnChangeOnly() { changeDriven_ = true; }
+
 private:
     friend class GameObject;
     friend class Engine;
+    static constexpr std::uint64_t kNeverSeen = ~std::uint64_t{0};
     GameObject* owner_ = nullptr;
+    bool changeDriven_ = false;
+    bool frameless_ = false;
+    std::uint64_t seenRevision_ = kNeverSeen;  // the state revision its last frame began at
     bool awake_ = false;
     bool started_ = false;
     bool destroyed_ = false;

@@ -1,5 +1,6 @@
 #include "engine/Elements.h"
 
+#include <bit>
 #include <cassert>
 
 #include "engine/Engine.h"
@@ -9,6 +10,10 @@ namespace tf {
 
 void Element::MarkChanged() const {
     if (owner_ != nullptr) owner_->engine().MarkVisualChange();
+}
+
+void Element::MarkMoved() const {
+    if (owner_ != nullptr) owner_->engine().MarkMotion();
 }
 
 void Label::SetText(std::string_view text) {
@@ -41,6 +46,7 @@ void Label::Rewrite(double number, NumberForm form) {
 
 bool Button::Press() {
     if (!interactable_ || !gameObject().activeInHierarchy()) return false;
+    gameObject().engine().MarkStateChange();
     if (!clickSound.empty()) {
         if (AudioOutput* out = gameObject().engine().audioOutput()) out->Play(clickSound);
     }
@@ -96,26 +102,35 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
     const AnimationClip& clip = (*clips_)[static_cast<std::size_t>(playing_)];
     for (const AnimationEvent& e : clip.events) {
         const bool after = includeFrom ? e.time >= from : e.time > from;
-        if (after && e.time <= to && e.call) e.call();
+        if (after && e.time <= to && e.call) {
+            gameObject().engine().MarkStateChange();
+            e.call();
+        }
     }
 }
 
 void Animator::Advance(float dt) {
     if (playing_ >= 0) {
+        const AnimationClip& clip = (*clips_)[static_cast<std::size_t>(playing_)];
         const float from = time_;
-        const float duration = (*clips_)[static_cast<std::size_t>(playing_)].duration;
+        const float duration = clip.duration;
         time_ += dt;
-        FireEvents(from, time_ < duration ? time_ : duration, false);
+        // Most clips have no events (the coins, the floating texts): nothing to look through.
+        if (!clip.events.empty()) FireEvents(from, time_ < duration ? time_ : duration, false);
         if (time_ >= duration) playing_ = -1;
-        MarkChanged();
+        MarkMoved();
     }
+    if (pending_ != 0) StartPending();
+}
+
+void Animator::StartPending() {
     // In clip order; a clip's event may set a trigger again, of a clip still to come or not.
     for (int i = 0; pending_ != 0 && i < static_cast<int>(clips_->size()); ++i) {
         if ((pending_ & Bit(i)) == 0) continue;
         pending_ &= ~Bit(i);
         playing_ = i;
         time_ = 0.0f;
-        MarkChanged();
+        MarkMoved();
         const AnimationClip& clip = (*clips_)[static_cast<std::size_t>(i)];
         if (!clip.sound.empty()) {
             if (AudioOutput* out = gameObject().engine().audioOutput()) out->Play(clip.sound);
@@ -127,10 +142,13 @@ void Animator::Advance(float dt) {
 void AudioMixer::SetFloat(std::string_view name, float value) {
     for (auto& [key, v] : params_) {
         if (key == name) {
+            if (std::bit_cast<std::uint32_t>(v) != std::bit_cast<std::uint32_t>(value) && changes_ != nullptr)
+                ++*changes_;
             v = value;
             return;
         }
     }
+    if (changes_ != nullptr) ++*changes_;
     params_.emplace_back(std::string(name), value);
 }
 

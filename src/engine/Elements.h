@@ -60,6 +60,8 @@ public:
 
 protected:
     void MarkChanged() const;
+    // Only the picture moved on (an animation's progress).
+    void MarkMoved() const;
     // A new value of something drawn.
     template <class T>
     void Change(T& field, const T& value) {
@@ -334,6 +336,7 @@ private:
     int IndexOf(std::string_view trigger) const;
     void FireEvents(float from, float to, bool includeFrom);
     void Advance(float dt);
+    void StartPending();
     static std::uint64_t Bit(int clip) { return std::uint64_t{1} << clip; }
 
     friend class Engine;
@@ -348,11 +351,14 @@ private:
 // The audio mixer with its named float parameters ("volume", in decibels).
 class AudioMixer {
 public:
+    // A new value of a parameter grows the counter, so what writes the mixer hears of others.
+    explicit AudioMixer(std::uint64_t* changes = nullptr) : changes_(changes) {}
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
 
 private:
     std::vector<std::pair<std::string, float>> params_;
+    std::uint64_t* changes_;
 };
 
 }  // namespace tf

@@ -51,8 +51,12 @@ void Engine::ApplySceneLoad() {
 }
 
 void Engine::BetweenFrames() {
-    rewardedVideo_.DeliverEvents();
-    ApplySceneLoad();
+    if (rewardedVideo_.HasEvents()) {
+        MarkStateChange();
+        watchedUnseen_ = true;
+        rewardedVideo_.DeliverEvents();
+    }
+    if (requestedScene_ >= 0) ApplySceneLoad();
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) { object.persistent_ = true; }
@@ -154,6 +158,7 @@ void Engine::Register(Animator& animator) {
 void Engine::Wake(const Animator& animator) {
     if (animator.slot_ == kUnlisted) return;
     awake_[animator.slot_ / 64] |= std::uint64_t{1} << (animator.slot_ % 64);
+    woken_ = true;
 }
 
 // Every shown animator that is playing or triggered, in creation order; one woken meanwhile is
@@ -165,15 +170,21 @@ void Engine::StepAnimators(float dt) {
     for (std::size_t word = 0; word * 64 < n; ++word) {
         const std::size_t inWord = std::min<std::size_t>(64, n - word * 64);
         const std::uint64_t listed = inWord == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << inWord) - 1;
-        std::uint64_t done = 0;  // the bits of this word up to the last animator stepped
-        // The word is read again after each step: a step may wake an animator further on.
-        while (const std::uint64_t bits = awake_[word] & listed & ~done) {
-            const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
-            done = bit == 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << bit) - 1;
+        std::uint64_t ahead = awake_[word] & listed;  // the bits after the last animator stepped
+        woken_ = false;
+        while (ahead != 0) {
+            const auto bit = static_cast<std::size_t>(std::countr_zero(ahead));
+            ahead &= ahead - 1;
             Animator* a = animators_[word * 64 + bit];
             const bool shown = a != nullptr && a->gameObject().activeInHierarchy();
             if (shown) a->Step(dt);
             if (!shown || !a->busy() || !a->gameObject().activeInHierarchy()) awake_[word] &= ~(std::uint64_t{1} << bit);
+            // A step that woke an animator further on in this word: it is stepped this frame too.
+            if (woken_) {
+                woken_ = false;
+                const std::uint64_t done = bit == 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << bit) - 1;
+                ahead = awake_[word] & listed & ~done;
+            }
         }
     }
 }
@@ -187,6 +198,8 @@ void Engine::Forget(GameObject& object) {
     for (const auto& c : object.components_) {
         c->destroyed_ = true;
         if (c->slot_ != kUnlisted) components_[c->slot_] = nullptr;
+        if (c.get() == watched_) watched_ = nullptr;
+        frameListStale_ = true;
         if (!c->started_) sweepPending_ = true;  // it may still wait to be woken or started
     }
     for (const auto& e : object.elements_) {
@@ -243,6 +256,7 @@ void Engine::Compact() {
         list.resize(kept);
     };
     closeGaps(components_);
+    frameListStale_ = true;
     closeGaps(animators_);
     awake_.assign((animators_.size() + 63) / 64, 0);
     for (const Animator* a : animators_) {
@@ -312,6 +326,7 @@ void Engine::RunFrame(float dt) {
             }
         }
         unstarted_.resize(kept);
+        if (!ready_.empty()) frameListStale_ = true;
         for (Component* c : ready_) {
             if (c->destroyed_) continue;
             c->started_ = true;
@@ -320,10 +335,26 @@ void Engine::RunFrame(float dt) {
     }
 
     // Every component's frame work, in creation order; components made meanwhile begin next frame.
-    for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c == nullptr || !c->started_ || c->destroyed_ || !c->owner_->activeInHierarchy()) continue;
-        c->Update(dt);
+    // Whatever happened between frames (a script's set included) may have written the record.
+    watchedUnseen_ = true;
+    if (frameListStale_) RebuildFrameList();
+    // A run of change-driven components that all skipped at this very revision skips at once.
+    std::size_t run = 0;
+    for (std::size_t i = 0, n = frameList_.size(); i < n;) {
+        if (run == changeRuns_.size() || changeRuns_[run].begin != i) {
+            UpdateOne(*frameList_[i++], dt);
+            continue;
+        }
+        ChangeRun& r = changeRuns_[run++];
+        if (watchedUnseen_) LookAtWatched();
+        if (r.upToDate == stateRevision_) {
+            i = r.end;
+            continue;
+        }
+        const std::uint64_t start = stateRevision_;
+        bool ran = false;
+        for (; i < r.end; ++i) ran = UpdateOne(*frameList_[i], dt) || ran;
+        r.upToDate = !ran && stateRevision_ == start ? start : Component::kNeverSeen;
     }
 
     // The timed routines whose time has come; routines started meanwhile wait for a later frame.
@@ -332,6 +363,7 @@ void Engine::RunFrame(float dt) {
         if (r.owner == nullptr || time_ + kTimeTolerance < r.due) continue;
         std::function<void()> then = std::move(r.then);
         r.owner = nullptr;
+        MarkStateChange();
         then();
     }
     std::erase_if(routines_, [](const Routine& r) { return r.owner == nullptr; });
@@ -344,7 +376,49 @@ void Engine::RunFrame(float dt) {
     if (frameObserver_) frameObserver_();
 }
 
+void Engine::RebuildFrameList() {
+    frameListStale_ = false;
+    frameList_.clear();
+    changeRuns_.clear();
+    for (Component* c : components_) {
+        if (c == nullptr || !c->started_ || c->frameless_ || c->destroyed_) continue;
+        if (c->changeDriven_) {
+            if (changeRuns_.empty() || changeRuns_.back().end != frameList_.size()) {
+                changeRuns_.push_back({frameList_.size(), frameList_.size(), Component::kNeverSeen});
+            }
+            ++changeRuns_.back().end;
+        }
+        frameList_.push_back(c);
+    }
+}
+
+inline bool Engine::UpdateOne(Component& c, float dt) {
+    if (c.destroyed_) return false;
+    if (!c.owner_->activeInHierarchy()) {
+        c.seenRevision_ = Component::kNeverSeen;  // shown again, it looks afresh
+        return false;
+    }
+    if (c.changeDriven_) {
+        // Only a component that would otherwise be skipped needs the record looked at.
+        if (c.seenRevision_ == stateRevision_) {
+            if (watchedUnseen_) LookAtWatched();
+            if (c.seenRevision_ == stateRevision_) return false;
+        }
+        c.seenRevision_ = stateRevision_;
+    }
+    c.Update(dt);
+    watchedUnseen_ = true;
+    if (c.frameless_) frameListStale_ = true;
+    return true;
+}
+
+void Engine::LookAtWatched() {
+    watchedUnseen_ = false;
+    if (watched_ != nullptr && watched_->ChangedSinceLastLook()) MarkStateChange();
+}
+
 void Engine::SetFocus(bool hasFocus) {
+    MarkStateChange();
     for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
         if (c != nullptr && c->awake_ && !c->destroyed_ && c->owner_->activeInHierarchy()) {

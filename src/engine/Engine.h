@@ -116,7 +116,21 @@ public:
 
     // Grows whenever something visible changes, so a front end redraws only then.
     std::uint64_t visualRevision() const { return visualRevision_; }
-    void MarkVisualChange() { ++visualRevision_; }
+    void MarkVisualChange() {
+        ++visualRevision_;
+        ++stateRevision_;
+    }
+    // Grows whenever something a component may read could have changed: an object or element
+    // (but not an animation's mere progress), a press, a command, a routine, an event, a scene,
+    // and the watched record once its frame-time look finds it changed. Components that update
+    // only on change skip the frames that begin at the revision their last frame began at.
+    std::uint64_t stateRevision() const { return stateRevision_; }
+    void MarkStateChange() { ++stateRevision_; }
+    // An animation moved on: the picture changes, nothing a component reads does.
+    void MarkMotion() { ++visualRevision_; }
+    // The record (the player) whose plain state the frame compares with its last look before a
+    // change-driven component, wherever other work may have written it; none once it is gone.
+    void WatchForChanges(Component& record) { watched_ = &record; }
 
 private:
     friend class GameObject;
@@ -138,6 +152,13 @@ private:
     // The animator has a clip playing or a trigger set, so the animator step looks at it.
     void Wake(const Animator& animator);
     void StepAnimators(float dt);
+    // Asks the watched record (when something ran since the last look) and counts a change.
+    void LookAtWatched();
+    // The started components with frame work of their own, in creation order.
+    void RebuildFrameList();
+    // The component's frame work, unless it is hidden or (change-driven) nothing changed for it;
+    // whether it ran.
+    bool UpdateOne(Component& c, float dt);
     // Takes the object and its subtree out of the scene. Each list that refers to one of them
     // gets a gap (or is swept, for lists that keep no places) in Compact, which then deletes them.
     void RemoveNow(GameObject& object);
@@ -154,7 +175,6 @@ private:
     Random random_;
     Clock clock_;
     SpriteAtlas sprites_;
-    AudioMixer mixer_;
     AudioOutput* audio_ = nullptr;
     LocalRewardedVideo rewardedVideo_{*this};
     std::optional<Point> pressPoint_;
@@ -171,9 +191,23 @@ private:
     std::vector<Component*> components_;  // creation order; null once removed, until Compact
     std::vector<Component*> unawakened_;
     std::vector<Component*> unstarted_;
-    std::vector<Component*> ready_;     // scratch of the first-frame step
+    std::vector<Component*> ready_;  // scratch of the first-frame step
+    // What the frame walks: components_ without the unstarted, the removed and those without
+    // frame work. Made again after a start, a removal or a compaction; its entries stay valid
+    // through a frame, since removed objects are deleted only by Compact at the frame's end.
+    std::vector<Component*> frameList_;
+    bool frameListStale_ = true;
+    // The runs of consecutive change-driven components in frameList_ ([begin, end)), each with the
+    // revision at which all of them last skipped or were hidden, as nothing ran among them.
+    struct ChangeRun {
+        std::size_t begin;
+        std::size_t end;
+        std::uint64_t upToDate;
+    };
+    std::vector<ChangeRun> changeRuns_;
     std::vector<Animator*> animators_;  // null once removed, until Compact
     std::vector<std::uint64_t> awake_;  // bit i % 64 of word i / 64: animators_[i] may be busy
+    bool woken_ = false;                // an animator was woken during the animator step
     std::vector<Routine> routines_;
     std::vector<Removal> removals_;
     double nextRemoval_ = 0.0;  // no entry of removals_ is due before this
@@ -190,6 +224,10 @@ private:
     double time_ = 0.0;
     bool quitRequested_ = false;
     std::uint64_t visualRevision_ = 0;
+    std::uint64_t stateRevision_ = 0;
+    AudioMixer mixer_{&stateRevision_};
+    Component* watched_ = nullptr;
+    bool watchedUnseen_ = true;  // something may have written the watched record since the last look
     std::function<void()> frameObserver_;
 };
 

@@ -50,6 +50,7 @@ public:
     // The engine's calls: the timers as a frame begins, the events that came in between frames.
     void Step(float dt);
     void DeliverEvents();
+    bool HasEvents() const { return !pending_.empty(); }
 
 private:
     enum class Kind : std::uint8_t { Loaded, FailedToLoad, Opening, Started, Rewarded, Closed };

@@ -92,6 +92,7 @@ int LevelBand(double level, int bands) {
 const WindowKind& WindowKindOf(EquipmentKind kind) { return kWindowKinds[static_cast<std::size_t>(kind)]; }
 
 EquipmentWindow::EquipmentWindow(EquipmentKind kind) : names_(&WindowKindOf(kind)), items_(VariantsOf(kind)) {
+    UpdateOnChangeOnly();
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const WindowVariantKind& v = names_->variants[i];
         const auto bands = static_cast<std::size_t>(v.bands);

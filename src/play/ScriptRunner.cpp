@@ -180,6 +180,8 @@ void ScriptRunner::Execute(std::string_view line) {
     std::string_view rest = line;
     while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
     if (rest.empty() || rest.front() == '#') return;
+    // A command may write anything a component reads.
+    engine_.MarkStateChange();
     const std::string_view first = NextWord(rest);
 
     // The command's row: by its first word, and for a family by its second too.

@@ -2,9 +2,11 @@
 // The one live record of a player's progress: name, sound setting, currencies, level, and for
 // every item its price, level, value, stored value and worn flag, with the interface flags that
 // must survive a restart. Every component of the main scene reads and writes it directly.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 
@@ -219,9 +221,21 @@ public:
     // A player as a new game starts, with the defaults of the list: what reincarnation returns to.
     static const Player& NewGame();
 
+    // The engine compares this record with its last look whenever other work may have written it,
+    // so the components that update only on change hear of every writer, a script's set included.
+    void Awake() override;
+    bool ChangedSinceLastLook() override;
+
 #define TF_PLAYER_MEMBER(kind, member, name, start) field_kind::kind member = start;
     TF_PLAYER_FIELDS(TF_PLAYER_MEMBER, TF_PLAYER_MEMBER)
 #undef TF_PLAYER_MEMBER
+
+private:
+    // The plain fields (all but the texts) as bytes from this offset in the record, and the
+    // texts, as they were at the last look.
+    std::size_t plainOffset_ = 0;
+    std::vector<unsigned char> lastPlain_;
+    std::vector<field_kind::Text> lastTexts_;
 };
 
 }  // namespace tf

@@ -13,7 +13,8 @@ constexpr float kVolumeOff = -80.0f;
 
 void SoundManager::SoundButtonPressed() { player->soundState = !player->soundState; }
 
-// Written every frame, so a volume set anywhere else is put right at once.
+// Written whenever anything changed (another write of the mixer counts), so a volume set
+// anywhere else is put right at once.
 void SoundManager::Update(float /*dt*/) {
     const bool on = player->soundState;
     soundImage->SetSprite(on ? soundOn : soundOff);

@@ -1,6 +1,7 @@
 #pragma once
-// The sound toggle: the button flips Player's sound setting, and every frame the setting picks
-// the button's picture and the mixer's volume, so the saved choice holds from the first frame.
+// The sound toggle: the button flips Player's sound setting, and in every frame where something
+// changed the setting picks the button's picture and the mixer's volume, so the saved choice
+// holds from the first frame.
 #include "engine/Component.h"
 
 namespace tf {
@@ -24,6 +25,7 @@ public:
         static constexpr std::string_view SoundButtonPressed = "SoundButtonPressed";
     };
 
+    SoundManager() { UpdateOnChangeOnly(); }
     std::string_view ClassName() const override { return Names::kClass; }
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;

@@ -31,6 +31,7 @@ public:
         static constexpr std::string_view ClickOnCircle = "ClickOnCircle";
     };
 
+    Tutorial() { UpdateOnChangeOnly(); }
     std::string_view ClassName() const override { return Names::kClass; }
     void Start() override;
     void Update(float dt) override;

@@ -91,6 +91,7 @@ public:
         static constexpr std::string_view SetBackground = "SetBackground";
     };
 
+    UIManager() { UpdateOnChangeOnly(); }
     std::string_view ClassName() const override { return Names::kClass; }
     void Start() override;
     void Update(float dt) override;
