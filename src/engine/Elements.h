@@ -320,8 +320,18 @@ public:
     bool IsTriggerSet(std::string_view name) const;
 
     // Advances the playing clip, then starts the clips of the set triggers; an idle animator with
-    // no trigger set, as most are in most frames, returns at once.
+    // no trigger set, as most are in most frames, returns at once. A clip that only moves (no
+    // events, no trigger waiting), as the coins and the floating texts are, is moved on here.
     void Step(float dt) {
+        if (playing_ >= 0 && pending_ == 0) {
+            const AnimationClip& clip = (*clips_)[static_cast<std::size_t>(playing_)];
+            if (clip.events.empty()) {
+                time_ += dt;
+                if (time_ >= clip.duration) playing_ = -1;
+                MarkMoved();
+                return;
+            }
+        }
         if (busy()) Advance(dt);
     }
 
