@@ -177,6 +177,13 @@ void Engine::StepAnimators(float dt) {
             ahead &= ahead - 1;
             Animator* a = animators_[word * 64 + bit];
             const bool shown = a != nullptr && a->gameObject().activeInHierarchy();
+            if (shown && a->OnlyMoves()) {
+                // Most playing clips (the coins, the floating texts): no event can hide or wake anything.
+                a->MoveOn(dt);
+                MarkMotion();
+                if (!a->busy()) awake_[word] &= ~(std::uint64_t{1} << bit);
+                continue;
+            }
             if (shown) a->Step(dt);
             if (!shown || !a->busy() || !a->gameObject().activeInHierarchy()) awake_[word] &= ~(std::uint64_t{1} << bit);
             // A step that woke an animator further on in this word: it is stepped this frame too.
