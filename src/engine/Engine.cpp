@@ -349,7 +349,7 @@ void Engine::RunFrame(float dt) {
     std::size_t run = 0;
     for (std::size_t i = 0, n = frameList_.size(); i < n;) {
         if (run == changeRuns_.size() || changeRuns_[run].begin != i) {
-            UpdateOne(*frameList_[i++], dt);
+            UpdateOne<false>(*frameList_[i++], dt);
             continue;
         }
         ChangeRun& r = changeRuns_[run++];
@@ -360,7 +360,7 @@ void Engine::RunFrame(float dt) {
         }
         const std::uint64_t start = stateRevision_;
         bool ran = false;
-        for (; i < r.end; ++i) ran = UpdateOne(*frameList_[i], dt) || ran;
+        for (; i < r.end; ++i) ran = UpdateOne<true>(*frameList_[i], dt) || ran;
         r.upToDate = !ran && stateRevision_ == start ? start : Component::kNeverSeen;
     }
 
@@ -399,13 +399,14 @@ void Engine::RebuildFrameList() {
     }
 }
 
+template <bool kInChangeRun>
 inline bool Engine::UpdateOne(Component& c, float dt) {
     if (c.destroyed_) return false;
     if (!c.owner_->activeInHierarchy()) {
         c.seenRevision_ = Component::kNeverSeen;  // shown again, it looks afresh
         return false;
     }
-    if (c.changeDriven_) {
+    if (kInChangeRun && c.changeDriven_) {
         // Only a component that would otherwise be skipped needs the record looked at.
         if (c.seenRevision_ == stateRevision_) {
             if (watchedUnseen_) LookAtWatched();
