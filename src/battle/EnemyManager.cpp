@@ -114,13 +114,23 @@ constexpr std::array<BossRow, 16> kBossHealth = {{
 
 constexpr std::int32_t kBoss = 5;
 
+template <class Row, std::size_t N>
+constexpr bool Ascending(const std::array<Row, N>& table) {
+    for (std::size_t i = 1; i < N; ++i) {
+        if (!(table[i - 1].from < table[i].from)) return false;
+    }
+    return true;
+}
+static_assert(Ascending(kHealth) && Ascending(kReward) && Ascending(kPictures));
+
 // The last row that has begun at `level`; none below the first row (nor for a level that is not a
-// number).
+// number). The rows ascend, so the search stops at the first row still to come: it runs every frame.
 template <class Row, std::size_t N>
 const Row* RowFor(const std::array<Row, N>& table, double level) {
     const Row* found = nullptr;
     for (const Row& row : table) {
-        if (row.from <= level) found = &row;
+        if (!(row.from <= level)) break;
+        found = &row;
     }
     return found;
 }

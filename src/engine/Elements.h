@@ -320,9 +320,24 @@ public:
     bool IsTriggerSet(std::string_view name) const;
 
     // Advances the playing clip, then starts the clips of the set triggers; an idle animator with
-    // no trigger set, as most are in most frames, returns at once.
+    // no trigger set, as most are in most frames, returns at once. A clip that only moves (no
+    // events, no trigger waiting), as the coins and the floating texts are, is moved on here.
     void Step(float dt) {
-        if (busy()) Advance(dt);
+        if (OnlyMoves()) {
+            MoveOn(dt);
+            MarkMoved();
+        } else if (busy()) {
+            Advance(dt);
+        }
+    }
+    // Playing a clip without events and with no trigger waiting: a step only moves it on.
+    bool OnlyMoves() const {
+        return playing_ >= 0 && pending_ == 0 && (*clips_)[static_cast<std::size_t>(playing_)].events.empty();
+    }
+    // The step of an animator that only moves, but for telling the engine of the motion.
+    void MoveOn(float dt) {
+        time_ += dt;
+        if (time_ >= (*clips_)[static_cast<std::size_t>(playing_)].duration) playing_ = -1;
     }
 
     // Playing a clip, or with a trigger set: what the animator step looks at.

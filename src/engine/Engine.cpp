@@ -177,6 +177,13 @@ void Engine::StepAnimators(float dt) {
             ahead &= ahead - 1;
             Animator* a = animators_[word * 64 + bit];
             const bool shown = a != nullptr && a->gameObject().activeInHierarchy();
+            if (shown && a->OnlyMoves()) {
+                // Most playing clips (the coins, the floating texts): no event can hide or wake anything.
+                a->MoveOn(dt);
+                MarkMotion();
+                if (!a->busy()) awake_[word] &= ~(std::uint64_t{1} << bit);
+                continue;
+            }
             if (shown) a->Step(dt);
             if (!shown || !a->busy() || !a->gameObject().activeInHierarchy()) awake_[word] &= ~(std::uint64_t{1} << bit);
             // A step that woke an animator further on in this word: it is stepped this frame too.
@@ -342,7 +349,7 @@ void Engine::RunFrame(float dt) {
     std::size_t run = 0;
     for (std::size_t i = 0, n = frameList_.size(); i < n;) {
         if (run == changeRuns_.size() || changeRuns_[run].begin != i) {
-            UpdateOne(*frameList_[i++], dt);
+            UpdateOne<false>(*frameList_[i++], dt);
             continue;
         }
         ChangeRun& r = changeRuns_[run++];
@@ -353,7 +360,7 @@ void Engine::RunFrame(float dt) {
         }
         const std::uint64_t start = stateRevision_;
         bool ran = false;
-        for (; i < r.end; ++i) ran = UpdateOne(*frameList_[i], dt) || ran;
+        for (; i < r.end; ++i) ran = UpdateOne<true>(*frameList_[i], dt) || ran;
         r.upToDate = !ran && stateRevision_ == start ? start : Component::kNeverSeen;
     }
 
@@ -392,13 +399,14 @@ void Engine::RebuildFrameList() {
     }
 }
 
+template <bool kInChangeRun>
 inline bool Engine::UpdateOne(Component& c, float dt) {
     if (c.destroyed_) return false;
     if (!c.owner_->activeInHierarchy()) {
         c.seenRevision_ = Component::kNeverSeen;  // shown again, it looks afresh
         return false;
     }
-    if (c.changeDriven_) {
+    if (kInChangeRun && c.changeDriven_) {
         // Only a component that would otherwise be skipped needs the record looked at.
         if (c.seenRevision_ == stateRevision_) {
             if (watchedUnseen_) LookAtWatched();

@@ -158,6 +158,8 @@ private:
     void RebuildFrameList();
     // The component's frame work, unless it is hidden or (change-driven) nothing changed for it;
     // whether it ran.
+    // The change-driven components lie in the change runs alone, so the others skip that test.
+    template <bool kInChangeRun>
     bool UpdateOne(Component& c, float dt);
     // Takes the object and its subtree out of the scene. Each list that refers to one of them
     // gets a gap (or is swept, for lists that keep no places) in Compact, which then deletes them.

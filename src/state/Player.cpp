@@ -28,7 +28,7 @@ void Player::OnApplicationQuit() { Save(); }
 
 namespace {
 
-// The bytes from the first plain field to the end of the last: the members lie in the list's order.
+// The bytes from the first plain field to the end of the last (the members are grouped by kind).
 struct Span {
     const unsigned char* begin = nullptr;
     const unsigned char* end = nullptr;

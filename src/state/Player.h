@@ -226,9 +226,30 @@ public:
     void Awake() override;
     bool ChangedSinceLastLook() override;
 
+    // The members grouped by kind, the text first and the widest plain kinds next, so that the
+    // plain fields lie together without padding and the frame's look at them compares the least.
+#define TF_PICK_Text(text, number, count, flag) text
+#define TF_PICK_Number(text, number, count, flag) number
+#define TF_PICK_Count(text, number, count, flag) count
+#define TF_PICK_Flag(text, number, count, flag) flag
 #define TF_PLAYER_MEMBER(kind, member, name, start) field_kind::kind member = start;
-    TF_PLAYER_FIELDS(TF_PLAYER_MEMBER, TF_PLAYER_MEMBER)
+#define TF_PLAYER_TEXT(kind, member, name, start) TF_PICK_##kind(TF_PLAYER_MEMBER(kind, member, name, start), , , )
+#define TF_PLAYER_NUMBER(kind, member, name, start) TF_PICK_##kind(, TF_PLAYER_MEMBER(kind, member, name, start), , )
+#define TF_PLAYER_COUNT(kind, member, name, start) TF_PICK_##kind(, , TF_PLAYER_MEMBER(kind, member, name, start), )
+#define TF_PLAYER_FLAG(kind, member, name, start) TF_PICK_##kind(, , , TF_PLAYER_MEMBER(kind, member, name, start))
+    TF_PLAYER_FIELDS(TF_PLAYER_TEXT, TF_PLAYER_TEXT)
+    TF_PLAYER_FIELDS(TF_PLAYER_NUMBER, TF_PLAYER_NUMBER)
+    TF_PLAYER_FIELDS(TF_PLAYER_COUNT, TF_PLAYER_COUNT)
+    TF_PLAYER_FIELDS(TF_PLAYER_FLAG, TF_PLAYER_FLAG)
+#undef TF_PLAYER_FLAG
+#undef TF_PLAYER_COUNT
+#undef TF_PLAYER_NUMBER
+#undef TF_PLAYER_TEXT
 #undef TF_PLAYER_MEMBER
+#undef TF_PICK_Flag
+#undef TF_PICK_Count
+#undef TF_PICK_Number
+#undef TF_PICK_Text
 
 private:
     // The plain fields (all but the texts) as bytes from this offset in the record, and the
