@@ -60,8 +60,9 @@ public:
     // the front end sets it from its surface's shape, the scenes lay themselves out to it.
     // Every scene is laid out for the least height and follows the present one through the
     // anchors of its objects (GameObject::SetAnchor), at once and for scenes built later.
+    static constexpr float kCanvasWidth = 540.0f;
     static constexpr float kLaidOutHeight = 960.0f;
-    static constexpr float kTallestHeight = 1260.0f;  // 9:21
+    static constexpr float kTallestHeight = kCanvasWidth * 21.0f / 9.0f;  // 9:21
     float canvasHeight() const { return canvasHeight_; }
     // Held between the least and the tallest height.
     void SetCanvasHeight(float height);

@@ -5,15 +5,16 @@
 #include <string_view>
 
 #include "engine/Elements.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
 
 namespace tf {
 
-inline constexpr float kCanvasWidth = 540.0f;
-inline constexpr float kCanvasHeight = 960.0f;  // the canvas's height on a 9:16 screen, and its least
+inline constexpr float kCanvasWidth = Engine::kCanvasWidth;
+inline constexpr float kCanvasHeight = Engine::kLaidOutHeight;  // the canvas's height on a 9:16 screen, and its least
 // On a taller screen the canvas keeps its width and grows taller, up to 9:21.
-inline constexpr float kCanvasMaxHeight = kCanvasWidth * 21.0f / 9.0f;
+inline constexpr float kCanvasMaxHeight = Engine::kTallestHeight;
 
 // The canvas's height for a surface of that many pixels: its shape, from 9:16 to 9:21.
 inline float CanvasHeightFor(int pixelWidth, int pixelHeight) {

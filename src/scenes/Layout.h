@@ -2,13 +2,14 @@
 // Where things go, by name: the sizes the interface is built from and the regions of the main
 // scene, in canvas units. A child is placed from its parent's size, in the parent's coordinates,
 // so a region can move or grow without what it holds being rewritten.
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 
 namespace tf::layout {
 
 // --- sizes
-inline constexpr float kCanvasWidth = 540.0f;
-inline constexpr float kCanvasHeight = 960.0f;
+inline constexpr float kCanvasWidth = Engine::kCanvasWidth;
+inline constexpr float kCanvasHeight = Engine::kLaidOutHeight;  // laid out for it, fitted to taller
 inline constexpr float kPadding = 12.0f;  // between a box's edge and what it holds
 inline constexpr float kRadius = 10.0f;   // of panels and buttons
 inline constexpr float kTouch = 44.0f;    // the least drawn size of a button; its touch area is larger
