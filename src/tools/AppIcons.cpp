@@ -105,7 +105,7 @@ art::Pixels PaintAppIcon(int size, bool maskable) {
     if (!maskable) c.Fill(art::Subtract(plate, art::Box(5, 5, 95, 95, 19)), art::Faded(palette::kGoldDark, 0.8f));
     art::Pixels icon = c.Finish();
     // The tap on a coin; inside the middle 80 % circle when a mask may cut the rest away.
-    const int side = static_cast<int>(static_cast<float>(size) * (maskable ? 0.56f : 0.7f) + 0.5f);
+    const int side = static_cast<int>(static_cast<float>(size) * (maskable ? 0.66f : 0.7f) + 0.5f);
     if (side > 0) {
         const art::Pixels tap = art::PaintIcon(art::Icon::Tap, side);
         Over(icon, tap, (size - side) / 2, (size - side) / 2);
