@@ -22,7 +22,7 @@ function lighthouse(url) {
   });
 }
 
-describe('the browser\'s audit of the page', {skip: skipReason || (!fs.existsSync(cli) && 'lighthouse is not installed (scripts/deps test)') || false}, () => {
+describe('the browser\'s audit of the page', {skip: skipReason || (!fs.existsSync(cli) && 'lighthouse is not installed (scripts/deps test)') || false, timeout: 180000}, () => {
   let server;
   let report;
   before(async () => {

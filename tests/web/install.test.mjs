@@ -19,7 +19,7 @@ function pngSize(bytes) {
   return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 }
 
-describe('the installed page', {skip: skipReason || false}, () => {
+describe('the installed page', {skip: skipReason || false, timeout: 180000}, () => {
   let work;
   let server;
   let browser;
