@@ -52,6 +52,7 @@ void BuildMainScene(Engine& engine, const AdvertIds& ids) {
     // and the restored Player come before anything reads them.
     GameObject& game = engine.CreateObject("GameManager");
     s.converter = &game.AddComponent<CurrencyConverter>();
+    s.converter->SetNotation(CurrencyConverter::NotationIn(engine.preferences()));
     s.player = &game.AddComponent<Player>();
     SetNewPlayerValues(*s.player);  // the save, once there is one, replaces them
     s.loadManager = &game.AddComponent<LoadManager>();
