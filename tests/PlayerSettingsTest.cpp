@@ -12,6 +12,10 @@
 namespace tf {
 namespace {
 
+// A text of a fixed amount that the scene writes once, and the switch writes again.
+const std::string kLettersObjective = "\"Gather 1.00K gold to unlock helmets\"";
+const std::string kScientificObjective = "\"Gather 1.00e3 gold to unlock helmets\"";
+
 class PlayerSettingsTest : public test::GameTest {
 protected:
     std::string SaveFile() { return ReadWholeFile(dir.path() + "/player136.tovak", 1 << 20).value_or("<none>"); }
@@ -21,20 +25,21 @@ TEST_F(PlayerSettingsTest, TheNotationRewritesEveryAmountAtOnceAndLastsBeyondThe
     Open();
     Frame();
     const std::vector<std::string> amounts = {"text Clicks.goldDisplay", "text Clicks.goldPerSecText",
-                                              "text Upgrades.goldMinePriceText", "text PlayerStats.attackText"};
+                                              "text Upgrades.goldMinePriceText", "text PlayerStats.attackText",
+                                              "text UIManager.objectiveHelmet"};
     auto shown = [&] {
         std::vector<std::string> lines = {"set Player.gold 2.48e6", "set Player.goldPerSec 1520",
                                           "set Player.goldMinePrice 1.83e5", "set Player.playerAttack 4210", "frame"};
         lines.insert(lines.end(), amounts.begin(), amounts.end());
         return Script(lines);
     };
-    EXPECT_EQ(shown(), (std::vector<std::string>{"\"Gold: 2.48M\"", "\"+1.52K\"", "\"183.00K\"", "\"ATK: 4.21K\""}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"\"Gold: 2.48M\"", "\"+1.52K\"", "\"183.00K\"", "\"ATK: 4.21K\"", kLettersObjective}));
     Script({"call Player.Save"});
     const std::string lettersSave = SaveFile();
 
     // The press alone rewrites the labels: no frame runs between it and the look.
     Script({"call PlayerSettings.NotationPressed"});
-    EXPECT_EQ(Script(amounts), (std::vector<std::string>{"\"Gold: 2.48e6\"", "\"+1.52e3\"", "\"1.83e5\"", "\"ATK: 4.21e3\""}));
+    EXPECT_EQ(Script(amounts), (std::vector<std::string>{"\"Gold: 2.48e6\"", "\"+1.52e3\"", "\"1.83e5\"", "\"ATK: 4.21e3\"", kScientificObjective}));
     EXPECT_EQ(Script({"text PlayerSettings.notationText", "pref get numberNotation"}),
               (std::vector<std::string>{"\"1.23e15\"", "1"}));
     Script({"call Player.Save"});
@@ -43,9 +48,9 @@ TEST_F(PlayerSettingsTest, TheNotationRewritesEveryAmountAtOnceAndLastsBeyondThe
     // A new main scene (a reincarnation's, the next start's) reads the choice back.
     Open();
     Frame();
-    EXPECT_EQ(shown(), (std::vector<std::string>{"\"Gold: 2.48e6\"", "\"+1.52e3\"", "\"1.83e5\"", "\"ATK: 4.21e3\""}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"\"Gold: 2.48e6\"", "\"+1.52e3\"", "\"1.83e5\"", "\"ATK: 4.21e3\"", kScientificObjective}));
     Script({"call PlayerSettings.NotationPressed"});
-    EXPECT_EQ(Script(amounts), (std::vector<std::string>{"\"Gold: 2.48M\"", "\"+1.52K\"", "\"183.00K\"", "\"ATK: 4.21K\""}));
+    EXPECT_EQ(Script(amounts), (std::vector<std::string>{"\"Gold: 2.48M\"", "\"+1.52K\"", "\"183.00K\"", "\"ATK: 4.21K\"", kLettersObjective}));
     EXPECT_EQ(Script({"text PlayerSettings.notationText", "pref get numberNotation"}),
               (std::vector<std::string>{"\"1.23Qa\"", "0"}));
 }

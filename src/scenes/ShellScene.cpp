@@ -197,8 +197,7 @@ Label& SettingRow(Engine& e, GameObject& box, const std::string& stem, float top
 // The number notation and the vibration, under the sound switch.
 void BuildSettingRows(MainScene& s, GameObject& box, float top) {
     Engine& e = s.engine;
-    PlayerSettings& choices = s.converter->gameObject().AddComponent<PlayerSettings>();
-    TF_WIRE(choices, converter, s.converter);
+    PlayerSettings& choices = *s.playerSettings;
     TF_WIRE(choices, notationText,
             &SettingRow(e, box, "Notation", top, "Numbers", [&choices] { choices.NotationPressed(); }));
     TF_WIRE(choices, vibrationText, &SettingRow(e, box, "Vibration", top + kSwitchRow + kPadding, "Vibration",
@@ -331,10 +330,9 @@ void BuildUnlocking(MainScene& s, GameObject& layer) {
                        palette::kGold, TextAlign::Center, true);
         Wire(ui, c.notice, &notice);
 
-        const std::string gold = s.converter->GetCurrencyIntoString(UnlockGold(c), false, false);
         Label& objective = kit::MakeLabel(e, card, std::string(words.stem) + "Objective",
-                                          {10, 24, card.rect().w - 20, card.rect().h - 28},
-                                          "Gather " + gold + " gold to unlock " + std::string(words.name), kSmallSize);
+                                          {10, 24, card.rect().w - 20, card.rect().h - 28}, "", kSmallSize);
+        s.playerSettings->ShowAmount(objective, "Gather ", UnlockGold(c), " gold to unlock " + std::string(words.name));
         objective.wrap = true;
         objective.gameObject().SetActive(false);
         Wire(ui, c.objective, &objective.gameObject());
@@ -352,9 +350,9 @@ void BuildLockLine(MainScene& s, GameObject& parent, Rect slot, std::string_view
     kit::MakeImage(e, line, stem + "LockIcon", Middle(line, 18, 32, 32), &e.sprites().Add(kit::icon::kLock));
     kit::MakeLabel(e, line, stem + "LockTitle", {kRowTextX, 8, line.rect().w - kRowTextX - kPadding, 24}, category,
                    kRowSize, palette::kMuted, TextAlign::Left, true);
-    const std::string text = "Unlocks at " + s.converter->GetCurrencyIntoString(price, false, false) + " gold";
-    kit::MakeLabel(e, line, stem + "LockText", {kRowTextX, 34, line.rect().w - kRowTextX - kPadding, 22}, text,
-                   kSmallSize, palette::kGold, TextAlign::Left, true);
+    Label& text = kit::MakeLabel(e, line, stem + "LockText", {kRowTextX, 34, line.rect().w - kRowTextX - kPadding, 22},
+                                 "", kSmallSize, palette::kGold, TextAlign::Left, true);
+    s.playerSettings->ShowAmount(text, "Unlocks at ", price, " gold");
 }
 
 void BuildShell(MainScene& s) {

@@ -33,7 +33,17 @@ void PlayerSettings::NotationPressed() {
     for (const auto& root : engine().roots()) {
         if (root != nullptr) Reformat(*root);
     }
+    for (const FixedAmount& text : fixedAmounts_) Write(text);
     ShowChoices();
+}
+
+void PlayerSettings::ShowAmount(Label& label, std::string before, double amount, std::string after) {
+    fixedAmounts_.push_back({&label, std::move(before), amount, std::move(after)});
+    Write(fixedAmounts_.back());
+}
+
+void PlayerSettings::Write(const FixedAmount& text) const {
+    text.label->SetText(text.before + converter->GetCurrencyIntoString(text.amount, false, false) + text.after);
 }
 
 void PlayerSettings::VibrationPressed() {

@@ -3,6 +3,9 @@
 // file): how amounts are written, letters or scientific notation, and whether a tap on the
 // monster gives a short vibration (the page's; a window has nothing to vibrate). Each button
 // flips its setting and shows the new choice at once; nothing runs in the frames between.
+#include <string>
+#include <vector>
+
 #include "engine/Component.h"
 
 namespace tf {
@@ -31,6 +34,11 @@ public:
     // The haptic tap off, or on again.
     void VibrationPressed();
 
+    // Writes `before`, the amount as the converter writes it now and `after` into the label, and
+    // again whenever the notation changes: for the scene's texts of fixed amounts ("Unlocks at
+    // 54.00K gold"), which nothing else rewrites.
+    void ShowAmount(Label& label, std::string before, double amount, std::string after);
+
     // Whether the preferences ask for a vibration on a monster tap (the default).
     static bool VibrationOn(const class Preferences& preferences);
 
@@ -39,7 +47,16 @@ public:
     Label* vibrationText = nullptr;  // the vibration button's caption: "ON" or "OFF"
 
 private:
+    struct FixedAmount {
+        Label* label;
+        std::string before;
+        double amount;
+        std::string after;
+    };
     void ShowChoices();
+    void Write(const FixedAmount& text) const;
+
+    std::vector<FixedAmount> fixedAmounts_;
 };
 
 }  // namespace tf
