@@ -70,6 +70,12 @@ describe('importing a save file', {skip: skipReason || false}, () => {
     await page.click('#import-keep');
     assert.equal(await page.isVisible('#import-choice'), false);
     assert.equal(await ask(page, 'get Player.gold'), '1600');
+    // Escape answers as "Keep mine" does.
+    await choose(page, 'aria.tovak', file);
+    await page.waitForSelector('#import-choice', {state: 'visible'});
+    await page.keyboard.press('Escape');
+    assert.equal(await page.isVisible('#import-choice'), false);
+    assert.equal(await ask(page, 'get Player.gold'), '1600');
 
     // "Replace": the present save (its gold as it stood) downloads, a copy stays in storage, and
     // the page starts again from the imported file; a resize meanwhile reaches no stopped game.
