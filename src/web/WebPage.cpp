@@ -9,6 +9,7 @@ extern "C" {
 void tf_js_present(const std::uint8_t* pixels, int width, int height, int x, int y, int w, int h);
 void tf_js_text_show(int x, int y, int w, int h, const char* text, int limit);
 void tf_js_text_hide();
+void tf_js_windows_open(int count);
 }
 
 namespace tf {
@@ -84,6 +85,7 @@ bool WebPage::Frame(float dt) {
     bool draw = mustDraw_;
     if (engine_.visualRevision() != drawnRevision_) {
         input_.ForgetHidden();
+        TellWindows();
         draw = true;
     }
     if (input_.Tick(dt)) draw = true;
@@ -94,6 +96,13 @@ bool WebPage::Frame(float dt) {
         mustDraw_ = false;
     }
     return !engine_.quitRequested();
+}
+
+void WebPage::TellWindows() {
+    const std::size_t open = engine_.OpenWindowCount();
+    if (open == windowsTold_) return;
+    windowsTold_ = open;
+    tf_js_windows_open(static_cast<int>(open));
 }
 
 void WebPage::Draw() {
