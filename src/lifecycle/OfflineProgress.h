@@ -33,6 +33,7 @@ public:
         static constexpr std::string_view rewardOfflineMintues = "rewardOfflineMintues";
         static constexpr std::string_view offlineReward = "offlineReward";
         static constexpr std::string_view AddMoney = "AddMoney";
+        static constexpr std::string_view awayText = "awayText";
     };
 
     std::string_view ClassName() const override { return Names::kClass; }

@@ -73,7 +73,7 @@ void BuildOffline(MainScene& s) {
     TF_WIRE(offline, player, s.player);
     TF_WIRE(offline, offlineRewardText, &reward);
     TF_WIRE(offline, OfflineProgressPopUpWindow, &w.window);
-    offline.awayText = &away;
+    TF_WIRE(offline, awayText, &away);
     TF_WIRE(ads, player, s.player);
     TF_WIRE(ads, offlineProgress, &offline);
     TF_WIRE(ads, offlineProgressWindow, &w.window);
