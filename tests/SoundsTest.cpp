@@ -19,7 +19,7 @@ namespace tf {
 namespace {
 
 TEST(Sounds, EverySoundIsCleanAtEveryRate) {
-    ASSERT_EQ(SoundNames().size(), 4u);
+    ASSERT_EQ(SoundNames().size(), 6u);
     for (const std::string_view name : SoundNames()) {
         SCOPED_TRACE(std::string(name));
         const std::vector<std::int16_t> full = SynthesiseSound(name, 44100);
@@ -122,7 +122,7 @@ TEST_F(SceneSoundsTest, TapsKillsAndButtonsAllSoundThroughTheOneOutput) {
     for (const std::string& s : heard.played) {
         if (std::find(distinct.begin(), distinct.end(), s) == distinct.end()) distinct.push_back(s);
     }
-    EXPECT_EQ(distinct, (std::vector<std::string>{"hurt", "coins", "click"}));
+    EXPECT_EQ(distinct, (std::vector<std::string>{"hurt", "coins", "buy"}));
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ public:
     // The rank label follows the attack; below the first rank it keeps its text.
     void CheckAdventurerRank();
 
+    // What the next frame works the statistic out to from the record as it stands.
+    static double Projected(const Player& player, Statistic statistic);
+
     Player* player = nullptr;
     Label* attackText = nullptr;
     Label* infoAttackText = nullptr;
@@ -41,8 +44,8 @@ private:
     void CheckAttackValue();
     void CheckMonsterGoldValue();
     void CheckGoldPerClickValue();
-    // One statistic from the worn items; `weaponInstead`, when given, is its weapon term.
-    void Compute(Statistic statistic, const double* weaponInstead);
+    // One statistic from the worn items: their stored values, then the sum.
+    void Compute(Statistic statistic);
 };
 
 }  // namespace tf
