@@ -280,27 +280,20 @@ constexpr std::string_view kBulkCaptions[kBulkBuyCount] = {"BUY \u00d71", "BUY \
 // Indexed by Gain: what the floating gain says it raised.
 constexpr std::string_view kGainUnits[] = {"ATK", "GOLD PER KILL", "GOLD PER TAP", "GOLD PER SEC", "OFFLINE GOLD"};
 
-// What the levels a press would buy cost together, one after another at their rising prices:
-// all of the switch's levels, or for MAX as many as the currency meets (the next one's price when
-// it meets none).
+// What the levels a press would buy now cost together: as many of the switch's levels as the
+// currency meets, one after another at their rising prices; the next one's price when it meets
+// none.
 double BillOf(const Player& p, const Upgrades::Rule& r, BulkBuy bulk) {
     double price = p.*r.price;
+    double left = p.*r.currency;
     double total = 0.0;
-    if (bulk == BulkBuy::Most) {
-        double left = p.*r.currency;
-        int levels = 0;
-        for (; levels < Upgrades::kMostLevels && Affords(left, price); ++levels) {
-            total += price;
-            left -= price;
-            price *= r.priceFactor;
-        }
-        return levels == 0 ? p.*r.price : total;
-    }
-    for (int i = 0; i < kBulkLevels[static_cast<std::size_t>(bulk)]; ++i) {
+    int levels = 0;
+    for (; levels < kBulkLevels[static_cast<std::size_t>(bulk)] && Affords(left, price); ++levels) {
         total += price;
+        left -= price;
         price *= r.priceFactor;
     }
-    return total;
+    return levels == 0 ? p.*r.price : total;
 }
 
 // The row's labels from the purchase it shows: its level, and the price of what a press buys.

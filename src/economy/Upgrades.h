@@ -141,7 +141,8 @@ public:
     // currency runs out, and saves once: the gain floats up from the row with the buy's sound,
     // and a press that buys nothing shakes the button with a dull sound.
     void Press(ShopRow row);
-    // The bulk switch: x1, x10, x100, MAX, and round again. The choice is kept in the preferences.
+    // The bulk switch: x1, x10, x100, MAX, and round again; each row's price label then shows what
+    // the levels a press would buy now cost together. The choice is kept in the preferences.
     void ChangeBulkBuy();
     BulkBuy bulkBuy() const { return bulk_; }
     // The preferences key of the bulk switch, and the most levels MAX buys in one press (so that a
