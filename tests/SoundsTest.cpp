@@ -106,7 +106,7 @@ TEST_F(SceneSoundsTest, EverySoundOfTheSceneIsOneTheArtHas) {
         });
     }
     EXPECT_EQ(sources, 2) << "the hurt and the coins";
-    EXPECT_GE(clicking, 9) << "the buy buttons at least";
+    EXPECT_GE(clicking, 9) << "the tabs, the bulk switch and the windows' buttons at least";
 }
 
 TEST_F(SceneSoundsTest, TapsKillsAndButtonsAllSoundThroughTheOneOutput) {
