@@ -100,44 +100,45 @@ void PlayerStats::CheckAdventurerRank() {
     }
 }
 
-void PlayerStats::CheckAttackValue() { Compute(Statistic::Attack); }
-void PlayerStats::CheckMonsterGoldValue() { Compute(Statistic::MonsterGold); }
-void PlayerStats::CheckGoldPerClickValue() { Compute(Statistic::GoldPerClick); }
+// The mace has no stored value: while it is worn its value is the attack's weapon term in place
+// of the sword's, so its purchases last beyond the next frame.
+void PlayerStats::CheckAttackValue() { Compute(Statistic::Attack, player->maceEquipped ? &player->mace : nullptr); }
+void PlayerStats::CheckMonsterGoldValue() { Compute(Statistic::MonsterGold, nullptr); }
+void PlayerStats::CheckGoldPerClickValue() { Compute(Statistic::GoldPerClick, nullptr); }
 
-void PlayerStats::Compute(Statistic statistic) {
+namespace {
+
+// Brings the statistic's stored values up to date and returns the statistic.
+double Settle(Player& p, Statistic statistic, const double* weaponInstead) {
     const Sum& s = kSums[static_cast<std::size_t>(statistic)];
-    Player& p = *player;
     // The weapon counts while worn, whatever its level.
     const EquipmentVariant& weapon = *s.shares[0];
     p.*weapon.storedValue = p.*weapon.equipped ? p.*weapon.value : 0.0;
     // An item worn but never bought keeps contributing what it contributed last.
-    for (const EquipmentVariant* piece : std::span(s.shares).subspan(1)) {
+    const auto pieces = std::span(s.shares).subspan(1);
+    for (const EquipmentVariant* piece : pieces) {
         if (!(p.*piece->equipped)) {
             p.*piece->storedValue = 0.0;
         } else if (p.*piece->level > 0) {
             p.*piece->storedValue = p.*piece->value;
         }
     }
-    p.*s.result = Projected(p, statistic);
+    double sum = weaponInstead != nullptr ? *weaponInstead : p.*weapon.storedValue;
+    for (const EquipmentVariant* piece : pieces) sum += p.*piece->storedValue;
+    return p.*s.relicLevel > 0 ? sum * p.*s.relic : sum;
 }
 
-// The sum of the shares as the stored values will be, in their order. The mace has no stored
-// value: while it is worn its value is the attack's weapon term in place of the sword's, so its
-// purchases last beyond the next frame.
-double PlayerStats::Projected(const Player& p, Statistic statistic) {
-    const Sum& s = kSums[static_cast<std::size_t>(statistic)];
-    const EquipmentVariant& weapon = *s.shares[0];
-    double sum = p.*weapon.equipped ? p.*weapon.value : 0.0;
-    if (statistic == Statistic::Attack && p.maceEquipped) sum = p.mace;
-    for (const EquipmentVariant* piece : std::span(s.shares).subspan(1)) {
-        // Added as 0.0 when not worn, as the stored value then is, to the very bits.
-        if (!(p.*piece->equipped)) {
-            sum += 0.0;
-        } else {
-            sum += p.*piece->level > 0 ? p.*piece->value : p.*piece->storedValue;
-        }
-    }
-    return p.*s.relicLevel > 0 ? sum * p.*s.relic : sum;
+}  // namespace
+
+void PlayerStats::Compute(Statistic statistic, const double* weaponInstead) {
+    player->*kSums[static_cast<std::size_t>(statistic)].result = Settle(*player, statistic, weaponInstead);
+}
+
+// Worked out on a copy, as the next frame will on the record.
+double PlayerStats::Projected(const Player& player, Statistic statistic) {
+    Player settled = player;
+    const bool mace = statistic == Statistic::Attack && settled.maceEquipped;
+    return Settle(settled, statistic, mace ? &settled.mace : nullptr);
 }
 
 void PlayerStats::Describe(Inspector& in) {

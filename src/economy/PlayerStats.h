@@ -44,8 +44,8 @@ private:
     void CheckAttackValue();
     void CheckMonsterGoldValue();
     void CheckGoldPerClickValue();
-    // One statistic from the worn items: their stored values, then the sum.
-    void Compute(Statistic statistic);
+    // One statistic from the worn items; `weaponInstead`, when given, is its weapon term.
+    void Compute(Statistic statistic, const double* weaponInstead);
 };
 
 }  // namespace tf

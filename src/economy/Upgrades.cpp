@@ -275,6 +275,7 @@ constexpr bool RowsAgree() {
 }
 static_assert(RowsAgree(), "each purchase belongs to the row that lists it, and to one row");
 
+constexpr float kShakeSeconds = 0.3f;
 constexpr int kBulkLevels[kBulkBuyCount] = {1, 10, 100, Upgrades::kMostLevels};
 constexpr std::string_view kBulkCaptions[kBulkBuyCount] = {"BUY \u00d71", "BUY \u00d710", "BUY \u00d7100", "BUY MAX"};
 // Indexed by Gain: what the floating gain says it raised.
@@ -296,11 +297,13 @@ double BillOf(const Player& p, const Upgrades::Rule& r, BulkBuy bulk) {
     return levels == 0 ? p.*r.price : total;
 }
 
-// The row's labels from the purchase it shows: its level, and the price of what a press buys.
+// The row's labels from the purchase it shows: its level, and the price of what a press buys (of
+// one level but for a bulk switch past x1).
+template <bool kBulk = false>
 [[gnu::always_inline]] inline void Show(Upgrades& u, const Player& p, const Upgrades::Row& row,
                                         const Upgrades::Rule& r, BulkBuy bulk = BulkBuy::One) {
     (u.*row.levelText.member)->SetNumber(p.*r.level, LevelAmount);
-    (u.*row.priceText.member)->SetNumber(bulk == BulkBuy::One ? p.*r.price : BillOf(p, r, bulk), kPrice);
+    (u.*row.priceText.member)->SetNumber(kBulk ? BillOf(p, r, bulk) : p.*r.price, kPrice);
     if (row.valueText.member != nullptr) (u.*row.valueText.member)->SetNumber(p.*r.value, row.valueForm);
 }
 
@@ -359,25 +362,22 @@ void TintEach(Upgrades& u, const Player& p, std::index_sequence<I...>) {
     (tint(kRules[I]), ...);
 }
 
-// The first purchase on sale of the row, in its button's order, gives its labels; an equipment
-// row with none says "CHOOSE" on its button.
-template <std::size_t R, std::size_t... C>
-void ShowFirstOnSale(Upgrades& u, const Player& p, BulkBuy bulk, std::index_sequence<C...>) {
+// The first purchase on sale of the row, in its button's order, gives its labels. Returns the
+// row's bit when it has one on sale.
+template <bool kBulk, std::size_t R, std::size_t... C>
+std::uint32_t ShowFirstOnSale(Upgrades& u, const Player& p, BulkBuy bulk, std::index_sequence<C...>) {
     auto show = [&](const Upgrades::Rule& r) {
         if (!OnSale(p, r)) return false;
-        Show(u, p, kRows[R], r, bulk);
+        Show<kBulk>(u, p, kRows[R], r, bulk);
         return true;
     };
-    const bool onSale = (show(RuleOf(kRows[R].purchases[C])) || ...);
-    if constexpr (kRows[R].buyCaption.member != nullptr) {
-        ShowCaption(*(u.*kRows[R].buyCaption.member), *(u.*kRows[R].chooseCaption.member),
-                    *(u.*kRows[R].priceText.member), onSale);
-    }
+    return static_cast<std::uint32_t>((show(RuleOf(kRows[R].purchases[C])) || ...)) << R;
 }
 
-template <std::size_t... R>
-void ShowEach(Upgrades& u, const Player& p, BulkBuy bulk, std::index_sequence<R...>) {
-    (ShowFirstOnSale<R>(u, p, bulk, std::make_index_sequence<kRows[R].purchases.size()>{}), ...);
+// The rows with something on sale, a bit each.
+template <bool kBulk, std::size_t... R>
+std::uint32_t ShowEach(Upgrades& u, const Player& p, BulkBuy bulk, std::index_sequence<R...>) {
+    return (ShowFirstOnSale<kBulk, R>(u, p, bulk, std::make_index_sequence<kRows[R].purchases.size()>{}) | ...);
 }
 
 }  // namespace
@@ -439,10 +439,10 @@ void Upgrades::Press(ShopRow row) {
         ++bought;
     }
     if (bought == 0) {
-        if (Animator* shake = button.GetElement<Animator>()) shake->SetTrigger(kRefusedTrigger);
+        Refuse(button);
         return;
     }
-    if (bulk_ != BulkBuy::One) Show(*this, p, shop, *shown, bulk_);
+    if (bulk_ != BulkBuy::One) Show<true>(*this, p, shop, *shown, bulk_);
     p.Save();
     if (audio != nullptr) audio->Play(kBuySound);
     if (gainText == nullptr || button.parent() == nullptr) return;
@@ -457,6 +457,18 @@ void Upgrades::Press(ShopRow row) {
     }
     GameObject& flying = engine().Instantiate(*gainText, *button.parent());
     if (Label* label = flying.GetElement<Label>()) label->SetText(text);
+}
+
+// The button's shake is made at its first refusal: an animator more in the scene costs every
+// frame a little, and most buttons are never refused.
+void Upgrades::Refuse(GameObject& button) {
+    Animator* shake = button.GetElement<Animator>();
+    if (shake == nullptr) {
+        shake = &button.AddElement<Animator>();
+        shake->AddClip({std::string(kRefusedTrigger), kShakeSeconds, Motion::Shake, {}, 0.0f, 0.0f,
+                        std::string(kRefusedSound)});
+    }
+    shake->SetTrigger(kRefusedTrigger);
 }
 
 void Upgrades::ChangeBulkBuy() {
@@ -483,7 +495,23 @@ void Upgrades::Update(float) {
 
 void Upgrades::CheckButtonColor() { TintEach(*this, *player, std::make_index_sequence<kPurchaseCount>{}); }
 
-void Upgrades::CheckSaveForUi() { ShowEach(*this, *player, bulk_, std::make_index_sequence<kShopRowCount>{}); }
+void Upgrades::CheckSaveForUi() {
+    constexpr auto kEach = std::make_index_sequence<kShopRowCount>{};
+    const std::uint32_t onSale = bulk_ == BulkBuy::One ? ShowEach<false>(*this, *player, bulk_, kEach)
+                                                       : ShowEach<true>(*this, *player, bulk_, kEach);
+    if (onSale != rowsOnSale_) ShowCaptions(onSale);
+}
+
+// An equipment row with nothing on sale says "CHOOSE" on its button.
+void Upgrades::ShowCaptions(std::uint32_t onSale) {
+    rowsOnSale_ = onSale;
+    for (std::size_t i = 0; i < kShopRowCount; ++i) {
+        const Row& row = kRows[i];
+        if (row.buyCaption.member == nullptr) continue;
+        ShowCaption(*(this->*row.buyCaption.member), *(this->*row.chooseCaption.member), *(this->*row.priceText.member),
+                    ((onSale >> i) & 1u) != 0);
+    }
+}
 
 void Upgrades::Describe(Inspector& in) {
     for (const names::Operation& op : names::kPurchases) {

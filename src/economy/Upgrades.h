@@ -149,8 +149,8 @@ public:
     // damaged save's price of 0 cannot hold a press for ever).
     static constexpr std::string_view kBulkBuyKey = "shopBulkBuy";
     static constexpr int kMostLevels = 1000;
-    // The sounds of a press: a buy's, a refusal's (played by the button's "refused" shake) and the
-    // click of opening an equipment window.
+    // The sounds of a press: a buy's, a refusal's (played as the button's "refused" shake starts)
+    // and the click of opening an equipment window.
     static constexpr std::string_view kBuySound = "buy";
     static constexpr std::string_view kRefusedSound = "dull";
     static constexpr std::string_view kRefusedTrigger = "refused";
@@ -247,8 +247,14 @@ private:
     // One level of the purchase, as Buy, but not saved; whether it was bought.
     bool BuyLevel(Purchase purchase);
     void ShowBulkBuy();
+    // Shakes the buy button with the dull sound.
+    void Refuse(GameObject& button);
+    // The rows' captions for the rows with something on sale (a bit each, by ShopRow).
+    void ShowCaptions(std::uint32_t onSale);
 
     BulkBuy bulk_ = BulkBuy::One;
+    // As the scene makes them, every button says "BUY".
+    std::uint32_t rowsOnSale_ = (1u << kShopRowCount) - 1;
 };
 
 }  // namespace tf

@@ -89,8 +89,6 @@ GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRowLook& look, 
     GameObject& buyButton = image.gameObject();
     // The press makes its own sound: a buy's, or a refusal's as the button shakes.
     buyButton.AddElement<Button>().onClick.push_back([&u, shown = look.row] { u.Press(shown); });
-    buyButton.AddElement<Animator>().AddClip(
-        {std::string(Upgrades::kRefusedTrigger), 0.3f, Motion::Shake, {}, 0, 0, std::string(Upgrades::kRefusedSound)});
     // The price on the button's left, "BUY" at its right end.
     const Rect caption = FromRight(buyButton, 6, 0, kBuyCaptionWidth, kTouch);
     const std::string startPrice = s.converter->GetCurrencyIntoString(Upgrades::StartingPrice(look.row), false, false);
