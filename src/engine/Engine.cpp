@@ -181,10 +181,10 @@ void Engine::StepAnimators(float dt) {
                 // Most playing clips (the coins, the floating texts): no event can hide or wake anything.
                 a->MoveOn(dt);
                 MarkMotion();
-                if (!a->busy()) awake_[word] &= ~(std::uint64_t{1} << bit);
+                if (!a->moving_) awake_[word] &= ~(std::uint64_t{1} << bit);  // no trigger waits either
                 continue;
             }
-            if (shown) a->Step(dt);
+            if (shown && a->busy()) a->Advance(dt);  // Step, for one that does more than move
             if (!shown || !a->busy() || !a->gameObject().activeInHierarchy()) awake_[word] &= ~(std::uint64_t{1} << bit);
             // A step that woke an animator further on in this word: it is stepped this frame too.
             if (woken_) {
