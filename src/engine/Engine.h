@@ -222,7 +222,8 @@ private:
     std::vector<Component*> frameList_;
     bool frameListStale_ = true;
     // The runs of consecutive change-driven components in frameList_ ([begin, end)), each with the
-    // revision at which all of them last skipped or were hidden, as nothing ran among them.
+    // revision at which all of them last skipped or were hidden, as nothing ran among them; an
+    // empty run at the list's end closes it.
     struct ChangeRun {
         std::size_t begin;
         std::size_t end;
