@@ -1,6 +1,5 @@
-// The game's icon for a home screen, a tab and a desktop: the plain one a rounded plate with clear
-// corners, the maskable one solid to its edges with the picture inside the circle any mask keeps,
-// and --write-icons writing every size and the favicon.
+// The game's icon for a home screen and a tab: the maskable one solid to its edges with the
+// picture inside the circle any mask keeps, and --write-icons writing every size and the favicon.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,24 +20,11 @@ const std::uint8_t* At(const art::Pixels& p, int x, int y) {
     return &p.rgba[static_cast<std::size_t>(y * p.width + x) * 4];
 }
 
-TEST(AppIconsTest, ThePlainIconIsAPlateWithClearCorners) {
-    for (const int size : {16, 48, 192, 512}) {
-        const art::Pixels icon = PaintAppIcon(size, false);
-        ASSERT_EQ(icon.width, size);
-        ASSERT_EQ(icon.height, size);
-        for (const auto& [x, y] : {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}}) {
-            EXPECT_EQ(At(icon, x, y)[3], 0) << size << " at " << x << "," << y;
-        }
-        EXPECT_EQ(At(icon, size / 2, size / 2)[3], 255) << size;
-        EXPECT_EQ(At(icon, size / 2, size / 12)[3], 255) << size << ": the plate reaches near the edge";
-    }
-}
-
-// What a mask may cut is the plate's dark slate alone: no skin or gold of the picture lies past
-// the middle circle of 40 % of the side.
+// What a mask may cut is slate and the tile's dark rim alone: no gold or light of the picture lies
+// past the middle circle of 40 % of the side.
 TEST(AppIconsTest, TheMaskableIconKeepsItsPictureInsideTheSafeCircle) {
     for (const int size : {192, 512}) {
-        const art::Pixels icon = PaintAppIcon(size, true);
+        const art::Pixels icon = PaintMaskableIcon(size);
         const float middle = static_cast<float>(size) / 2.0f;
         int picture = 0;
         for (int y = 0; y < size; ++y) {

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cassert>
 
+#include "base/Utf8.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
@@ -54,7 +55,25 @@ bool Button::Press() {
     return true;
 }
 
+namespace {
+
+// The first `count` characters of UTF-8 text (all of it for a count of 0, no limit).
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+    if (count == 0) return text;
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsUtf8Continuation(static_cast<unsigned char>(text[i]))) continue;
+        if (seen == count) return text.substr(0, i);
+        ++seen;
+    }
+    return text;
+}
+
+}  // namespace
+
 void TextInput::SetText(std::string_view text) {
+    // The limit holds however the text comes: typed, pasted, the page's field or a script's type.
+    text = FirstCharacters(text, characterLimit);
     if (text_ == text) return;
     text_.assign(text);
     MarkChanged();
@@ -117,7 +136,7 @@ void Animator::Advance(float dt) {
         time_ += dt;
         // Most clips have no events (the coins, the floating texts): nothing to look through.
         if (!clip.events.empty()) FireEvents(from, time_ < duration ? time_ : duration, false);
-        if (time_ >= duration) playing_ = -1;
+        if (time_ >= duration) Stop();
         MarkMoved();
     }
     if (pending_ != 0) StartPending();
@@ -132,6 +151,8 @@ void Animator::StartPending() {
         time_ = 0.0f;
         MarkMoved();
         const AnimationClip& clip = (*clips_)[static_cast<std::size_t>(i)];
+        moving_ = clip.events.empty();
+        movingEnd_ = clip.duration;
         if (!clip.sound.empty()) {
             if (AudioOutput* out = gameObject().engine().audioOutput()) out->Play(clip.sound);
         }

@@ -15,10 +15,6 @@ namespace tf {
 
 namespace {
 
-// The page's own backdrop: its theme colour at the rim, lighter slate behind the picture.
-constexpr Color kRim = Rgba(0x161a24ff);
-constexpr Color kLit = Rgba(0x343d54ff);
-
 // Straight-alpha `top` over `base`, its top left corner at (left, up).
 void Over(art::Pixels& base, const art::Pixels& top, int left, int up) {
     for (int y = 0; y < top.height; ++y) {
@@ -96,20 +92,16 @@ bool WriteIco(const std::string& path, const std::vector<std::pair<int, std::str
 
 }  // namespace
 
-art::Pixels PaintAppIcon(int size, bool maskable) {
-    const float units = 100.0f;
-    art::Canvas c(size, size, units);
-    // A maskable icon's plate reaches the edges; the other's is rounded like a phone's icons.
-    const art::Shape plate = maskable ? art::Box(0, 0, units, units) : art::Box(2, 2, 98, 98, 22);
-    c.FillRadial(plate, {50, 42}, 70, kLit, kRim);
-    if (!maskable) c.Fill(art::Subtract(plate, art::Box(5, 5, 95, 95, 19)), art::Faded(palette::kGoldDark, 0.8f));
+art::Pixels PaintMaskableIcon(int size) {
+    // The tile's own slate to the edges, and the game's icon over it at 64 %: what lies outside
+    // its tile, and the tile's rim, is what a mask may cut; the picture lies inside the circle of
+    // 40 % of the side that every mask keeps.
+    art::Canvas c(size, size, 100.0f);
+    c.FillRadial(art::Box(0, 0, 100, 100), {50, 30}, 90, art::Lighter(palette::kSlateLight, 0.12f),
+                 art::Darker(palette::kSlate, 0.7f));
     art::Pixels icon = c.Finish();
-    // The tap on a coin; inside the middle 80 % circle when a mask may cut the rest away.
-    const int side = static_cast<int>(static_cast<float>(size) * (maskable ? 0.66f : 0.7f) + 0.5f);
-    if (side > 0) {
-        const art::Pixels tap = art::PaintIcon(art::Icon::Tap, side);
-        Over(icon, tap, (size - side) / 2, (size - side) / 2);
-    }
+    const int side = static_cast<int>(static_cast<float>(size) * 0.64f + 0.5f);
+    if (side > 0) Over(icon, art::PaintAppIcon(side), (size - side) / 2, (size - side) / 2);
     return icon;
 }
 
@@ -122,7 +114,7 @@ int WriteAppIcons(const std::string& dir) {
     }
     std::string error;
     const auto write = [&](const std::string& name, int size, bool maskable) {
-        if (WritePng(dir + "/" + name, PaintAppIcon(size, maskable), error)) return true;
+        if (WritePng(dir + "/" + name, maskable ? PaintMaskableIcon(size) : art::PaintAppIcon(size), error)) return true;
         std::fprintf(stderr, "tapforge: %s\n", error.c_str());
         return false;
     };
