@@ -10,11 +10,11 @@ import zlib from 'node:zlib';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 
-// What the worker keeps: the page and all it loads before the game starts, and what installing
-// it needs. The page itself also as './', the address a player opens.
+// What the worker keeps: the page and all it loads, the page itself also as './', the address a
+// player opens. The manifest's large icons are the browser's to fetch when it installs the page;
+// playing offline needs none of them.
 export const keptFiles = ['index.html', 'index.js', 'index.wasm', 'index.data', 'manifest.webmanifest', 'favicon.ico',
-  'icons/tapforge-180.png', 'icons/tapforge-192.png', 'icons/tapforge-512.png', 'icons/tapforge-maskable-192.png',
-  'icons/tapforge-maskable-512.png'];
+  'icons/tapforge-180.png', 'icons/tapforge-192.png'];
 const compressed = ['index.html', 'index.js', 'index.wasm', 'index.data', 'manifest.webmanifest', 'worker.js'];
 
 export function finish(dir) {
