@@ -2,12 +2,14 @@
 // pictures and sounds as the front ends take them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "TestSupport.h"
 #include "art/GameArt.h"
 #include "art/MonsterNames.h"
+#include "art/SpriteArt.h"
 #include "art/SpriteLooks.h"
 
 namespace tf {
@@ -73,6 +75,52 @@ TEST(Art, PicturesComeAtTheirOwnOrTheAskedSizeAndUnknownNamesHaveNone) {
     const Picture none = art.PaintSprite("No Such Picture", 0, 0);
     EXPECT_EQ(none.width, 0);
     EXPECT_TRUE(none.rgba.empty());
+}
+
+// The page paints a large picture a band of rows at a time, between frames: put together, the
+// bands are the picture painted whole, byte for byte, at the edges of the bands too (where a
+// clear pixel takes its colour from the row beyond).
+TEST(Art, APicturePaintedBandByBandIsThePicturePaintedWhole) {
+    struct Case {
+        const char* what;
+        SpriteLook look;
+        int band;  // rows
+    };
+    const Case cases[] = {
+        {"a background", *FindLook("Meadow Backdrop"), 37},
+        {"a monster", *FindLook(MonsterName(4)), 37},
+        {"a boss in its glow", *FindLook("BossGlow"), 64},
+        {"an item, a row at a time", *FindLook("WeaponsIcon"), 1},
+        {"a monster set in a taller picture", {SpriteShape::Monster, {}, {}, 2, 96, 160}, 25},
+        {"a button", *FindLook("GoldBuyButton"), 9},
+        {"a panel", *FindLook("RowPanel"), 50},
+        {"a round button", *FindLook("RoundButton"), 20},
+    };
+    for (const Case& c : cases) {
+        const Picture whole = PaintSprite(c.look, 0, 0);
+        ASSERT_GT(whole.height, c.band) << c.what;
+        std::vector<std::uint8_t> joined(whole.rgba.size(), 0x5a);
+        const std::size_t row = static_cast<std::size_t>(whole.width) * 4;
+        for (int from = 0; from < whole.height; from += c.band) {
+            const int to = std::min(from + c.band, whole.height);
+            const Picture band = PaintSpriteRows(c.look, from, to);
+            ASSERT_EQ(band.width, whole.width) << c.what;
+            ASSERT_EQ(band.height, whole.height) << c.what;
+            std::copy(band.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(from) * row),
+                      band.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(to) * row),
+                      joined.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(from) * row));
+            // and nothing else is painted, which is what makes a band quick
+            if (from == 0) {
+                EXPECT_TRUE(std::all_of(band.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(to) * row),
+                                        band.rgba.end(), [](std::uint8_t b) { return b == 0; }))
+                    << c.what;
+            }
+        }
+        EXPECT_TRUE(joined == whole.rgba) << c.what;
+    }
+    // The bands leave nothing behind: a picture painted after them is whole.
+    const Picture after = PaintSprite(cases[0].look, 0, 0);
+    EXPECT_EQ(after.rgba[after.rgba.size() - 1], 255);
 }
 
 }  // namespace

@@ -13,6 +13,11 @@ constexpr Color kShadowTint = Rgba(0x3a2a5aff);
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+// The rows the canvases made now paint (Canvas::OnlyRows).
+constexpr int kEveryRow = 1 << 30;
+int onlyFrom = 0;
+int onlyTo = kEveryRow;
+
 }  // namespace
 
 Color Mix(Color a, Color b, float t) {
@@ -72,11 +77,25 @@ float Noise(float x, float y, std::uint32_t seed) {
     return (a + (b - a) * sx) + ((c + (d - c) * sx) - (a + (b - a) * sx)) * sy;
 }
 
+Canvas::OnlyRows::OnlyRows(int from, int to) : from_(onlyFrom), to_(onlyTo) {
+    onlyFrom = from;
+    onlyTo = to;
+}
+
+Canvas::OnlyRows::~OnlyRows() {
+    onlyFrom = from_;
+    onlyTo = to_;
+}
+
 Canvas::Canvas(int width, int height, float unitsWide)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),
       unit_(unitsWide / static_cast<float>(std::max(1, width))),
-      px_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0.0f) {}
+      rowsFrom_(std::clamp(onlyFrom, 0, height_)),
+      rowsTo_(std::clamp(onlyTo, rowsFrom_, height_)),
+      keptFrom_(rowsFrom_ < rowsTo_ ? std::max(0, rowsFrom_ - 1) : rowsFrom_),
+      keptTo_(rowsFrom_ < rowsTo_ ? std::min(height_, rowsTo_ + 1) : rowsFrom_),
+      px_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(keptTo_ - keptFrom_) * 4, 0.0f) {}
 
 Canvas Canvas::Measuring(float unitsWide) {
     Canvas c(1, 1, unitsWide);
@@ -85,7 +104,7 @@ Canvas Canvas::Measuring(float unitsWide) {
 }
 
 void Canvas::Blend(int index, Color c, float cover) {
-    float* d = &px_[static_cast<std::size_t>(index) * 4];
+    float* d = &px_[static_cast<std::size_t>(index - keptFrom_ * width_) * 4];
     const float a = std::clamp(c.a * cover, 0.0f, 1.0f);
     const float keep = 1.0f - a;
     d[0] = c.r * a + d[0] * keep;
@@ -175,15 +194,19 @@ void Canvas::Glow(const Shape& shape, Color color, float radius) {
 }
 
 Pixels Canvas::Finish() const {
-    Pixels out{width_, height_, std::vector<std::uint8_t>(px_.size())};
+    const std::size_t w = static_cast<std::size_t>(width_);
+    Pixels out{width_, height_, std::vector<std::uint8_t>(w * static_cast<std::size_t>(height_) * 4)};
+    // By the kept rows: the painted ones and the one on each side, which a painted row has
+    // where the picture has.
     const std::size_t count = px_.size() / 4;
-    for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t kept = static_cast<std::size_t>(keptFrom_) * w;
+    const std::size_t end = static_cast<std::size_t>(rowsTo_ - keptFrom_) * w;
+    for (std::size_t i = static_cast<std::size_t>(rowsFrom_ - keptFrom_) * w; i < end; ++i) {
         const float* s = &px_[i * 4];
         std::size_t from = i;
         if (s[3] <= 0.0f) {
             // A clear pixel takes the colour of a painted neighbour, so that smooth scaling
             // fades the edge to that colour and not to black.
-            const std::size_t w = static_cast<std::size_t>(width_);
             const std::size_t x = i % w;
             for (std::size_t j :
                  {x > 0 ? i - 1 : i, x + 1 < w ? i + 1 : i, i >= w ? i - w : i, i + w < count ? i + w : i}) {
@@ -195,7 +218,7 @@ Pixels Canvas::Finish() const {
         }
         const float* c = &px_[from * 4];
         const float a = c[3];
-        std::uint8_t* d = &out.rgba[i * 4];
+        std::uint8_t* d = &out.rgba[(kept + i) * 4];
         if (a > 0.0f) {
             d[0] = Byte(c[0] / a), d[1] = Byte(c[1] / a), d[2] = Byte(c[2] / a);
         }

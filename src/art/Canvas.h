@@ -40,6 +40,22 @@ public:
     static Canvas Measuring(float unitsWide);
     const Bounds& painted() const { return painted_; }
 
+    // While one lives, the canvases made paint only the rows [from, to) of their pixels and
+    // leave the others clear: a picture painted band by band, each band in a short while, comes
+    // out pixel for pixel as painted whole, for every pixel takes the same paints in the same
+    // order.
+    class OnlyRows {
+    public:
+        OnlyRows(int from, int to);
+        ~OnlyRows();
+        OnlyRows(const OnlyRows&) = delete;
+        OnlyRows& operator=(const OnlyRows&) = delete;
+
+    private:
+        int from_;
+        int to_;
+    };
+
     void Fill(const Shape& shape, Color color);
     void FillLinear(const Shape& shape, Vec from, Color a, Vec to, Color b);
     void FillRadial(const Shape& shape, Vec centre, float radius, Color inner, Color outer);
@@ -75,9 +91,9 @@ private:
             return;
         }
         const int x0 = std::max(0, static_cast<int>(std::floor(b.x0 / unit_)) - 1);
-        const int y0 = std::max(0, static_cast<int>(std::floor(b.y0 / unit_)) - 1);
+        const int y0 = std::max(keptFrom_, static_cast<int>(std::floor(b.y0 / unit_)) - 1);
         const int x1 = std::min(width_, static_cast<int>(std::ceil(b.x1 / unit_)) + 1);
-        const int y1 = std::min(height_, static_cast<int>(std::ceil(b.y1 / unit_)) + 1);
+        const int y1 = std::min(keptTo_, static_cast<int>(std::ceil(b.y1 / unit_)) + 1);
         for (int y = y0; y < y1; ++y) {
             const float py = (static_cast<float>(y) + 0.5f) * unit_;
             for (int x = x0; x < x1; ++x) visit(y * width_ + x, Vec{(static_cast<float>(x) + 0.5f) * unit_, py});
@@ -89,7 +105,12 @@ private:
     int width_;
     int height_;
     float unit_;             // units per pixel
-    std::vector<float> px_;  // premultiplied red, green, blue, alpha
+    // The rows painted, and those kept: a row more on each side, which Finish looks at.
+    int rowsFrom_;
+    int rowsTo_;
+    int keptFrom_;
+    int keptTo_;
+    std::vector<float> px_;  // premultiplied red, green, blue, alpha of the kept rows
     bool measuring_ = false;
     Bounds painted_{1.0f, 1.0f, 0.0f, 0.0f};  // empty until something is painted
 };

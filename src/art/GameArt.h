@@ -8,6 +8,7 @@ namespace tf {
 class GameArt final : public Assets {
 public:
     Picture PaintSprite(std::string_view name, int width, int height) const override;
+    Picture PaintSpriteRows(std::string_view name, int from, int to) const override;
     std::vector<std::int16_t> Sound(std::string_view name, int rate) const override;
 };
 

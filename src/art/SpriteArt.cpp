@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/BackdropArt.h"
+#include "art/Canvas.h"
 #include "art/IconArt.h"
 #include "art/ItemArt.h"
 #include "art/MonsterArt.h"
@@ -45,6 +46,16 @@ Picture Centred(Picture square, int w, int h) {
 }
 
 }  // namespace
+
+Picture PaintSpriteRows(const SpriteLook& look, int from, int to) {
+    const Size own = OwnSize(look);
+    // A square set in the middle of another shape is painted in its own rows.
+    const bool square = look.shape == SpriteShape::Monster || look.shape == SpriteShape::Item ||
+                        look.shape == SpriteShape::Icon || look.shape == SpriteShape::Round;
+    const int dy = square ? (own.h - std::min(own.w, own.h)) / 2 : 0;
+    const art::Canvas::OnlyRows rows(from - dy, to - dy);
+    return PaintSprite(look, 0, 0);
+}
 
 Picture PaintSprite(const SpriteLook& look, int width, int height) {
     constexpr int kLargest = 2048;

@@ -9,5 +9,8 @@ namespace tf {
 
 // The picture at width x height pixels, or at the shape's own size when either is 0.
 Picture PaintSprite(const SpriteLook& look, int width, int height);
+// The picture at its own size with only the rows [from, to) painted, the others clear: the
+// same pixels there as PaintSprite's, in a share of its time.
+Picture PaintSpriteRows(const SpriteLook& look, int from, int to);
 
 }  // namespace tf
