@@ -389,6 +389,9 @@ EMSCRIPTEN_KEEPALIVE const char* tf_buttons(float side) {
 // For tests: what the last animation frame that drew took, in milliseconds.
 EMSCRIPTEN_KEEPALIVE double tf_drawn_frame_ms() { return game != nullptr ? game->drawnFrameMs : 0.0; }
 
+// For tests: whether a frame waits to be drawn until its pictures are made.
+EMSCRIPTEN_KEEPALIVE int tf_behind() { return Page() != nullptr && Page()->behind() ? 1 : 0; }
+
 // For tests: animation frames with a game frame, and those drawn.
 EMSCRIPTEN_KEEPALIVE double tf_frames_run() { return Page() != nullptr ? static_cast<double>(Page()->framesRun()) : 0.0; }
 EMSCRIPTEN_KEEPALIVE double tf_frames_drawn() { return Page() != nullptr ? static_cast<double>(Page()->framesDrawn()) : 0.0; }

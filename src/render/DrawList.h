@@ -16,6 +16,8 @@ class DrawList final : public Painter {
 public:
     // Records the scene as the renderer draws it (the painter measures the texts).
     void Record(const Engine& engine, const SceneRenderer& look, Painter& painter);
+    // The last recording is not drawn after all: the next one is compared with the one before.
+    void Withdraw() { current_ ^= 1; }
     // The parts of the canvas that differ between the last two recordings: a few rects.
     const std::vector<Rect>& Changed();
     // Draws the recording, or only what overlaps the region.

@@ -363,9 +363,7 @@ void SoftPainter::StrokeRoundedRect(const Rect& r, float radius, float width, co
     RoundedShape(r, radius, width, color);
 }
 
-const SoftPainter::Picture& SoftPainter::PictureOf(const Sprite& sprite) {
-    if (auto it = pictures_.find(&sprite); it != pictures_.end()) return it->second;
-    const tf::Picture made = assets_.PaintSprite(sprite.name, 0, 0);
+SoftPainter::Picture SoftPainter::Premultiplied(const tf::Picture& made) {
     const std::size_t count = static_cast<std::size_t>(std::max(made.width, 0)) * static_cast<std::size_t>(std::max(made.height, 0));
     Picture picture;
     if (count > 0 && made.rgba.size() == count * 4) {
@@ -380,7 +378,78 @@ const SoftPainter::Picture& SoftPainter::PictureOf(const Sprite& sprite) {
                                             times(made.rgba[i + 2]) << 16 | a << 24);
         }
     }
-    return pictures_.emplace(&sprite, std::move(picture)).first->second;
+    return picture;
+}
+
+const SoftPainter::Picture& SoftPainter::PictureOf(const Sprite& sprite) {
+    if (auto it = pictures_.find(&sprite); it != pictures_.end()) return it->second;
+    if (painting_.sprite == &sprite) painting_ = {};
+    return pictures_.emplace(&sprite, Premultiplied(assets_.PaintSprite(sprite.name, 0, 0))).first->second;
+}
+
+void SoftPainter::PaintBand(const Sprite& sprite) {
+    if (painting_.sprite != &sprite) painting_ = {&sprite, 0, {}};
+    const int from = painting_.rows;
+    const int rows = from > 0 ? std::max(1, kBandPixels / std::max(painting_.made.width, 1)) : kFirstBandRows;
+    tf::Picture band = assets_.PaintSpriteRows(sprite.name, from, from + rows);
+    tf::Picture& made = painting_.made;
+    if (from == 0) {
+        made = std::move(band);
+    } else if (band.width == made.width && band.height == made.height && band.rgba.size() == made.rgba.size()) {
+        const std::size_t row = static_cast<std::size_t>(made.width) * 4;
+        const auto begin = static_cast<std::ptrdiff_t>(static_cast<std::size_t>(from) * row);
+        const auto end = static_cast<std::ptrdiff_t>(static_cast<std::size_t>(std::min(from + rows, made.height)) * row);
+        std::copy(band.rgba.begin() + begin, band.rgba.begin() + end, made.rgba.begin() + begin);
+    } else {
+        made = assets_.PaintSprite(sprite.name, 0, 0);  // bands that do not fit: the picture whole
+        painting_.rows = made.height;
+    }
+    painting_.rows = std::max(painting_.rows, from + rows);
+    if (made.width <= 0 || painting_.rows >= made.height) {
+        pictures_.emplace(&sprite, Premultiplied(made));
+        painting_ = {};
+    }
+}
+
+PixelRect SoftPainter::SpriteBox(const Rect& r) const {
+    const Rect p = ToPixels(r);
+    if (!(p.w > 0.0f) || !(p.h > 0.0f)) return {};
+    return {Snap(p.x), Snap(p.y), Snap(p.x + p.w), Snap(p.y + p.h)};
+}
+
+bool SoftPainter::Prepare(const Sprite& sprite, const Rect& r, const Color& tint) {
+    // What DrawSprite would draw, and nothing else (the caller leaves out what its clips hide).
+    const PixelRect box = SpriteBox(r);
+    const int w = box.x1 - box.x0;
+    const int h = box.y1 - box.y0;
+    const PixelRect area{std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, width_), std::min(box.y1, height_)};
+    if (Channel(tint.a) == 0 || w <= 0 || h <= 0 || area.empty()) return true;
+    auto it = pictures_.find(&sprite);
+    if (it == pictures_.end()) {
+        PaintBand(sprite);
+        return false;  // and then it is scaled
+    }
+    const Picture& picture = it->second;
+    const std::uint64_t wanted = static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h) * 4u;
+    if (picture.width == 0 || wanted > scaledBudget_ / 4 || scaledAt_.count({&sprite, w, h}) > 0) return true;
+    ScaleBand(sprite, picture, w, h);
+    return scaledAt_.count({&sprite, w, h}) > 0;
+}
+
+void SoftPainter::ScaleBand(const Sprite& sprite, const Picture& picture, int width, int height) {
+    const ScaledKey key{&sprite, width, height};
+    if (!(making_.key == key)) {
+        making_ = {key, 0, {key, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)), {}, {}, 0}};
+        making_.scaled.rowRuns.reserve(static_cast<std::size_t>(height) + 1);
+    }
+    across_.Make(picture.width, width, 0, width);
+    down_.Make(picture.height, height, 0, height);
+    const int to = std::min(height, making_.rows + std::max(1, kBandPixels / width));
+    ScaleRows(picture, making_.scaled, making_.rows, to);
+    making_.rows = to;
+    if (to < height) return;
+    Keep(std::move(making_.scaled));
+    making_ = {};
 }
 
 void SoftPainter::Taps::Make(int source, int target, int from, int to) {
@@ -467,14 +536,18 @@ const SoftPainter::Scaled* SoftPainter::ScaledOf(const Sprite& sprite, const Pic
     // In 64 bits: on the page a size_t has 32.
     const std::uint64_t wanted = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4u;
     if (wanted > scaledBudget_ / 4) return nullptr;
-    scaled_.push_front({key, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)), {}, {}, 0});
-    scaledAt_.emplace(key, scaled_.begin());
-    ++spritesScaled_;
+    if (making_.key == key) making_ = {};
+    Scaled made{key, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)), {}, {}, 0};
+    made.rowRuns.reserve(static_cast<std::size_t>(height) + 1);
     across_.Make(picture.width, width, 0, width);
     down_.Make(picture.height, height, 0, height);
-    Scaled& made = scaled_.front();
-    made.rowRuns.reserve(static_cast<std::size_t>(height) + 1);
-    for (int y = 0; y < height; ++y) {
+    ScaleRows(picture, made, 0, height);
+    return &Keep(std::move(made));
+}
+
+void SoftPainter::ScaleRows(const Picture& picture, Scaled& made, int from, int to) {
+    const int width = made.key.width;
+    for (int y = from; y < to; ++y) {
         std::uint32_t* row = made.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         ScaleRow(picture, static_cast<std::size_t>(y), row);
         // Clear pixels are skipped and opaque ones copied: blending them would give the same.
@@ -487,12 +560,18 @@ const SoftPainter::Scaled* SoftPainter::ScaledOf(const Sprite& sprite, const Pic
             x = end;
         }
     }
+}
+
+const SoftPainter::Scaled& SoftPainter::Keep(Scaled made) {
     made.rowRuns.push_back(static_cast<std::uint32_t>(made.runs.size()));
     made.bytes = made.pixels.size() * sizeof(std::uint32_t) + made.runs.size() * sizeof(Run) +
                  made.rowRuns.size() * sizeof(std::uint32_t);
+    ++spritesScaled_;
     scaledBytes_ += made.bytes;
+    scaled_.push_front(std::move(made));
+    scaledAt_.emplace(scaled_.front().key, scaled_.begin());
     KeepScaled(scaledBudget_, 1);  // the older ones make room for it
-    return &made;
+    return scaled_.front();
 }
 
 void SoftPainter::KeepScaled(std::size_t bytes, std::size_t least) {
@@ -524,10 +603,9 @@ void SoftPainter::BlendRow(std::uint32_t* row, const std::uint32_t* from, int co
 
 void SoftPainter::DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint) {
     const int ta = Channel(tint.a);
-    const Rect p = ToPixels(r);
-    if (ta == 0 || !(p.w > 0.0f) || !(p.h > 0.0f)) return;
-    // On whole pixels, the size it is scaled to.
-    const int X0 = Snap(p.x), Y0 = Snap(p.y), X1 = Snap(p.x + p.w), Y1 = Snap(p.y + p.h);
+    if (ta == 0) return;
+    const PixelRect box = SpriteBox(r);
+    const int X0 = box.x0, Y0 = box.y0, X1 = box.x1, Y1 = box.y1;
     const int w = X1 - X0;
     const int h = Y1 - Y0;
     const PixelRect& clip = clips_.back();

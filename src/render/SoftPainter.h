@@ -62,6 +62,13 @@ public:
     // How many times a sprite was scaled to a size (into the cache or as drawn).
     std::uint64_t spritesScaled() const { return spritesScaled_; }
 
+    // Does a share of what the sprite needs before it can be drawn at r (a band of its picture's
+    // rows, or of its rows scaled to that size), so that the page can make its pictures ahead of
+    // drawing them, a little in each frame, and never hold the browser for long. True once it
+    // is ready: drawing it then paints and scales nothing. The pictures come out the same. Clips
+    // are the caller's to mind: one out of sight need not be prepared.
+    bool Prepare(const Sprite& sprite, const Rect& r, const Color& tint);
+
     void FillRect(const Rect& r, const Color& color) override;
     void FillRoundedRect(const Rect& r, float radius, const Color& color) override;
     void StrokeRoundedRect(const Rect& r, float radius, float width, const Color& color) override;
@@ -118,7 +125,31 @@ private:
         std::vector<std::uint8_t> mirrored;  // each row's first `size` reversed: the corner on the right
     };
 
+    // A picture painted band by band, and a sprite scaled band by band (Prepare).
+    struct Painting {
+        const Sprite* sprite = nullptr;
+        int rows = 0;  // painted so far
+        tf::Picture made;
+    };
+    struct Making {
+        ScaledKey key{nullptr, 0, 0};
+        int rows = 0;  // scaled so far
+        Scaled scaled;
+    };
+    // About this many pixels in each band that Prepare paints or scales.
+    static constexpr int kBandPixels = 16384;
+    static constexpr int kFirstBandRows = 16;  // before the picture's width is known
+
     PixelRect Bounds(float x0, float y0, float x1, float y1) const;  // within the clip
+    // Where a sprite drawn at r lies, on whole pixels: the size it is scaled to.
+    PixelRect SpriteBox(const Rect& r) const;
+    static Picture Premultiplied(const tf::Picture& made);
+    void PaintBand(const Sprite& sprite);
+    void ScaleBand(const Sprite& sprite, const Picture& picture, int width, int height);
+    // Scales the rows [from, to) of `made`, by the taps across_ and down_ made for its size.
+    void ScaleRows(const Picture& picture, Scaled& made, int from, int to);
+    // Keeps a scaled sprite made whole, as the most recently drawn.
+    const Scaled& Keep(Scaled made);
     void Fill(const PixelRect& area, std::uint32_t rgba);
     void RoundedShape(const Rect& r, float radius, float width, const Color& color);
     const Corner& CornerOf(float radius, float width);
@@ -139,6 +170,8 @@ private:
     const Assets& assets_;
     TextMasks texts_;
     std::unordered_map<const Sprite*, Picture> pictures_;  // sprites live as long as the engine
+    Painting painting_;
+    Making making_;
     std::list<Scaled> scaled_;                            // the most recently drawn first
     std::unordered_map<ScaledKey, std::list<Scaled>::iterator, ScaledHash> scaledAt_;
     std::size_t scaledBytes_ = 0;

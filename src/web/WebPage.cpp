@@ -1,5 +1,7 @@
 #include "web/WebPage.h"
 
+#include <emscripten/emscripten.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -57,6 +59,58 @@ private:
     std::vector<Rect> clips_;
 };
 
+// How long a frame may spend making pictures ahead of drawing them. A new scene's pictures
+// (a background, monsters, icons) take far longer to make than a frame lasts; made a band at a
+// time over a few frames, no frame holds the browser for long, and the scene shows once whole.
+constexpr double kMakingMs = 4.0;
+
+// Draws nothing: it makes the pictures that show within the region, until they are ready or
+// time is up.
+class Ahead final : public Painter {
+public:
+    // The clips' stack is the page's, kept from frame to frame.
+    Ahead(SoftPainter& painter, double deadline, std::vector<Rect>& clips)
+        : painter_(painter), deadline_(deadline), clips_(clips) {}
+
+    void Over(const Rect& region) { clips_.assign(1, region); }
+    void FillRect(const Rect&, const Color&) override {}
+    void FillRoundedRect(const Rect&, float, const Color&) override {}
+    void StrokeRoundedRect(const Rect&, float, float, const Color&) override {}
+    void DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint) override {
+        if (!ready_ || !Overlaps(r, clips_.back())) return;
+        while (!painter_.Prepare(sprite, r, tint)) {
+            if (emscripten_get_now() >= deadline_) {
+                ready_ = false;
+                return;
+            }
+        }
+    }
+    void DrawText(std::string_view, const Rect&, const TextStyle&) override {}
+    float TextWidth(std::string_view text, const TextStyle& style) override { return painter_.TextWidth(text, style); }
+    Rect TextBounds(std::string_view text, const Rect& box, const TextStyle& style) override {
+        return painter_.TextBounds(text, box, style);
+    }
+    void PushClip(const Rect& r) override {
+        const Rect& c = clips_.back();
+        const float x0 = std::max(c.x, r.x), y0 = std::max(c.y, r.y);
+        clips_.push_back({x0, y0, std::min(c.x + c.w, r.x + r.w) - x0, std::min(c.y + c.h, r.y + r.h) - y0});
+    }
+    void PopClip() override {
+        if (clips_.size() > 1) clips_.pop_back();
+    }
+    bool ready() const { return ready_; }
+
+private:
+    static bool Overlaps(const Rect& a, const Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    }
+
+    SoftPainter& painter_;
+    double deadline_;
+    std::vector<Rect>& clips_;
+    bool ready_ = true;
+};
+
 }  // namespace
 
 WebPage::WebPage(Engine& engine, const Assets& assets)
@@ -81,12 +135,13 @@ void WebPage::Resize(int width, int height) {
 
 bool WebPage::Frame(float dt) {
     if (stopped_ || engine_.quitRequested()) return false;
+    const double deadline = emscripten_get_now() + kMakingMs;
     if (!held_) {
         engine_.RunFrame(dt);
         ++framesRun_;
     }
     audio_.Follow(engine_.mixer());
-    bool draw = mustDraw_;
+    bool draw = mustDraw_ || behind_;
     if (engine_.visualRevision() != drawnRevision_) {
         input_.ForgetHidden();
         TellWindows();
@@ -94,8 +149,7 @@ bool WebPage::Frame(float dt) {
     }
     if (input_.Tick(dt)) draw = true;
     FollowTyping();
-    if (draw && visible_) {
-        Draw();
+    if (draw && visible_ && Draw(deadline)) {
         drawnRevision_ = engine_.visualRevision();
         mustDraw_ = false;
     }
@@ -109,22 +163,39 @@ void WebPage::TellWindows() {
     tf_js_windows_open(static_cast<int>(open));
 }
 
-void WebPage::Draw() {
+bool WebPage::Draw(double deadline) {
     list_.Record(engine_, look_, painter_);
+    const std::vector<Rect>* changed = mustDraw_ ? nullptr : &list_.Changed();
+    Ahead ahead(painter_, deadline, aheadClips_);
+    if (changed == nullptr) {
+        ahead.Over({0.0f, 0.0f, kCanvasWidth, engine_.canvasHeight()});
+        list_.Replay(ahead);
+    } else {
+        for (const Rect& region : *changed) {
+            ahead.Over(region);
+            list_.Replay(ahead, region);
+        }
+    }
+    behind_ = !ahead.ready();
+    if (behind_) {
+        list_.Withdraw();
+        return false;
+    }
     ++framesDrawn_;
-    if (mustDraw_) {
+    if (changed == nullptr) {
         painter_.BeginFrame();
         list_.Replay(painter_);
         painter_.EndFrame();
         Present({0, 0, painter_.width(), painter_.height()});
-        return;
+        return true;
     }
-    for (const Rect& region : list_.Changed()) {
+    for (const Rect& region : *changed) {
         const PixelRect area = painter_.BeginRegion(region);
         list_.Replay(painter_, region);
         Present(area);
     }
     painter_.EndFrame();
+    return true;
 }
 
 void WebPage::Present(const PixelRect& area) const {

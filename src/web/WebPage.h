@@ -83,6 +83,8 @@ public:
     void Buttons(float side, std::vector<ShownButton>& out) const;
 
     bool typing() const { return typing_; }
+    // Whether a frame waits to be drawn until its pictures are made.
+    bool behind() const { return behind_; }
     std::uint64_t framesRun() const { return framesRun_; }
     std::uint64_t framesDrawn() const { return framesDrawn_; }
     const SoftPainter& painter() const { return painter_; }
@@ -102,7 +104,9 @@ private:
     static constexpr std::string_view kTapComponent = "Clicks";
     // Tells the page how many windows are open, when that changed, so each has its history entry.
     void TellWindows();
-    void Draw();
+    // Draws what changed, or nothing while what it shows is still being made (a little in each
+    // frame): false then.
+    bool Draw(double deadline);
     void Present(const PixelRect& area) const;
 
     Engine& engine_;
@@ -113,6 +117,7 @@ private:
     WebAudio audio_;
     TextInput* editing_ = nullptr;  // the focused input, while look_.focused still names it
     std::string typed_;
+    std::vector<Rect> aheadClips_;  // the clips while pictures are made ahead
     std::uint64_t drawnRevision_ = 0;
     std::size_t windowsTold_ = 0;  // the open windows the page has a history entry for
     std::uint64_t framesRun_ = 0;
@@ -122,6 +127,7 @@ private:
     bool visible_ = true;
     bool stopped_ = false;
     bool typing_ = false;
+    bool behind_ = false;  // a frame waits for its pictures
 };
 
 }  // namespace tf

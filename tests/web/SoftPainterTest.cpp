@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "art/GameArt.h"
+#include "art/MonsterNames.h"
 #include "render/SoftPainter.h"
 
 namespace tf {
@@ -201,6 +203,66 @@ TEST_F(SoftPainterTest, ASpriteAtItsCachedSizeIsWhatScalingItAsDrawnGives) {
         EXPECT_EQ(painter_.spritesScaled(), scaled);
         EXPECT_TRUE(SamePixels(painter_, uncached));
     }
+}
+
+// Made ahead as the page makes them (SoftPainter::Prepare), step by step, counting the steps.
+class Ahead final : public Painter {
+public:
+    explicit Ahead(SoftPainter& painter) : painter_(painter) {}
+    void FillRect(const Rect&, const Color&) override {}
+    void FillRoundedRect(const Rect&, float, const Color&) override {}
+    void StrokeRoundedRect(const Rect&, float, float, const Color&) override {}
+    void DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint) override {
+        while (!painter_.Prepare(sprite, r, tint)) ++steps;
+    }
+    void DrawText(std::string_view, const Rect&, const TextStyle&) override {}
+    float TextWidth(std::string_view, const TextStyle&) override { return 0.0f; }
+    Rect TextBounds(std::string_view, const Rect& box, const TextStyle&) override { return box; }
+    void PushClip(const Rect& r) override { painter_.PushClip(r); }
+    void PopClip() override { painter_.PopClip(); }
+    int steps = 0;
+
+private:
+    SoftPainter& painter_;
+};
+
+// The game's own pictures, large: a background, a monster grown, one cut by a clip, one faded
+// out, one off the canvas.
+void DrawGameArt(Painter& p, const Sprite& backdrop, const Sprite& monster, const Sprite& hidden) {
+    p.DrawSprite(backdrop, {0, 80, 540, 456}, Color{});
+    p.DrawSprite(monster, {120, 200, 300, 300}, Color{1, 0.8f, 0.8f, 1});
+    p.PushClip({0, 0, 540, 100});
+    p.DrawSprite(monster, {100, 60, 120, 120}, Color{});
+    p.PopClip();
+    p.DrawSprite(hidden, {10, 10, 100, 100}, Color{1, 1, 1, 0});
+    p.DrawSprite(hidden, {600, 10, 100, 100}, Color{});
+}
+
+TEST(SoftPainterAhead, PicturesMadeAheadInSmallStepsDrawTheSamePixelsAndNothingIsMadeWhileDrawing) {
+    Log log;
+    const GameArt art;
+    const Sprite backdrop{"Meadow Backdrop"};
+    const Sprite monster{MonsterName(4)};
+    const Sprite hidden{MonsterName(9)};
+    SoftPainter direct(log, art);
+    SoftPainter ahead(log, art);
+    for (SoftPainter* p : {&direct, &ahead}) p->FitTo(1170, 2532, CanvasHeightFor(1170, 2532));
+    direct.BeginFrame();
+    DrawGameArt(direct, backdrop, monster, hidden);
+
+    Ahead steps(ahead);
+    DrawGameArt(steps, backdrop, monster, hidden);
+    // The background alone is painted in 16 bands and scaled in some 70.
+    EXPECT_GT(steps.steps, 80);
+    const std::uint64_t scaled = ahead.spritesScaled();
+    EXPECT_EQ(scaled, 3u) << "what shows, at each size it shows, and nothing else";
+    Ahead again(ahead);
+    DrawGameArt(again, backdrop, monster, hidden);
+    EXPECT_EQ(again.steps, 0) << "made once";
+    ahead.BeginFrame();
+    DrawGameArt(ahead, backdrop, monster, hidden);
+    EXPECT_EQ(ahead.spritesScaled(), scaled);
+    EXPECT_TRUE(SamePixels(direct, ahead));
 }
 
 TEST_F(SoftPainterTest, AFullSpriteCacheLetsTheLeastRecentlyDrawnGoAndRedrawsThemTheSame) {

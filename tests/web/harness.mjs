@@ -92,10 +92,10 @@ export async function tap(page, name) {
   await page.mouse.click(x, y);
 }
 
-// Lets the page's animation frames draw what changed.
+// Lets the page's animation frames draw what changed, and make the pictures it waits for.
 export function frames(page, count = 2) {
   return page.evaluate((n) => new Promise((resolve) => {
-    const step = () => (n-- > 0 ? requestAnimationFrame(step) : resolve());
+    const step = () => (n-- > 0 || window.tapforge.behind() ? requestAnimationFrame(step) : resolve());
     step();
   }), count);
 }
