@@ -136,6 +136,12 @@ void WebPage::Resize(int width, int height) {
 bool WebPage::Frame(float dt) {
     if (stopped_ || engine_.quitRequested()) return false;
     const double deadline = emscripten_get_now() + kMakingMs;
+    // The first picture is the scene as it opens, before its first frame shows what is costly
+    // to make (the loading scene's showcase fades in once its pictures are made).
+    if (framesDrawn_ == 0 && visible_ && Draw(deadline)) {
+        drawnRevision_ = engine_.visualRevision();
+        mustDraw_ = false;
+    }
     if (!held_) {
         engine_.RunFrame(dt);
         ++framesRun_;
