@@ -1,7 +1,7 @@
 // The browser's own audit of the page (Lighthouse, mobile, with Debian's Chromium), as a player's
-// first visit meets it: accessibility, best practices and findability in full, the page's files
-// compressed and at most 1 MB on the wire. Its performance score rests on timings that follow the
-// machine's load, so it is reported, not held (README records it on a quiet machine).
+// first visit meets it: accessibility, best practices and findability in full, performance at
+// 0.95 at least (the game's start holds the main thread for no long task, and the first paint
+// waits on no download), the page's files compressed and at most 1 MB on the wire.
 import assert from 'node:assert/strict';
 import {execFile} from 'node:child_process';
 import fs from 'node:fs';
@@ -31,7 +31,7 @@ describe('the browser\'s audit of the page', {skip: skipReason || (!fs.existsSyn
   });
   after(() => server?.close());
 
-  test('accessibility, best practices and findability in full; the first visit light', (t) => {
+  test('accessibility, best practices and findability in full, performance at 0.95; the first visit light', (t) => {
     const scores = Object.fromEntries(Object.entries(report.categories).map(([name, c]) => [name, c.score]));
     const audits = report.audits;
     t.diagnostic(`scores ${JSON.stringify(scores)}; ${audits['total-byte-weight'].displayValue}; ` +
@@ -39,12 +39,14 @@ describe('the browser\'s audit of the page', {skip: skipReason || (!fs.existsSyn
     const failed = (category) => report.categories[category].auditRefs
       .filter((ref) => ref.weight > 0 && audits[ref.id].score !== null && audits[ref.id].score < 1).map((ref) => ref.id);
     for (const category of ['accessibility', 'best-practices', 'seo']) assert.deepEqual(failed(category), [], category);
+    // Its timings follow the machine's load: at loads of 7 to 13 on 15 cores it scored 1.0, with
+    // a total blocking time of 0 to 50 ms (200 ms is where that audit's own score falls to 0.9).
+    assert.ok(scores.performance >= 0.95, `performance ${scores.performance}: ${failed('performance').join(', ')}`);
     assert.ok(audits['total-byte-weight'].numericValue <= 1 << 20, audits['total-byte-weight'].displayValue);
     for (const id of ['uses-text-compression', 'viewport', 'meta-description', 'errors-in-console']) {
       assert.equal(audits[id].score, 1, id);
     }
-    // The page paints before its script and WebAssembly have come (the largest paint is the ⋮
-    // button placed once the game runs, so it follows the machine's load too).
+    // The page paints before its script and WebAssembly have come.
     assert.ok(audits['first-contentful-paint'].score >= 0.9, audits['first-contentful-paint'].displayValue);
   });
 });
