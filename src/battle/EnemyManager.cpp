@@ -186,6 +186,7 @@ void EnemyManager::EnemyDead() {
     enemyLevel = OneMore(enemyLevel);
     CheckEnemyLevel();
     SetHealthBarMaximum();
+    if (enemyLevel == kBoss) AnnounceBoss();
     // A new level's first monster: one more level change towards the next background.
     if (enemyLevel == 1) {
         player->bossDefeated = OneMore(player->bossDefeated);
@@ -200,8 +201,21 @@ void EnemyManager::CheckEnemyLevel() {
     if (enemyLevel > kBoss) {
         player->level += 1;
         enemyLevel = 0;
+        engine().announcer().Say(Announcer::Topic::Level, engine().time(), [this](std::string& text) {
+            text += "Level ";
+            AppendDefault(text, player->level);
+            text += " reached";
+        });
     }
     CheckEnemyHealth();
+}
+
+// The boss is the row's fifth monster: its level line says "BOSS" as it comes.
+void EnemyManager::AnnounceBoss() {
+    engine().announcer().Say(Announcer::Topic::Boss, engine().time(), [this](std::string& text) {
+        text += "Boss of level ";
+        AppendDefault(text, player->level);
+    });
 }
 
 void EnemyManager::CheckEnemyHealth() {

@@ -278,6 +278,10 @@ static_assert(RowsAgree(), "each purchase belongs to the row that lists it, and 
 constexpr float kShakeSeconds = 0.3f;
 constexpr int kBulkLevels[kBulkBuyCount] = {1, 10, 100, Upgrades::kMostLevels};
 constexpr std::string_view kBulkCaptions[kBulkBuyCount] = {"BUY \u00d71", "BUY \u00d710", "BUY \u00d7100", "BUY MAX"};
+// Indexed by ShopRow: each row's title as its listener hears it.
+constexpr std::string_view kSpokenRows[kShopRowCount] = {
+    "Gold mine", "Weapons", "Helmets", "Armour", "Shields", "Gloves", "Boots", "Rings", "Necklaces",
+    "Book of Life", "Fire God Pill", "Scroll of Sins", "Haven's Writ"};
 // Indexed by Gain: what the floating gain says it raised.
 constexpr std::string_view kGainUnits[] = {"ATK", "GOLD PER KILL", "GOLD PER TAP", "GOLD PER SEC", "OFFLINE GOLD"};
 
@@ -430,6 +434,7 @@ void Upgrades::Press(ShopRow row) {
         return;
     }
     const double before = Measure(p, shown->gain);
+    const double held = p.*shown->currency;
     // Each level tries the row's purchases in its button's order, as a single press always has.
     int bought = 0;
     while (bought < kBulkLevels[static_cast<std::size_t>(bulk_)]) {
@@ -444,6 +449,7 @@ void Upgrades::Press(ShopRow row) {
     }
     if (bulk_ != BulkBuy::One) Show<true>(*this, p, shop, *shown, bulk_);
     p.Save();
+    Announce(row, *shown, bought, held - p.*shown->currency);
     if (audio != nullptr) audio->Play(kBuySound);
     if (gainText == nullptr || button.parent() == nullptr) return;
     const double gain = Measure(p, shown->gain) - before;
@@ -457,6 +463,22 @@ void Upgrades::Press(ShopRow row) {
     }
     GameObject& flying = engine().Instantiate(*gainText, *button.parent());
     if (Label* label = flying.GetElement<Label>()) label->SetText(text);
+}
+
+// "Bought 10 levels of Weapons for 1.2K gold, now level 15", for a listener.
+void Upgrades::Announce(ShopRow row, const Rule& rule, int levels, double paid) {
+    const Player& p = *player;
+    engine().announcer().Say(Announcer::Topic::Purchase, engine().time(), [&](std::string& text) {
+        text += "Bought ";
+        AppendDefault(text, static_cast<double>(levels));
+        text += levels == 1 ? " level" : " levels";
+        text += " of ";
+        text += kSpokenRows[static_cast<std::size_t>(row)];
+        text += " for ";
+        CurrencyConverter::AppendAmount(text, paid);
+        text += rule.currency == &Player::diamond ? " diamonds, now level " : " gold, now level ";
+        AppendDefault(text, p.*rule.level);
+    });
 }
 
 // The button's shake is made at its first refusal: an animator more in the scene costs every

@@ -247,6 +247,8 @@ private:
     // One level of the purchase, as Buy, but not saved; whether it was bought.
     bool BuyLevel(Purchase purchase);
     void ShowBulkBuy();
+    // Tells a listener what a press bought and what it cost.
+    void Announce(ShopRow row, const Rule& rule, int levels, double paid);
     // Shakes the buy button with the dull sound.
     void Refuse(GameObject& button);
     // The rows' captions for the rows with something on sale (a bit each, by ShopRow).

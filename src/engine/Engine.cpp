@@ -346,6 +346,7 @@ void Engine::StartRoutine(Component& owner, std::string_view /*name*/, float sec
 void Engine::RunFrame(float dt) {
     time_ += static_cast<double>(dt);
     rewardedVideo_.Step(dt);
+    announcer_.Follow(time_);
     AwakePending();
 
     // First-frame calls of the components created since the last frame (once they are shown).

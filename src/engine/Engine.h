@@ -14,6 +14,7 @@
 #include "base/Log.h"
 #include "base/Preferences.h"
 #include "base/Random.h"
+#include "engine/Announcer.h"
 #include "engine/Component.h"
 #include "engine/Elements.h"
 #include "engine/GameObject.h"
@@ -56,6 +57,9 @@ public:
     void SetDataDirectory(std::string path) { dataDirectory_ = std::move(path); }
     void SetAudioOutput(AudioOutput* output) { audio_ = output; }
     AudioOutput* audioOutput() const { return audio_; }
+    // What a listener who cannot see the canvas is told, at most once a second of game time.
+    Announcer& announcer() { return announcer_; }
+    const Announcer& announcer() const { return announcer_; }
     // The rewarded-video advertising service, as the game sees it and as its front ends drive it.
     RewardedVideoAd& rewardedVideo() { return rewardedVideo_; }
     LocalRewardedVideo& localRewardedVideo() { return rewardedVideo_; }
@@ -198,6 +202,7 @@ private:
     Clock clock_;
     SpriteAtlas sprites_;
     AudioOutput* audio_ = nullptr;
+    Announcer announcer_;
     LocalRewardedVideo rewardedVideo_{*this};
     std::optional<Point> pressPoint_;
     float canvasHeight_ = kLaidOutHeight;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 
+#include "base/NumberText.h"
 #include "engine/Engine.h"
 #include "state/EquipmentTable.h"
 #include "state/Player.h"
@@ -193,8 +194,19 @@ void Rewards::CheckRewards() {
         const bool claimable = Meets(level, requirement);
         if (shown_[i] == claimable) continue;
         shown_[i] = claimable;
+        if (claimable) AnnounceClaimable(r, requirement);
         CheckButtonState(level, requirement, *(this->*r.buttonImage.member), *(this->*r.button.member));
     }
+}
+
+// "A reward can be claimed: mortal necklace Lv 50", for a listener.
+void Rewards::AnnounceClaimable(const Row& row, std::int32_t requirement) {
+    engine().announcer().Say(Announcer::Topic::Reward, engine().time(), [&row, requirement](std::string& text) {
+        text += "A reward can be claimed: ";
+        Announcer::AppendWords(text, row.item);
+        text += " Lv ";
+        AppendDefault(text, static_cast<double>(requirement));
+    });
 }
 
 void Rewards::CheckButtonState(double level, std::int32_t levelRequirement, Image& buttonImage, Button& button) {

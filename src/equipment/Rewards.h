@@ -299,6 +299,8 @@ private:
     void Claim(std::size_t reward);
 
     // Whether each row's button was last shown claimable; nothing before the first frame.
+    void AnnounceClaimable(const Row& row, std::int32_t requirement);
+
     std::array<std::optional<bool>, kRowCount> shown_{};
 };
 

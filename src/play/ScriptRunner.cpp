@@ -140,6 +140,7 @@ std::span<const ScriptRunner::Command> ScriptRunner::Commands() {
         {"ad close", "ad close", 0, 0, false, &ScriptRunner::AdClose},
         {"ad state", "ad state", 0, 0, false, &ScriptRunner::AdState},
         {"log", "log", 0, 0, false, &ScriptRunner::PrintLog},
+        {"announcements", "announcements", 0, 0, false, &ScriptRunner::PrintAnnouncements},
         {"quit", "quit", 0, 0, false, &ScriptRunner::Quit},
     };
     return kCommands;
@@ -455,6 +456,14 @@ void ScriptRunner::AdClose(const Args&) {
 void ScriptRunner::AdState(const Args&) { Print(engine_.localRewardedVideo().StateName()); }
 
 void ScriptRunner::PrintLog(const Args&) { Print(JsonStringArray(engine_.log().TakeRecent())); }
+
+void ScriptRunner::PrintAnnouncements(const Args&) {
+    Announcer& announcer = engine_.announcer();
+    announcer.FollowFocus(engine_, engine_.time());
+    std::vector<std::string> said;
+    announcer.TakeSpoken(said);
+    Print(JsonStringArray(said));
+}
 
 void ScriptRunner::Quit(const Args&) { engine_.Quit(); }
 

@@ -86,6 +86,7 @@ private:
     void AdClose(const Args& a);
     void AdState(const Args& a);
     void PrintLog(const Args& a);
+    void PrintAnnouncements(const Args& a);
     void Quit(const Args& a);
 
     void AdvanceFrames(long long count, float dt);
