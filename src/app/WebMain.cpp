@@ -236,6 +236,17 @@ EMSCRIPTEN_KEEPALIVE void tf_menu_at(float x, float y) {
     game->menuChecked = -1e9;
 }
 
+// The latest thing a listener is told, for the page's live region; "" before the first.
+EMSCRIPTEN_KEEPALIVE const char* tf_announcement() {
+    tf::WebPage* page = Page();
+    return page != nullptr ? page->announcement().c_str() : "";
+}
+
+// The page's prefers-reduced-motion matches (1) or not (0).
+EMSCRIPTEN_KEEPALIVE void tf_reduced_motion(int reduced) {
+    if (tf::WebPage* page = Page()) page->ReduceMotion(reduced != 0);
+}
+
 // Whether the text field is over a focused input.
 EMSCRIPTEN_KEEPALIVE int tf_typing() { return Page() != nullptr && Page()->typing() ? 1 : 0; }
 

@@ -65,6 +65,9 @@ public:
     const Button* pressed = nullptr;
     const TextInput* focused = nullptr;
     bool caretOn = false;
+    // The player asked for less motion: clips keep their fades and tints but nothing moves, grows
+    // or shakes (the refused buttons, the monster's recoil, the floating texts, the coins).
+    bool reducedMotion = false;
 };
 
 }  // namespace tf

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Preferences.h"
+
 namespace tf {
 
 namespace {
@@ -94,6 +96,7 @@ GameWindow::GameWindow(Engine& engine, const Assets& assets, SDL_Window* window,
       audio_(assets, engine.log()),
       started_(started) {
     SDL_StopTextInput();  // typed text is asked for only while a text input has focus
+    look_.reducedMotion = engine_.preferences().GetInt(settings_key::kReducedMotion) == 1;
     if (audio_.open()) engine_.SetAudioOutput(&audio_);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {

@@ -14,6 +14,8 @@ void tf_js_text_hide();
 // A short vibration, where the device has one.
 void tf_js_vibrate(int milliseconds);
 void tf_js_windows_open(int count);
+// A new announcement is there to read (tf_announcement) into the page's live region.
+void tf_js_announced();
 }
 
 namespace tf {
@@ -87,11 +89,13 @@ bool WebPage::Frame(float dt) {
     }
     audio_.Follow(engine_.mixer());
     bool draw = mustDraw_;
-    if (engine_.visualRevision() != drawnRevision_) {
+    const bool changed = engine_.visualRevision() != drawnRevision_;
+    if (changed) {
         input_.ForgetHidden();
         TellWindows();
         draw = true;
     }
+    TellAnnouncements(changed);
     if (input_.Tick(dt)) draw = true;
     FollowTyping();
     if (draw && visible_) {
@@ -107,6 +111,20 @@ void WebPage::TellWindows() {
     if (open == windowsTold_) return;
     windowsTold_ = open;
     tf_js_windows_open(static_cast<int>(open));
+}
+
+void WebPage::TellAnnouncements(bool sceneChanged) {
+    Announcer& announcer = engine_.announcer();
+    if (sceneChanged) announcer.FollowFocus(engine_, engine_.time());
+    if (announcer.spokenCount() == announcementsTold_) return;
+    announcementsTold_ = announcer.spokenCount();
+    tf_js_announced();
+}
+
+void WebPage::ReduceMotion(bool reduced) {
+    if (look_.reducedMotion == reduced) return;
+    look_.reducedMotion = reduced;
+    mustDraw_ = true;
 }
 
 void WebPage::Draw() {

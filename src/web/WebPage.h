@@ -49,6 +49,12 @@ public:
     // The text field over the game's input now holds this; returns what the input took of it.
     const std::string& TextChanged(std::string_view text);
 
+    // The page's prefers-reduced-motion: the motions keep their fades but nothing moves.
+    void ReduceMotion(bool reduced);
+    // What the page's live region says now (the announcer's latest), and its number: the page
+    // is told each time a new one is let out.
+    const std::string& announcement() const { return engine_.announcer().lastSpoken(); }
+
     // The page was hidden or shown again: the game's focus.
     void Visible(bool visible);
     // The player leaves the page: the game quits (and saves), and frames stop.
@@ -102,6 +108,8 @@ private:
     static constexpr std::string_view kTapComponent = "Clicks";
     // Tells the page how many windows are open, when that changed, so each has its history entry.
     void TellWindows();
+    // Tells the page of an announcement let out since it last heard, and of the focus as it moves.
+    void TellAnnouncements(bool sceneChanged);
     void Draw();
     void Present(const PixelRect& area) const;
 
@@ -115,6 +123,7 @@ private:
     std::string typed_;
     std::uint64_t drawnRevision_ = 0;
     std::size_t windowsTold_ = 0;  // the open windows the page has a history entry for
+    std::uint64_t announcementsTold_ = 0;  // the announcer's count the page has read up to
     std::uint64_t framesRun_ = 0;
     std::uint64_t framesDrawn_ = 0;
     bool mustDraw_ = true;
