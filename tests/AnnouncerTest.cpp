@@ -38,9 +38,13 @@ TEST(AnnouncerTest, LetsOutOneASecondInTheOrderTopicsCame) {
     EXPECT_EQ(Take(a), (std::vector<std::string>{"Level 3 reached", "Bought"}));
     EXPECT_EQ(a.spokenCount(), 4u);
     EXPECT_EQ(a.lastSpoken(), "Bought");
-    // Quiet for longer than the gap: the next is said at once.
+    // Quiet for longer than the gap: the next is said at once; unlocks that wait are said together.
     a.Say(Topic::Unlock, 20.0, "HELMETS UNLOCKED!");
     EXPECT_EQ(a.lastSpoken(), "HELMETS UNLOCKED!");
+    a.Say(Topic::Unlock, 20.5, "ARMOUR UNLOCKED!");
+    a.Say(Topic::Unlock, 20.5, "SHIELDS UNLOCKED!");
+    a.Follow(21.0);
+    EXPECT_EQ(a.lastSpoken(), "ARMOUR UNLOCKED! SHIELDS UNLOCKED!");
 }
 
 // Scripts that read seldom get the latest ones kept; a page that never reads costs nothing more.

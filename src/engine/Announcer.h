@@ -3,7 +3,8 @@
 // sees change (a level reached, a boss, an unlock, a reward to claim, a purchase, the offline
 // reward, the keyboard's focus). The components say them as they happen; the announcer lets out
 // at most one a second of game time, and a newer sentence of a topic still waiting replaces the
-// older one in its place, so a burst of kills or purchases is heard as its latest state. The
+// older one in its place, so a burst of kills or purchases is heard as its latest state (unlock
+// notices that come together are said together). The
 // page reads each one as it is let out into its live region; scripts read the ones let out since
 // they last asked. The sentences live in strings kept for reuse: steady play allocates nothing.
 #include <array>
@@ -44,7 +45,12 @@ public:
         requires std::invocable<Write, std::string&>
     void Say(Topic topic, double now, Write&& write) {
         Slot& slot = slots_[static_cast<std::size_t>(topic)];
-        slot.text.clear();
+        // Unlocks that come together are each heard; of the rest only the latest state counts.
+        if (slot.waiting && topic == Topic::Unlock) {
+            slot.text += ' ';
+        } else {
+            slot.text.clear();
+        }
         write(slot.text);
         if (!slot.waiting) {
             slot.waiting = true;
