@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "engine/Announcer.h"
+#include "engine/Engine.h"
+#include "play/NameLookup.h"
 
 namespace tf {
 namespace {
@@ -67,6 +70,51 @@ TEST(AnnouncerTest, WritesCodeNamesAsWords) {
         Announcer::AppendWords(text, name);
         EXPECT_EQ(text, words) << name;
     }
+}
+
+}  // namespace
+}  // namespace tf
+
+namespace tf {
+namespace {
+
+class FocusWordsTest : public test::GameTest {
+protected:
+    FocusWordsTest() {
+        Open();
+        Frame();
+    }
+    SpokenFocus Describe(const std::string& name) {
+        std::string error;
+        const std::optional<Target> target = Resolve(engine, name, error);
+        const GameObject* object = target ? (target->element != nullptr ? &target->element->gameObject() : target->object) : nullptr;
+        EXPECT_NE(object, nullptr) << error;
+        // The button it is, or lies on.
+        while (object != nullptr && object->GetElement<Button>() == nullptr) object = object->parent();
+        SpokenFocus out;
+        engine.announcer().DescribeFocus(object != nullptr ? object->GetElement<Button>() : nullptr, out);
+        return out;
+    }
+};
+
+// A buy button is heard by its row, the price it shows and whether the gold meets it; another
+// button by the labels on it and whether it can be pressed.
+TEST_F(FocusWordsTest, AButtonIsHeardByItsNamePriceAndWhetherItCanBeBought) {
+    SpokenFocus weapons = Describe("Upgrades.weponsButtonImage");
+    EXPECT_EQ(weapons.name, "Weapons");
+    EXPECT_EQ(weapons.state, "choose one to buy");
+    Script({"set Player.swordEquiped true", "set Player.gold 0", "frame"});
+    weapons = Describe("Upgrades.weponsButtonImage");
+    EXPECT_EQ(weapons.state, "not enough to buy");
+    EXPECT_FALSE(weapons.price.empty());
+    Script({"set Player.gold 1e9", "frame"});
+    EXPECT_EQ(Describe("Upgrades.weponsButtonImage").state, "can be bought");
+    const SpokenFocus bulk = Describe("Upgrades.bulkBuyText");
+    EXPECT_EQ(bulk.name, "BUY \u00d71");
+    EXPECT_EQ(bulk.state, "button");
+    SpokenFocus none;
+    engine.announcer().DescribeFocus(nullptr, none);
+    EXPECT_EQ(none.focused, nullptr);
 }
 
 }  // namespace

@@ -504,6 +504,23 @@ void Upgrades::Start() {
     const std::int32_t kept = engine().preferences().GetInt(kBulkBuyKey);
     bulk_ = kept > 0 && static_cast<std::size_t>(kept) < kBulkBuyCount ? static_cast<BulkBuy>(kept) : BulkBuy::One;
     ShowBulkBuy();
+    // A listener on a buy button hears its row, its price and whether the gold meets it.
+    for (std::size_t i = 0; i < kShopRowCount; ++i) {
+        const Row& row = kRows[i];
+        const Image* image = this->*row.image.member;
+        if (image == nullptr) continue;
+        engine().announcer().AddButtonWords({&image->gameObject(), kSpokenRows[i], this->*row.priceText.member,
+                                             &Upgrades::SpokenState, this, i});
+    }
+}
+
+std::string_view Upgrades::SpokenState(const void* owner, std::size_t row) {
+    const Player& p = *static_cast<const Upgrades*>(owner)->player;
+    for (Purchase purchase : kRows[row].purchases) {
+        const Rule& r = RuleOf(purchase);
+        if (OnSale(p, r)) return Affords(p.*r.currency, p.*r.price) ? "can be bought" : "not enough to buy";
+    }
+    return "choose one to buy";
 }
 
 void Upgrades::ShowBulkBuy() {

@@ -247,6 +247,8 @@ private:
     // One level of the purchase, as Buy, but not saved; whether it was bought.
     bool BuyLevel(Purchase purchase);
     void ShowBulkBuy();
+    // What a press of the row's button does now, in a listener's words.
+    static std::string_view SpokenState(const void* owner, std::size_t row);
     // Tells a listener what a press bought and what it cost.
     void Announce(ShopRow row, const Rule& rule, int levels, double paid);
     // Shakes the buy button with the dull sound.

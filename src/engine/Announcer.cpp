@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "engine/Elements.h"
+#include "engine/GameObject.h"
+
 namespace tf {
 
 void Announcer::Withdraw(Topic topic) {
@@ -42,10 +45,44 @@ void Announcer::TakeSpoken(std::vector<std::string>& out) {
     taken_ = spokenCount_;
 }
 
+namespace {
+
+// The shown labels on the object and in it, in tree order, " " between.
+void AppendLabels(const GameObject& object, std::string& out) {
+    if (!object.activeInHierarchy()) return;
+    if (const Label* label = object.GetElement<Label>(); label != nullptr && !label->text().empty()) {
+        if (!out.empty()) out += ' ';
+        out += label->text();
+    }
+    for (const auto& child : object.children()) AppendLabels(*child, out);
+}
+
+}  // namespace
+
+void Announcer::DescribeFocus(const Element* focused, SpokenFocus& out) const {
+    out.focused = focused;
+    out.name.clear();
+    out.price.clear();
+    out.state = {};
+    if (focused == nullptr) return;
+    const GameObject& object = focused->gameObject();
+    for (const ButtonWords& words : buttons_) {
+        if (words.button != &object) continue;
+        out.name += words.name;
+        if (words.price != nullptr) out.price += words.price->text();
+        if (words.state != nullptr) out.state = words.state(words.owner, words.index);
+        return;
+    }
+    AppendLabels(object, out.name);
+    if (out.name.empty()) out.name += object.name();
+    const Button* button = As<Button>(focused);
+    out.state = button == nullptr ? "text field" : button->interactable() ? "button" : "button, unavailable";
+}
+
 void Announcer::FollowFocus(const Engine& engine, double now) {
-    DescribeFocus(engine, looking_);
+    DescribeFocus(KeyFocused(engine), looking_);
     SpokenFocus& heard = heard_;
-    if (looking_.focused == heard.focused && looking_.pressable == heard.pressable && looking_.price == heard.price &&
+    if (looking_.focused == heard.focused && looking_.state == heard.state && looking_.price == heard.price &&
         looking_.name == heard.name) {
         return;
     }
@@ -54,14 +91,13 @@ void Announcer::FollowFocus(const Engine& engine, double now) {
         Withdraw(Topic::Focus);
         return;
     }
+    // "Weapons, 1.20K, can be bought"
     Say(Topic::Focus, now, [&heard](std::string& text) {
         text += heard.name;
-        if (!heard.price.empty()) {
+        for (std::string_view part : {std::string_view(heard.price), heard.state}) {
+            if (part.empty()) continue;
             text += ", ";
-            text += heard.price;
-            text += heard.pressable ? ", can be bought" : ", not enough to buy";
-        } else {
-            text += heard.pressable ? ", button" : ", button, unavailable";
+            text += part;
         }
     });
 }

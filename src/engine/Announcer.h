@@ -19,15 +19,29 @@ namespace tf {
 
 class Engine;
 
-// What a listener hears of the keyboard's focus, as the focus itself tells it: the focused
-// button's name, the price it shows (empty for none) and whether pressing it does something now
-// (a purchase that the gold meets, a reward that can be claimed). `focused` tells one focus from
-// another; null when nothing has the focus.
+class Element;
+class GameObject;
+class Label;
+
+// What a listener hears of the keyboard's focus: the focused button's name, the price it shows
+// (empty for none) and what a press does now ("can be bought", "not enough to buy", "button").
+// `focused` tells one focus from another; null when nothing has the focus.
 struct SpokenFocus {
     const void* focused = nullptr;
     std::string name;
     std::string price;
-    bool pressable = false;
+    std::string_view state;
+};
+
+// What a button's component tells a listener beyond the button's own texts: its name, the label
+// of its price, and what a press does now (`state(owner, index)`).
+struct ButtonWords {
+    const GameObject* button = nullptr;
+    std::string_view name;
+    const Label* price = nullptr;
+    std::string_view (*state)(const void* owner, std::size_t index) = nullptr;
+    const void* owner = nullptr;
+    std::size_t index = 0;
 };
 
 class Announcer {
@@ -72,9 +86,14 @@ public:
         if (waiting_ != 0 && now >= nextAllowed_) LetOut(now);
     }
 
-    // The keyboard's focus moved, or what it lies on changed: says so (see DescribeFocus). Cheap
-    // but for the description, so a front end calls it when the scene changed.
+    // The keyboard's focus moved, or what it lies on changed: says so. Cheap, but a front end
+    // calls it only when the scene changed.
     void FollowFocus(const Engine& engine, double now);
+    // A button's words, kept until the scene is left (Forget).
+    void AddButtonWords(const ButtonWords& words) { buttons_.push_back(words); }
+    void ForgetButtonWords() { buttons_.clear(); }
+    // The focus now, in words: its component's where it gave them, else the labels on it.
+    void DescribeFocus(const Element* focused, SpokenFocus& out) const;
 
     // Every announcement let out so far is numbered from 1; the last one and its number.
     std::uint64_t spokenCount() const { return spokenCount_; }
@@ -99,9 +118,10 @@ private:
     double nextAllowed_ = -1e300;
     SpokenFocus heard_;    // what was last said of the focus
     SpokenFocus looking_;  // the focus now, kept for its strings' room
+    std::vector<ButtonWords> buttons_;
 };
 
-// What the keyboard's focus lies on now, as a listener hears it; implemented by the focus.
-void DescribeFocus(const Engine& engine, SpokenFocus& out);
+// The button or text input the keyboard's focus lies on, or null; implemented by the focus.
+const Element* KeyFocused(const Engine& engine);
 
 }  // namespace tf

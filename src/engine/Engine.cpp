@@ -41,6 +41,7 @@ void Engine::ApplySceneLoad() {
     }
     for (std::size_t i = templates_.size(); i-- > 0;) RemoveNow(*templates_[i]);
     Compact();
+    announcer_.ForgetButtonWords();
     activeScene_ = number;
     // Built for the least height, then fitted to the present one.
     laidOutHeight_ = kLaidOutHeight;

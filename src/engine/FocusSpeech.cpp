@@ -3,11 +3,6 @@
 namespace tf {
 
 // Until the keyboard has a focus of its own, nothing has it.
-void DescribeFocus(const Engine&, SpokenFocus& out) {
-    out.focused = nullptr;
-    out.name.clear();
-    out.price.clear();
-    out.pressable = false;
-}
+const Element* KeyFocused(const Engine&) { return nullptr; }
 
 }  // namespace tf
