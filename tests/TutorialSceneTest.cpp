@@ -14,14 +14,6 @@
 namespace tf {
 namespace {
 
-GameObject* FindObject(const GameObject& object, std::string_view name) {
-    if (object.name() == name) return const_cast<GameObject*>(&object);
-    for (const auto& child : object.children()) {
-        if (GameObject* found = FindObject(*child, name)) return found;
-    }
-    return nullptr;
-}
-
 class TutorialSceneTest : public test::GameTest {
 protected:
     void SetUp() override {
@@ -29,12 +21,6 @@ protected:
         t = &Get<Tutorial>("Tutorail");
         ui = &Get<UIManager>("UIManager");
         p = &Get<Player>("Player");
-    }
-    GameObject& Object(std::string_view name) {
-        for (const auto& root : engine.roots()) {
-            if (GameObject* o = FindObject(*root, name)) return *o;
-        }
-        throw std::runtime_error("no object " + std::string(name));
     }
     bool Shown(std::string_view name) { return Object(name).activeInHierarchy(); }
 
