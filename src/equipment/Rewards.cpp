@@ -214,9 +214,10 @@ void Rewards::CheckButtonState(double level, std::int32_t levelRequirement, Imag
     button.SetInteractable(claimable);
 }
 
-// Only a row whose level or requirement changed is written again. A level that is no number
-// shows an empty bar.
+// Only while the window is shown (its opening is a change, so this runs then), and only a row
+// whose level or requirement changed is written again. A level that is no number fills nothing.
 void Rewards::ShowProgress() {
+    if (!rewardWindow->activeInHierarchy()) return;
     for (std::size_t i = 0; i < kRewards.size(); ++i) {
         Progress& shown = progress_[i];
         const double level = player->*kRewards[i].level;

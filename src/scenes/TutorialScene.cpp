@@ -1,8 +1,9 @@
-// The first run's tutorial, drawn over everything: the screen dimmed but for a ring pulsing on the
+// The first run's tutorial, drawn over the screen and the weapons window but hidden while any
+// other window is open: the screen dimmed but for a ring pulsing on the
 // weapons row's icon with a pointer at it and the guide's dialogue at the bottom, a hint over the
 // weapons window pointing at the sword, then the tap hint under the monster and the level-up hint
-// pointing at the weapons row's buy button. Hints are plain text where the player must tap
-// through them.
+// pointing at the weapons row's buy button; what points at the weapons row goes with it as the
+// shop's list scrolls. Hints are plain text where the player must tap through them.
 #include "equipment/EquipmentWindow.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
