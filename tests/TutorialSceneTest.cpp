@@ -34,17 +34,17 @@ TEST_F(TutorialSceneTest, TheTutorialHidesUnderEveryWindowButTheWeaponsWindow) {
     ASSERT_TRUE(Shown("TutorialCircle"));
     struct Case {
         const char* name;
-        void (UIManager::*open)();
+        void (*open)(UIManager&);
     };
     const Case cases[] = {
-        {"rewards", &UIManager::GoToRewardsWindow},
-        {"diamond shop", &UIManager::OpenDiamondShop},
-        {"settings", &UIManager::PressSettingsButton},
-        {"helmets", &UIManager::OpenHelmetWindow},
+        {"rewards", [](UIManager& u) { u.GoToRewardsWindow(); }},
+        {"diamond shop", [](UIManager& u) { u.OpenDiamondShop(); }},
+        {"settings", [](UIManager& u) { u.PressSettingsButton(); }},
+        {"helmets", [](UIManager& u) { u.OpenHelmetWindow(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        (ui->*c.open)();
+        c.open(*ui);
         Frame();
         EXPECT_FALSE(Shown("TutorialCircle"));
         EXPECT_FALSE(Shown("DialogBox"));
