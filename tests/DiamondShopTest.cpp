@@ -45,6 +45,7 @@ TEST_F(DiamondShopTest, TheShopSellsTheRelicsAsTheRelicsTabDoes) {
     Frame();
     EXPECT_EQ(Text("ShopFireGodPillLevelText"), "Lv1");
     EXPECT_EQ(Text("ShopFireGodPillPriceText"), "4.00K");
+    EXPECT_EQ(Text("DiamondShopOwnedText"), "100");  // the diamonds left, as the top bar says
     EXPECT_FALSE(White("ShopFireGodPillBuyButton"));
     EXPECT_TRUE(White("ShopBookOfLifeBuyButton"));  // 100 diamonds left, its price
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/Clicks.h"
 #include "economy/ReincarnationManagement.h"
 #include "economy/Upgrades.h"
 #include "equipment/EquipmentWindow.h"
@@ -215,7 +216,7 @@ void BuildDiamondShop(MainScene& s) {
     Engine& e = s.engine;
     UIManager& ui = *s.uiManager;
     constexpr float kTop = kWindowContentTop;
-    constexpr float kIntro = 30.0f;
+    constexpr float kIntro = 40.0f;  // what relics do, beside the diamonds owned
     constexpr float kRelicsTop = kTop + kIntro + 6;
     constexpr float kOfferTop = kRelicsTop + kRowHeight * static_cast<float>(kRelicCount) + kPadding;
     constexpr float kOffer = kOfferHeight;
@@ -223,8 +224,16 @@ void BuildDiamondShop(MainScene& s) {
     const kit::Window shop = kit::MakeWindow(e, *s.windows, "DiamondShop", "Diamond Shop", Ending(kOfferTop + kOffer),
                                              Run(ui, &UIManager::CloseDiamondShop), kShopWidth);
     GameObject& box = shop.box;
-    BoxText(e, box, "DiamondShopText", kTop, kIntro, "Relics multiply your strength for good.");
+    // What relics do, and the diamonds there are to spend, as the top bar shows them.
+    constexpr float kOwnedWidth = 150.0f;
+    const float introWidth = box.rect().w - 4 * kPadding - kOwnedWidth - kPadding;
+    kit::MakeLabel(e, box, "DiamondShopText", {2 * kPadding, kTop, introWidth, kIntro},
+                   "Relics make you stronger.", kRowSize, palette::kWhite, TextAlign::Left)
+        .wrap = true;
+    Label& owned = kit::MakeAmount(e, box, "DiamondShopOwned", FromRight(box, 2 * kPadding, kTop, kOwnedWidth, kIntro),
+                                   "DiamondShopOwnedText", "0", {kit::icon::kDiamond, kRowSize, palette::kCyan});
     ShopMirror& mirror = shop.window.AddComponent<ShopMirror>();
+    mirror.Copy(*s.clicks->diamondDisplay, owned);
     const Upgrades& upgrades = *s.upgrades;
     for (std::size_t i = 0; i < kRelicCount; ++i) {
         const RelicRow row =
