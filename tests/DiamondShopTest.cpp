@@ -38,8 +38,11 @@ TEST_F(DiamondShopTest, TheShopSellsTheRelicsAsTheRelicsTabDoes) {
     EXPECT_TRUE(White("ShopFireGodPillBuyButton"));
     EXPECT_FALSE(White("ShopHavensWritBuyButton"));  // 7000 diamonds
 
+    const std::size_t before = Object("ShopFireGodPillRow").children().size();
     EXPECT_TRUE(Press("ShopFireGodPillBuyButton"));
     EXPECT_EQ(p->fireGodPillLevel, 1);
+    // The gain floats up from the shop's own row, where the player pressed.
+    EXPECT_EQ(Object("ShopFireGodPillRow").children().size(), before + 1);
     EXPECT_EQ(p->fireGodPill, 3);
     EXPECT_EQ(p->diamond, 100);
     Frame();

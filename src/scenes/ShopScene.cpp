@@ -303,11 +303,8 @@ RelicRow BuildRelicRow(MainScene& s, GameObject& parent, std::size_t relic, Rect
     Image& image = kit::MakeImage(e, object, name + "BuyButton", BuyPlace(object), &e.sprites().Add("DiamondBuyButton"));
     image.SetTint(palette::kCannotTint);
     GameObject& buyButton = image.gameObject();
-    Button& button = buyButton.AddElement<Button>();
-    button.clickSound = kit::kClickSound;
-    for (Purchase purchase : Upgrades::RowAt(look.row).purchases) {
-        button.onClick.push_back([&u, purchase] { u.Buy(purchase); });
-    }
+    // The press makes its own sound, as the gold rows' do, and shakes or floats its gain here.
+    buyButton.AddElement<Button>().onClick.push_back([&u, shown = look.row, &buyButton] { u.Press(shown, buyButton); });
     kit::MakeImage(e, buyButton, name + "PriceDiamond", Middle(buyButton, 10, kPriceIcon, kPriceIcon),
                    &e.sprites().Add(kit::icon::kDiamond))
         .touchable = false;
