@@ -81,6 +81,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             const char* v = value();
             if (v == nullptr) return std::nullopt;
             cl.script = v;
+        } else if (arg == "--record") {
+            const char* v = value();
+            if (v == nullptr) return std::nullopt;
+            cl.record = v;
         } else {
             error = "unknown argument " + arg;
             return std::nullopt;
@@ -92,6 +96,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
     }
     if (sized && !cl.screenshot) {
         error = "--size goes with --screenshot";
+        return std::nullopt;
+    }
+    if (cl.record && (cl.headless || cl.screenshot || cl.script)) {
+        error = "--record goes with the window alone, without --headless, --screenshot or --script";
         return std::nullopt;
     }
     cl.keepRecentLog = cl.screenshot.has_value();

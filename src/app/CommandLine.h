@@ -16,6 +16,7 @@ struct CommandLine : GameStart {
     int width = 540;                        // --size WxH, with --screenshot: the window's pixels
     int height = 960;
     std::optional<std::string> dumpSounds;  // --dump-sounds DIR: write the sounds and stop
+    std::optional<std::string> record;      // --record FILE: the window's session written down as a script
 };
 
 // The largest side --size takes: beyond an 8K screen's, a picture of gigabytes.
@@ -29,7 +30,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
 
 inline constexpr const char* kUsage =
     "usage: tapforge [--headless | --screenshot FILE.png [--frames N] [--size WxH]] [--data-dir DIR]\n"
-    "                [--seed N] [--clock HH:MM] [--script FILE]\n"
+    "                [--seed N] [--clock HH:MM] [--script FILE | --record FILE]\n"
     "       tapforge --dump-sounds DIR\n";
 
 }  // namespace tf
