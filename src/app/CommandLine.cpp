@@ -1,5 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <cerrno>
+#include <cstring>
+#include <random>
+
 #include "base/ParseNumber.h"
 
 namespace tf {
@@ -104,6 +108,21 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
     }
     cl.keepRecentLog = cl.screenshot.has_value();
     return cl;
+}
+
+std::FILE* OpenRecording(CommandLine& options, SessionRecorder::Start& start) {
+    std::FILE* out = std::fopen(options.record->c_str(), "w");
+    if (out == nullptr) {
+        std::fprintf(stderr, "tapforge: cannot write the recording %s: %s\n", options.record->c_str(),
+                     std::strerror(errno));
+        return nullptr;
+    }
+    if (!options.seed) options.seed = std::random_device{}();
+    start.followClock = !options.clock;
+    if (!options.clock) options.clock = Clock().Now();
+    start.seed = *options.seed;
+    start.clock = *options.clock;
+    return out;
 }
 
 }  // namespace tf

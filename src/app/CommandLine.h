@@ -1,10 +1,12 @@
 #pragma once
 // The command line of the game binary.
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "play/Game.h"
+#include "play/SessionRecorder.h"
 
 namespace tf {
 
@@ -27,6 +29,11 @@ bool ParseSize(std::string_view text, int& width, int& height);
 
 // Reads the arguments; on a mistake returns nothing and sets error.
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error);
+
+// Opens the file --record names, and makes the start one a replay can repeat: a seed chosen now
+// when none was given, and the clock taken from the device as the game starts, which the
+// recorder then follows. Null, said on standard error, when the file cannot be written.
+std::FILE* OpenRecording(CommandLine& options, SessionRecorder::Start& start);
 
 inline constexpr const char* kUsage =
     "usage: tapforge [--headless | --screenshot FILE.png [--frames N] [--size WxH]] [--data-dir DIR]\n"

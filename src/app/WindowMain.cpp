@@ -1,12 +1,9 @@
 #include "app/WindowMain.h"
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iostream>
-#include <random>
 
 #include "art/GameArt.h"
 #include "play/Game.h"
@@ -37,23 +34,6 @@ int Play(Engine& engine, GameWindow& window, std::istream* script) {
     }
     window.Run();
     return status;
-}
-
-// Opens the file the session is recorded into, and makes the start one the replay can repeat: a
-// seed chosen now when none was given, and the clock taken from the device as the game starts.
-std::FILE* OpenRecording(CommandLine& options, SessionRecorder::Start& start) {
-    std::FILE* out = std::fopen(options.record->c_str(), "w");
-    if (out == nullptr) {
-        std::fprintf(stderr, "tapforge: cannot write the recording %s: %s\n", options.record->c_str(),
-                     std::strerror(errno));
-        return nullptr;
-    }
-    if (!options.seed) options.seed = std::random_device{}();
-    start.followClock = !options.clock;
-    if (!options.clock) options.clock = Clock().Now();
-    start.seed = *options.seed;
-    start.clock = *options.clock;
-    return out;
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ SessionRecorder::SessionRecorder(Engine& engine, std::FILE* out, const Start& st
     : engine_(engine), out_(out), followClock_(start.followClock), clock_(start.clock) {
     line_.reserve(128);
     const std::string clock = ClockText(start.clock);
-    WriteRaw("# A session of tapforge played in the window. It replays on a copy of the data directory it");
+    WriteRaw("# A session of tapforge as it was played. It replays on a copy of the data directory it");
     WriteRaw("# began on: tapforge --headless --seed " + std::to_string(start.seed) + " --clock " + clock +
              " --script FILE");
     WriteRaw("clock " + clock);
