@@ -25,9 +25,9 @@ protected:
         for (int i = 0; i < 2; ++i) text.erase(0, text.find('\n') + 1);
         return text;
     }
-    void Start() {
+    void Start(ClockTime clock = {8, 5}, bool followClock = false) {
         recorder = std::make_unique<SessionRecorder>(engine, std::fopen(path.c_str(), "w"),
-                                                     SessionRecorder::Start{3, {8, 5}, false});
+                                                     SessionRecorder::Start{3, clock, followClock});
     }
     void Frames(int n, float dt) {
         for (int i = 0; i < n; ++i) {
@@ -74,6 +74,27 @@ TEST_F(SessionRecorderTest, TheAdvertsTimersAreWrittenWhereAReplayRepeatsThem) {
     EXPECT_EQ(Lines(),
               "clock 08:05\ncanvas 960\nframes 4 0.25\nad load-ok\nframe 0.25\ntap 270 559\nframes 20 0.25\nad finish\n"
               "frame 0.25\nad close\n");
+}
+
+std::string ClockLine(ClockTime t) {
+    char text[16];
+    std::snprintf(text, sizeof text, "clock %02d:%02d\n", t.hour, t.minute);
+    return text;
+}
+
+TEST_F(SessionRecorderTest, TheDevicesClockIsFollowedAndStoppedAtEachMinuteWrittenDown) {
+    Open(2);
+    const ClockTime before = Clock().Now();
+    const ClockTime started{(before.hour + 1) % 24, before.minute};  // an hour off the device's
+    engine.clock().Set(started);
+    Start(started, true);
+    Frames(2, 0.5f);
+    const ClockTime after = Clock().Now();
+    const ClockTime seen = engine.clock().Now();
+    EXPECT_TRUE(engine.clock().IsFixed());
+    EXPECT_TRUE((seen.hour == before.hour && seen.minute == before.minute) ||
+                (seen.hour == after.hour && seen.minute == after.minute));
+    EXPECT_EQ(Lines(), ClockLine(started) + "canvas 960\n" + ClockLine(seen) + "frames 2 0.5\n");
 }
 
 TEST(ScriptKeys, EachWordNamesOneKeyBothWays) {

@@ -13,8 +13,10 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <sys/wait.h>
 
 #include "TestSupport.h"
+#include "app/CommandLine.h"
 #include "art/GameArt.h"
 #include "play/Game.h"
 #include "play/NameLookup.h"
@@ -248,6 +250,33 @@ TEST(Recording, AWindowSessionReplaysHeadlessToTheSameSaveAndPlayer) {
     EXPECT_EQ(DumpPlayer(engine), window.player);
     EXPECT_TRUE(ReadAll(replayed + "/" + std::string(SaveSystem::kFileName)) == window.save)
         << "the save files differ";
+}
+
+TEST(Recording, RecordGoesWithTheWindowAlone) {
+    const auto parse = [](std::vector<std::string> args) {
+        args.insert(args.begin(), "tapforge");
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        std::string error;
+        return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), error).has_value();
+    };
+    EXPECT_TRUE(parse({"--record", "s.script", "--seed", "3"}));
+    EXPECT_FALSE(parse({"--record"}));
+    EXPECT_FALSE(parse({"--record", "s.script", "--headless"}));
+    EXPECT_FALSE(parse({"--screenshot", "a.png", "--record", "s.script"}));
+    EXPECT_FALSE(parse({"--record", "s.script", "--script", "t.script"}));
+}
+
+TEST(Recording, ARecordingThatCannotBeWrittenStopsTheStart) {
+    const test::TempDir dir;
+    const std::string command = std::string("'") + TAPFORGE_BINARY + "' --data-dir '" + dir.path() +
+                                "/played' --record '" + dir.path() + "/no/such/folder/s.script' 2>&1";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string said(512, '\0');
+    said.resize(std::fread(said.data(), 1, said.size(), pipe));
+    EXPECT_EQ(WEXITSTATUS(::pclose(pipe)), 2);
+    EXPECT_NE(said.find("cannot write the recording"), std::string::npos) << said;
 }
 
 TEST(Recording, ARecordingCutOffByAKillReplaysUpToItsLastLine) {
