@@ -1,6 +1,6 @@
-// The recorder's own forms: frames folded into runs of equal steps, the advert service's timer
-// outcomes placed where a replay repeats them, the panel's taps written as what they did, and the
-// names of keys and text inputs.
+// The recorder's own forms: frames folded into runs of equal steps, the canvas's height and the
+// clock as they change, the advert service's timer outcomes placed where a replay repeats them,
+// the panel's taps written as what they did, and the names of keys.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -47,6 +47,7 @@ TEST_F(SessionRecorderTest, EqualStepsFoldIntoRunsThatAnInputOrAnotherStepEnds) 
     Frames(3, 1.0f / 60.0f);
     Frames(1, 0.02f);
     recorder->Tapped(270.5f, 348.25f);
+    engine.SetCanvasHeight(1200.0f);  // the window made taller
     Frames(SessionRecorder::kLongestRun + 2, 0.25f);
     recorder->Scrolled(270.0f, 700.0f, -12.5f);
     recorder->KeyPressed("Space");
@@ -54,7 +55,7 @@ TEST_F(SessionRecorderTest, EqualStepsFoldIntoRunsThatAnInputOrAnotherStepEnds) 
     recorder->FocusChanged(false);
     recorder->Quitting();
     EXPECT_EQ(Lines(),
-              "clock 08:05\ncanvas 960\nframes 3 0.016666668\nframe 0.02\ntap 270.5 348.25\nframes 60 0.25\n"
+              "clock 08:05\ncanvas 960\nframes 3 0.016666668\nframe 0.02\ntap 270.5 348.25\ncanvas 1200\nframes 60 0.25\n"
               "frames 2 0.25\nscroll 270 700 -12.5\nkey Space\nfocus lost\nquit\n");
 }
 
