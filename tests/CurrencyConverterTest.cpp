@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "base/Preferences.h"
 #include "engine/Engine.h"
 #include "state/CurrencyConverter.h"
 
@@ -74,6 +75,26 @@ TEST_F(CurrencyConverterTest, FlagsAddThePlusAndTheGpc) {
     EXPECT_EQ(converter.GetCurrencyIntoString(5, false, true), "5gpc");
     EXPECT_EQ(converter.GetCurrencyIntoString(5, true, true), "+5gpc");
     EXPECT_EQ(converter.GetCurrencyIntoString(1, true, false), "+1");
+}
+
+TEST_F(CurrencyConverterTest, ScientificNotationTakesOverWhereTheLettersWouldStart) {
+    converter.SetNotation(CurrencyConverter::Notation::Scientific);
+    const std::pair<double, std::string> cases[] = {
+        {999, "999"}, {999.5, "1000"}, {-2500, "-2500"}, {1000, "1.00e3"}, {999999, "1.00e6"},
+        {1.23e15, "1.23e15"}, {1e90, "1.00e90"}, {std::numeric_limits<double>::infinity(), "Infinity"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(Short(value), text) << value;
+    EXPECT_EQ(converter.GetCurrencyIntoString(1500, true, false), "+1.50e3");
+    EXPECT_EQ(converter.GetCurrencyIntoString(2e6, false, true), "2.00e6gpc");
+
+    // The preferences choose it: 1 is scientific, anything else the letters.
+    for (const auto& [stored, notation] : {std::pair{1, CurrencyConverter::Notation::Scientific},
+                                           std::pair{0, CurrencyConverter::Notation::Letters},
+                                           std::pair{7, CurrencyConverter::Notation::Letters},
+                                           std::pair{-1, CurrencyConverter::Notation::Letters}}) {
+        engine.preferences().SetInt(settings_key::kNumberNotation, stored);
+        EXPECT_EQ(CurrencyConverter::NotationIn(engine.preferences()), notation) << stored;
+    }
 }
 
 TEST_F(CurrencyConverterTest, NotANumberAndInfinityStayReadable) {

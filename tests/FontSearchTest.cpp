@@ -67,11 +67,14 @@ TEST(FontFolders, TheUsersFoldersComeBeforeTheSystems) {
     setenv("HOME", "/home/p", 1);
     setenv("XDG_DATA_HOME", "/data", 1);
     setenv("XDG_DATA_DIRS", "/a::/b", 1);
-    EXPECT_EQ(FontFolders(), (std::vector<std::string>{"/data/fonts", "/home/p/.fonts", "/a/fonts", "/b/fonts"}));
+    // The game's own fonts, beside the binary's bin/ folder, come last.
+    const std::string own =
+        (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/tapforge/fonts").string();
+    EXPECT_EQ(FontFolders(), (std::vector<std::string>{"/data/fonts", "/home/p/.fonts", "/a/fonts", "/b/fonts", own}));
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_DATA_DIRS");
     EXPECT_EQ(FontFolders(), (std::vector<std::string>{"/home/p/.local/share/fonts", "/home/p/.fonts",
-                                                       "/usr/local/share/fonts", "/usr/share/fonts"}));
+                                                       "/usr/local/share/fonts", "/usr/share/fonts", own}));
     for (int i = 0; i < 3; ++i) {
         if (saved[i].empty()) {
             unsetenv(keep[i]);

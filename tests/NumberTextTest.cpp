@@ -157,6 +157,33 @@ TEST(NumberText, NotANumberAndInfinitiesReadAsWords) {
     EXPECT_EQ(FormatDefault(-inf), "-Infinity");
 }
 
+TEST(NumberText, ScientificKeepsThreeDigitsRoundedHalfAwayFromZero) {
+    const struct {
+        double value;
+        std::string text;
+    } cases[] = {
+        {1000, "1.00e3"},
+        {1.23e15, "1.23e15"},
+        {123456789, "1.23e8"},
+        {1005, "1.01e3"},     // 1.00499999999999989... is 1.00500000000000 at 15 digits
+        {999500, "1.00e6"},   // the rounding carries into the next power
+        {999499, "9.99e5"},
+        {-2500, "-2.50e3"},
+        {0, "0.00e0"},
+        {5e-7, "5.00e-7"},
+        {1e90, "1.00e90"},
+        {1.7976931348623157e308, "1.80e308"},
+        {4.9e-324, "4.94e-324"},
+        {std::numeric_limits<double>::infinity(), "Infinity"},
+        {std::nan(""), "NaN"},
+    };
+    for (const auto& c : cases) {
+        std::string out = "Gold: ";
+        AppendScientific(out, c.value);
+        EXPECT_EQ(out, "Gold: " + c.text) << c.value;
+    }
+}
+
 TEST(NumberText, ShortestFormReadsBackExactly) {
     EXPECT_EQ(ShortestText(12.0), "12");
     EXPECT_EQ(ShortestText(1.728), "1.728");

@@ -1,7 +1,6 @@
 // The save tool (`tapforge save show|check|set`) run as a player would run it, on save files that
 // the game itself wrote in headless play, and the game loading what the tool wrote.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,35 +15,8 @@
 namespace tf {
 namespace {
 
-std::string Quote(const std::string& word) {
-    std::string out = "'";
-    for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-struct Ran {
-    int status = -1;
-    std::string out;  // standard output
-    std::string err;  // standard error
-};
-
-// Runs the game binary with the words; `scratch` is a directory for its standard error.
-Ran RunBinary(const std::vector<std::string>& words, const std::string& scratch) {
-    const std::string errPath = scratch + "/stderr.txt";
-    std::string command = Quote(TAPFORGE_BINARY);
-    for (const std::string& w : words) command += " " + Quote(w);
-    command += " 2>" + Quote(errPath);
-    Ran ran;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return ran;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) ran.out.append(buf, n);
-    const int wait = ::pclose(pipe);
-    ran.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-    ran.err = ReadWholeFile(errPath, 1 << 20).value_or("");
-    std::filesystem::remove(errPath);
-    return ran;
-}
+using test::Ran;
+using test::RunBinary;
 
 // Headless play on the data directory: the main scene is reached without the name entry, the
 // script's lines run, and what they printed comes back.

@@ -1,11 +1,14 @@
 #include "TestSupport.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include "base/Files.h"
 
 namespace tf::test {
 
@@ -64,6 +67,29 @@ std::vector<std::string> GameTest::Script(const std::vector<std::string>& lines)
     std::free(buffer);
     for (std::string line; std::getline(in, line);) printed.push_back(line);
     return printed;
+}
+
+std::string Quote(const std::string& word) {
+    std::string out = "'";
+    for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+Ran RunBinary(const std::vector<std::string>& words, const std::string& scratch) {
+    const std::string errPath = scratch + "/stderr.txt";
+    std::string command = Quote(TAPFORGE_BINARY);
+    for (const std::string& w : words) command += " " + Quote(w);
+    command += " 2>" + Quote(errPath);
+    Ran ran;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return ran;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) ran.out.append(buf, n);
+    const int wait = ::pclose(pipe);
+    ran.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+    ran.err = ReadWholeFile(errPath, 1 << 20).value_or("");
+    std::filesystem::remove(errPath);
+    return ran;
 }
 
 }  // namespace tf::test

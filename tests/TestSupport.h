@@ -29,6 +29,19 @@ private:
 // run of its own, so two runs on one data directory are two starts of the game.
 std::string PlayHeadless(const std::string& dataDir, const std::string& script);
 
+// What a run of the game binary gave.
+struct Ran {
+    int status = -1;
+    std::string out;  // standard output
+    std::string err;  // standard error
+};
+
+// The word quoted for the shell.
+std::string Quote(const std::string& word);
+
+// Runs the game binary with the words; `scratch` is a directory for its standard error.
+Ran RunBinary(const std::vector<std::string>& words, const std::string& scratch);
+
 // An engine with the game's scenes and a fresh data directory; opens a scene on request.
 class GameTest : public ::testing::Test {
 protected:

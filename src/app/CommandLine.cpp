@@ -8,6 +8,8 @@
 
 namespace tf {
 
+const char* Version() { return TAPFORGE_VERSION; }
+
 bool ParseSize(std::string_view text, int& width, int& height) {
     const std::size_t x = text.find_first_of("xX");
     if (x == std::string_view::npos) return false;
@@ -33,6 +35,15 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             }
             return argv[++i];
         };
+        // Help and the version answer whatever else the line holds.
+        if (arg == "--help" || arg == "-h") {
+            cl.help = true;
+            return cl;
+        }
+        if (arg == "--version") {
+            cl.version = true;
+            return cl;
+        }
         if (arg == "--headless") {
             cl.headless = true;
         } else if (arg == "--screenshot") {

@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <sstream>
@@ -17,7 +18,9 @@
 #include "play/ScriptRunner.h"
 #include "play/SessionRecorder.h"
 #include "scenes/Layout.h"
+#include "state/CurrencyConverter.h"
 #include "state/Player.h"
+#include "state/PlayerData.h"
 #include "state/SaveSystem.h"
 #include "tools/Json.h"
 #include "web/WebPage.h"
@@ -117,6 +120,51 @@ const char* AnswerList(const std::vector<Item>& items, Write&& write) {
 }
 
 tf::WebPage* Page() { return game != nullptr ? game->page.get() : nullptr; }
+
+// The file an import is asked about, until the player answers.
+std::string importing;
+// A little more than a save file may be, so that a larger one is told apart from a cut one.
+constexpr int kLargestImport = static_cast<int>(tf::SaveSystem::kMaxFileBytes) + 1;
+// The save an import replaces, kept beside it in storage and handed to the player.
+constexpr const char* kBeforeImport = ".before-import";
+constexpr const char* kBeforeImportDownload = "player136-before-import.tovak";
+
+// Why a chosen file is no save file of the game, in a player's words; "" when it is one.
+std::string WhyNotASave(std::string_view file, std::optional<tf::PlayerData>& data) {
+    if (file.empty()) return "the file is empty";
+    if (file.size() > tf::SaveSystem::kMaxFileBytes) return "the file is far too large to be a save file";
+    std::string error;
+    data = tf::SaveSystem::Decode(file, error);
+    if (data) return "";
+    // Every save file begins with the same header record, whose type is 0.
+    return file.front() == '\0' ? "the save file is damaged or cut short"
+                                 : "this is not a save file of the game (it holds something else)";
+}
+
+// The progress now: the live record in the main game, else the save file, else none.
+std::optional<tf::PlayerData> CurrentPlayer() {
+    if (auto* player = dynamic_cast<tf::Player*>(game->engine.FindComponent("Player"))) return tf::PlayerData(*player);
+    return tf::SaveSystem::LoadPlayer(game->engine);
+}
+
+// {"name", "level", "gold"} of a save, as the game's labels write them.
+void AppendSummary(std::string& out, const tf::PlayerData& data) {
+    static tf::Player shown;  // a record of its own, never part of a scene
+    data.CopyTo(shown);
+    out += "{\"name\": ";
+    if (shown.playerName) {
+        tf::AppendJsonString(out, *shown.playerName);
+    } else {
+        out += "null";
+    }
+    out += ", \"level\": ";
+    tf::AppendJsonString(out, tf::FormatDefault(shown.level));
+    out += ", \"gold\": ";
+    const tf::CurrencyConverter* converter = tf::CurrencyConverter::Instance();
+    tf::AppendJsonString(out, converter != nullptr ? converter->GetCurrencyIntoString(shown.gold, false, false)
+                                                   : tf::FormatFixed(shown.gold, 0));
+    out += '}';
+}
 
 }  // namespace
 
@@ -240,23 +288,64 @@ EMSCRIPTEN_KEEPALIVE int tf_record_stop() {
     return 1;
 }
 
-// Takes a save file the player chose: checked whole before it replaces the one in storage. The
-// game then stops without saving, and the page reloads to start from it. Returns "" or the reason.
-EMSCRIPTEN_KEEPALIVE const char* tf_import(const char* bytes, int size) {
-    if (Page() == nullptr) return "the game has not started";
-    std::string error;
-    const std::string_view file(bytes, static_cast<std::size_t>(size < 0 ? 0 : size));
-    if (file.size() > tf::SaveSystem::kMaxFileBytes || !tf::SaveSystem::Decode(file, error)) {
-        game->answer = "this is not a save file of the game" + (error.empty() ? std::string() : " (" + error + ")");
-        return game->answer.c_str();
+// Importing a save file the player chose: the page hands its bytes over (tf_import_buffer), the
+// game checks them whole and says whose progress they hold against the present one
+// (tf_import_check), and only on the player's yes (tf_import_confirm) keeps the present save,
+// as a download and as a ".before-import" copy in storage, and replaces it. The game then stops
+// without saving, and the page reloads to start from the imported file.
+EMSCRIPTEN_KEEPALIVE char* tf_import_buffer(int size) {
+    importing.assign(static_cast<std::size_t>(std::clamp(size, 0, kLargestImport)), '\0');
+    return importing.data();
+}
+
+// {"error": why} in a player's words, or {"imported": …, "current": … or null}, each
+// {"name", "level", "gold"} as the game shows them.
+EMSCRIPTEN_KEEPALIVE const char* tf_import_check() {
+    game->answer = "{";
+    std::optional<tf::PlayerData> data;
+    const std::string why = Page() == nullptr ? "the game has not started" : WhyNotASave(importing, data);
+    if (!why.empty()) {
+        game->answer += "\"error\": ";
+        tf::AppendJsonString(game->answer, why);
+    } else {
+        game->answer += "\"imported\": ";
+        AppendSummary(game->answer, *data);
+        game->answer += ", \"current\": ";
+        if (const std::optional<tf::PlayerData> current = CurrentPlayer()) {
+            AppendSummary(game->answer, *current);
+        } else {
+            game->answer += "null";
+        }
     }
-    if (!tf::WriteFileAtomically(tf::SaveSystem::SavePath(game->engine), file, error)) {
+    game->answer += '}';
+    return game->answer.c_str();
+}
+
+// Returns "" once the imported file is in place, or why not.
+EMSCRIPTEN_KEEPALIVE const char* tf_import_confirm() {
+    std::optional<tf::PlayerData> data;
+    game->answer = Page() == nullptr ? "the game has not started" : WhyNotASave(importing, data);
+    if (!game->answer.empty()) return game->answer.c_str();
+    const std::string path = tf::SaveSystem::SavePath(game->engine);
+    std::string error;
+    if (auto* player = dynamic_cast<tf::Player*>(game->engine.FindComponent("Player"))) player->Save();
+    if (const std::optional<std::string> replaced = tf::ReadWholeFile(path, tf::SaveSystem::kMaxFileBytes)) {
+        if (!tf::WriteFileAtomically(path + kBeforeImport, *replaced, error)) {
+            game->answer = "the present save could not be kept (" + error + ")";
+            return game->answer.c_str();
+        }
+        tf_js_download(kBeforeImportDownload, replaced->data(), static_cast<int>(replaced->size()));
+    }
+    if (!tf::WriteFileAtomically(path, importing, error)) {
         game->answer = error;
         return game->answer.c_str();
     }
+    importing.clear();
     game->page->Stop();
     return "";
 }
+
+EMSCRIPTEN_KEEPALIVE void tf_import_cancel() { importing.clear(); }
 
 // For tests: the game runs no frames of its own while held.
 EMSCRIPTEN_KEEPALIVE void tf_hold(int hold) {

@@ -57,6 +57,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tapforge: %s\n%s", error.c_str(), tf::kUsage);
         return 2;
     }
+    if (options->help) {
+        std::printf("%s%s", tf::kHelp, tf::kUsage);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("tapforge %s\n", tf::Version());
+        return 0;
+    }
     if (options->dumpSounds) return tf::DumpSounds(*options->dumpSounds);
     // One game at a time on a data directory, held until the process ends.
     const auto claim = tf::ClaimDataDirectory(tf::DataDirectoryOf(*options), "tapforge");

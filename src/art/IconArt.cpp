@@ -263,4 +263,20 @@ Pixels PaintPanel(Color color, int width, int height, float radius) {
     return c.Finish();
 }
 
+Pixels PaintAppIcon(int size) {
+    Canvas c(size, size, 100.0f);
+    // A slate tile with a dark rim, lit from the top as the game's panels are.
+    const Shape tile = Box(4, 4, 96, 96, 20);
+    c.Fill(tile, Canvas::kInk);
+    const Shape face = Grow(tile, -3.0f);
+    c.FillRadial(face, {50, 30}, 80, Lighter(palette::kSlateLight, 0.12f), Darker(palette::kSlate, 0.7f));
+    c.Fill(Subtract(face, Grow(face, -2.0f)), Faded(Lighter(palette::kSlateLight, 0.35f), 0.8f));
+    // The game in one picture: a strike's spark over the gold it wins.
+    c.Glow(Circle({50, 54}, 20), Faded(Rgba(0xffd060ff), 0.55f), 26);
+    Coin(c, {56, 60}, 27);
+    Sword(c, {22, 80}, 72, kPi / 4);
+    c.Fill(Star({72, 28}, 11, 3.5f, 4), Faded(kWhite, 0.95f));
+    return c.Finish();
+}
+
 }  // namespace tf::art

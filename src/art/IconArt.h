@@ -43,6 +43,9 @@ enum class Icon : std::uint8_t {
 };
 
 Pixels PaintIcon(Icon icon, int size);
+// The game's own icon, size x size pixels: the picture a desktop's menu and a phone's home screen
+// show for it, a tile with a transparent margin of 4 in 100.
+Pixels PaintAppIcon(int size);
 
 // A button's face in `color`, width x height pixels, `radius` of its corners in pixels: a raised,
 // glossy plate with a darker lip. Bright, so that the game's grey tint dims it.

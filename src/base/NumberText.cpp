@@ -237,6 +237,37 @@ void AppendDefault(std::string& out, double value) {
     out.append(first - 1, static_cast<std::size_t>(end + 2 - (first - 1)));
 }
 
+void AppendScientific(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        AppendSpecial(out, value);
+        return;
+    }
+    if (value == 0.0) {
+        out += "0.00e0";
+        return;
+    }
+    if (value < 0) out += '-';
+    const SignificantDigits d = Significant15(std::fabs(value));
+    // Three digits of the fifteen, rounded half away from zero; 999.5 rounds up to a new power.
+    constexpr std::uint64_t kDropped = 1'000'000'000'000;  // 10^12
+    std::uint64_t kept = (d.digits + kDropped / 2) / kDropped;
+    int exponent = d.exponent + 14;
+    if (kept >= 1000) {
+        kept /= 10;
+        ++exponent;
+    }
+    out += static_cast<char>('0' + kept / 100);
+    out += '.';
+    out += static_cast<char>('0' + kept / 10 % 10);
+    out += static_cast<char>('0' + kept % 10);
+    out += 'e';
+    if (exponent < 0) out += '-';
+    const int size = exponent < 0 ? -exponent : exponent;
+    if (size >= 100) out += static_cast<char>('0' + size / 100);
+    if (size >= 10) out += static_cast<char>('0' + size / 10 % 10);
+    out += static_cast<char>('0' + size % 10);
+}
+
 std::string FormatDefault(double value) {
     std::string out;
     AppendDefault(out, value);

@@ -47,6 +47,12 @@ private:
     std::size_t damageReports_ = 0;
 };
 
+// The player's settings beside the game's own keys; a missing key is the default, 0.
+namespace settings_key {
+inline constexpr std::string_view kNumberNotation = "numberNotation";  // 0 letters ("1.23Qa"), 1 scientific
+inline constexpr std::string_view kVibrationOff = "vibrationOff";      // 1: no haptic tap on the page
+}  // namespace settings_key
+
 // A key the store can hold: one word of printable characters.
 bool IsValidPreferenceKey(std::string_view key);
 

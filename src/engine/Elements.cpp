@@ -3,6 +3,7 @@
 #include <bit>
 #include <cassert>
 
+#include "base/Utf8.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
@@ -54,7 +55,25 @@ bool Button::Press() {
     return true;
 }
 
+namespace {
+
+// The first `count` characters of UTF-8 text (all of it for a count of 0, no limit).
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+    if (count == 0) return text;
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsUtf8Continuation(static_cast<unsigned char>(text[i]))) continue;
+        if (seen == count) return text.substr(0, i);
+        ++seen;
+    }
+    return text;
+}
+
+}  // namespace
+
 void TextInput::SetText(std::string_view text) {
+    // The limit holds however the text comes: typed, pasted, the page's field or a script's type.
+    text = FirstCharacters(text, characterLimit);
     if (text_ == text) return;
     text_.assign(text);
     MarkChanged();

@@ -143,6 +143,11 @@ public:
     void SetNumber(double number, NumberForm form) {
         if (form != form_ || std::bit_cast<std::uint64_t>(number) != numberBits_) Rewrite(number, form);
     }
+    // Writes its number again in its form, for a form that now writes another text (the player
+    // chose another notation); a text set directly stays.
+    void Reformat() {
+        if (form_ != nullptr) Rewrite(std::bit_cast<double>(numberBits_), form_);
+    }
     // Grows with every change of the text.
     std::uint64_t revision() const { return revision_; }
 

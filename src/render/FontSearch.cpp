@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 namespace tf {
 
@@ -75,7 +76,17 @@ std::vector<std::string> FontFolders() {
         if (end > start) folders.push_back(dirs.substr(start, end - start) + "/fonts");
         start = end + 1;
     }
+    std::string own = InstalledFontFolder();
+    if (!own.empty()) folders.push_back(std::move(own));
     return folders;
+}
+
+std::string InstalledFontFolder() {
+    // The binary lies in PREFIX/bin; its fonts in PREFIX/share/tapforge/fonts.
+    std::error_code ec;
+    const fs::path binary = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || !binary.has_parent_path()) return "";
+    return (binary.parent_path().parent_path() / "share/tapforge/fonts").string();
 }
 
 FontFiles FindFonts(const std::vector<std::string>& folders) {

@@ -12,8 +12,13 @@ struct FontFiles {
 };
 
 // $XDG_DATA_HOME/fonts (or ~/.local/share/fonts), ~/.fonts, then fonts/ in each of
-// $XDG_DATA_DIRS (or /usr/local/share and /usr/share): the user's fonts before the system's.
+// $XDG_DATA_DIRS (or /usr/local/share and /usr/share): the user's fonts before the system's; last
+// the fonts installed with the game, for a machine that has none of its typefaces.
 std::vector<std::string> FontFolders();
+
+// share/tapforge/fonts of the prefix the running binary is installed in (PREFIX/bin/tapforge);
+// empty where the binary's own path cannot be read.
+std::string InstalledFontFolder();
 
 // The first typeface of the game's list that the folders hold, anywhere below them; the earlier
 // folder wins for the same file.

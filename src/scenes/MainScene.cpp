@@ -16,6 +16,7 @@
 #include "state/LoadManager.h"
 #include "state/Player.h"
 #include "ui/SceneManager.h"
+#include "ui/PlayerSettings.h"
 #include "ui/SoundManager.h"
 #include "ui/Tutorial.h"
 #include "ui/UIManager.h"
@@ -52,6 +53,7 @@ void BuildMainScene(Engine& engine, const AdvertIds& ids) {
     // and the restored Player come before anything reads them.
     GameObject& game = engine.CreateObject("GameManager");
     s.converter = &game.AddComponent<CurrencyConverter>();
+    s.converter->SetNotation(CurrencyConverter::NotationIn(engine.preferences()));
     s.player = &game.AddComponent<Player>();
     SetNewPlayerValues(*s.player);  // the save, once there is one, replaces them
     s.loadManager = &game.AddComponent<LoadManager>();
@@ -74,6 +76,8 @@ void BuildMainScene(Engine& engine, const AdvertIds& ids) {
     s.tutorial = &kit::Object(engine, *s.canvas, "Tutorial", Fill(*s.canvas)).AddComponent<Tutorial>();
     s.tutorial->gameObject().SetAnchor(Anchor::Stretch);
     s.soundManager = &game.AddComponent<SoundManager>();
+    s.playerSettings = &game.AddComponent<PlayerSettings>();
+    s.playerSettings->converter = s.converter;
     s.offlineProgress = &game.AddComponent<OfflineProgress>();
     // A root object of its own, which can survive the scene.
     s.adManager = &engine.CreateObject("AdManager").AddComponent<AdManager>(ids);

@@ -25,6 +25,7 @@ class UIManager;
 class SceneManager;
 class Tutorial;
 class SoundManager;
+class PlayerSettings;
 class OfflineProgress;
 class WatchAds;
 
@@ -71,6 +72,7 @@ struct MainScene {
     SceneManager* sceneManager = nullptr;
     Tutorial* tutorial = nullptr;  // on the tutorial's root, over everything
     SoundManager* soundManager = nullptr;
+    PlayerSettings* playerSettings = nullptr;  // the notation and vibration switches
     OfflineProgress* offlineProgress = nullptr;
     AdManager* adManager = nullptr;  // the scene's own; the first scene's survives and takes its place
     WatchAds* watchAds = nullptr;

@@ -16,6 +16,7 @@
 #include "state/CurrencyConverter.h"
 #include "state/Player.h"
 #include "ui/LockedCategories.h"
+#include "ui/PlayerSettings.h"
 #include "ui/SceneManager.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
@@ -176,6 +177,33 @@ Button& FreeDiamondsOffer(Engine& e, GameObject& box, const std::string& stem, f
 // The box's height that ends `bottom` units down with the window's padding under it.
 constexpr float Ending(float bottom) { return bottom + kPadding + kWindowInset; }
 
+constexpr float kSwitchRow = 64.0f;  // a settings row: its caption at the left, its switch at the right
+
+// A settings row whose switch is a button with a word on it; returns the word's label.
+Label& SettingRow(Engine& e, GameObject& box, const std::string& stem, float top, std::string_view caption,
+                  std::function<void()> press) {
+    constexpr float kSwitchWidth = 132.0f;
+    constexpr float kSwitchHeight = 48.0f;
+    GameObject& row = kit::MakeRow(e, box, stem + "Row", {2 * kPadding, top, box.rect().w - 4 * kPadding, kSwitchRow});
+    kit::MakeLabel(e, row, stem + "Caption", {kPadding, 0, 200, kSwitchRow}, caption, kTitleSize, palette::kWhite,
+                   TextAlign::Left, true);
+    Button& button = kit::MakeButton(e, row, stem + "Button",
+                                     FromRight(row, 8, (kSwitchRow - kSwitchHeight) * 0.5f, kSwitchWidth, kSwitchHeight),
+                                     " ", palette::kSlate, kTitleSize);
+    button.onClick.push_back(std::move(press));
+    return *button.gameObject().children().back()->GetElement<Label>();
+}
+
+// The number notation and the vibration, under the sound switch.
+void BuildSettingRows(MainScene& s, GameObject& box, float top) {
+    Engine& e = s.engine;
+    PlayerSettings& choices = *s.playerSettings;
+    TF_WIRE(choices, notationText,
+            &SettingRow(e, box, "Notation", top, "Numbers", [&choices] { choices.NotationPressed(); }));
+    TF_WIRE(choices, vibrationText, &SettingRow(e, box, "Vibration", top + kSwitchRow + kPadding, "Vibration",
+                                                [&choices] { choices.VibrationPressed(); }));
+}
+
 void BuildWindows(MainScene& s) {
     Engine& e = s.engine;
     UIManager& ui = *s.uiManager;
@@ -186,10 +214,11 @@ void BuildWindows(MainScene& s) {
     constexpr float kTop = kWindowContentTop;
     constexpr float kOffer = 56.0f + 58.0f + kTallButton;  // a free-diamond offer's height
 
-    // Settings: the sound switch on a row of its own, and the way to the credits.
-    constexpr float kSwitchRow = 64.0f;
+    // Settings: the sound switch on a row of its own, the number notation and the vibration on
+    // theirs, and the way to the credits.
+    constexpr float kRows = 3 * (kSwitchRow + kPadding);
     const kit::Window settings =
-        window("Settings", "Settings", Ending(kTop + kSwitchRow + kPadding + kTallButton), &UIManager::SettingsWindowClose);
+        window("Settings", "Settings", Ending(kTop + kRows + kTallButton), &UIManager::SettingsWindowClose);
     GameObject& box = settings.box;
     GameObject& row = kit::MakeRow(e, box, "SoundRow", {2 * kPadding, kTop, box.rect().w - 4 * kPadding, kSwitchRow});
     kit::MakeLabel(e, row, "SoundCaption", {kPadding, 0, 200, kSwitchRow}, "Sound", kTitleSize, palette::kWhite,
@@ -202,7 +231,8 @@ void BuildWindows(MainScene& s) {
     Image& soundImage =
         kit::MakeImage(e, soundButton.gameObject(), "SoundImage", Inset(soundButton.gameObject(), 8, 8), &on);
     soundButton.onClick.push_back([&sound] { sound.SoundButtonPressed(); });
-    kit::MakeButton(e, box, "CreditsButton", Across(box, kTop + kSwitchRow + kPadding, kWideButton, kTallButton),
+    BuildSettingRows(s, box, kTop + kSwitchRow + kPadding);
+    kit::MakeButton(e, box, "CreditsButton", Across(box, kTop + kRows, kWideButton, kTallButton),
                     "CREDITS", palette::kSlateLight, kTitleSize)
         .onClick.push_back(Run(ui, &UIManager::OpenCreditsWindow));
 
@@ -300,10 +330,9 @@ void BuildUnlocking(MainScene& s, GameObject& layer) {
                        palette::kGold, TextAlign::Center, true);
         Wire(ui, c.notice, &notice);
 
-        const std::string gold = s.converter->GetCurrencyIntoString(UnlockGold(c), false, false);
         Label& objective = kit::MakeLabel(e, card, std::string(words.stem) + "Objective",
-                                          {10, 24, card.rect().w - 20, card.rect().h - 28},
-                                          "Gather " + gold + " gold to unlock " + std::string(words.name), kSmallSize);
+                                          {10, 24, card.rect().w - 20, card.rect().h - 28}, "", kSmallSize);
+        s.playerSettings->ShowAmount(objective, "Gather ", UnlockGold(c), " gold to unlock " + std::string(words.name));
         objective.wrap = true;
         objective.gameObject().SetActive(false);
         Wire(ui, c.objective, &objective.gameObject());
@@ -321,9 +350,9 @@ void BuildLockLine(MainScene& s, GameObject& parent, Rect slot, std::string_view
     kit::MakeImage(e, line, stem + "LockIcon", Middle(line, 18, 32, 32), &e.sprites().Add(kit::icon::kLock));
     kit::MakeLabel(e, line, stem + "LockTitle", {kRowTextX, 8, line.rect().w - kRowTextX - kPadding, 24}, category,
                    kRowSize, palette::kMuted, TextAlign::Left, true);
-    const std::string text = "Unlocks at " + s.converter->GetCurrencyIntoString(price, false, false) + " gold";
-    kit::MakeLabel(e, line, stem + "LockText", {kRowTextX, 34, line.rect().w - kRowTextX - kPadding, 22}, text,
-                   kSmallSize, palette::kGold, TextAlign::Left, true);
+    Label& text = kit::MakeLabel(e, line, stem + "LockText", {kRowTextX, 34, line.rect().w - kRowTextX - kPadding, 22},
+                                 "", kSmallSize, palette::kGold, TextAlign::Left, true);
+    s.playerSettings->ShowAmount(text, "Unlocks at ", price, " gold");
 }
 
 void BuildShell(MainScene& s) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/NumberText.h"
+#include "base/Preferences.h"
 
 namespace tf {
 
@@ -57,6 +58,10 @@ CurrencyConverter::~CurrencyConverter() {
     if (instance == this) instance = nullptr;
 }
 
+CurrencyConverter::Notation CurrencyConverter::NotationIn(const Preferences& preferences) {
+    return preferences.GetInt(settings_key::kNumberNotation) == 1 ? Notation::Scientific : Notation::Letters;
+}
+
 void CurrencyConverter::CreateInstance() {
     if (instance == nullptr) instance = this;
 }
@@ -65,7 +70,11 @@ void CurrencyConverter::AppendCurrency(std::string& out, double valueToConvert, 
                                        bool currencyPerClick) const {
     if (currencyPerSec) out += '+';
     if (const Suffix* suffix = SuffixOf(valueToConvert)) {
-        AppendFixed(out, valueToConvert / suffix->threshold, 2, suffix->text);
+        if (notation_ == Notation::Scientific) {
+            AppendScientific(out, valueToConvert);
+        } else {
+            AppendFixed(out, valueToConvert / suffix->threshold, 2, suffix->text);
+        }
     } else {
         AppendFixed(out, valueToConvert, 0);
     }

@@ -3,12 +3,15 @@
 // magnitude suffix from "K" to "Ocvg"; "+" in front for income per second, "gpc" behind for gold
 // per click.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/Component.h"
 
 namespace tf {
+
+class Preferences;
 
 class CurrencyConverter : public Component {
 public:
@@ -38,6 +41,15 @@ public:
         {1e75, "Qavg"}, {1e78, "Qivg"}, {1e81, "Sxvg"}, {1e84, "Spvg"}, {1e87, "Ocvg"},
     }};
 
+    // How amounts from 1000 up are written: the magnitude's letters (the default) or scientific
+    // notation, "1.23e15"; below 1000 both write the whole number. A setting of the player's, so
+    // the save file and the rules know nothing of it.
+    enum class Notation : std::uint8_t { Letters, Scientific };
+    Notation notation() const { return notation_; }
+    void SetNotation(Notation notation) { notation_ = notation; }
+    // The notation the preferences hold (anything but 1 is the letters).
+    static Notation NotationIn(const Preferences& preferences);
+
     std::string GetCurrencyIntoString(double valueToConvert, bool currencyPerSec, bool currencyPerClick) const;
     // The same text appended to `out`, so a label rebuilt every frame reuses its buffer.
     void AppendCurrency(std::string& out, double valueToConvert, bool currencyPerSec, bool currencyPerClick) const;
@@ -49,6 +61,7 @@ private:
     void CreateInstance();
 
     static CurrencyConverter* instance;
+    Notation notation_ = Notation::Letters;
 };
 
 }  // namespace tf

@@ -15,6 +15,12 @@ const Player& Player::NewGame() {
 
 void Player::Save() { SaveSystem::SavePlayer(*this); }
 
+// The fields are found by their own table (state/PlayerFields.h); the operations here.
+void Player::Describe(Inspector& in) {
+    in.Operation(Names::Save, [this] { Save(); });
+    in.Operation(Names::Load, [this] { Load(); });
+}
+
 void Player::Load() {
     std::optional<PlayerData> data = SaveSystem::LoadPlayer(engine());
     if (data) data->CopyTo(*this);

@@ -206,6 +206,8 @@ public:
     // The spellings are frozen (docs/architecture.md): a member may be renamed, its name here not.
     struct Names {
         static constexpr std::string_view kClass = "Player";
+        static constexpr std::string_view Save = "Save";
+        static constexpr std::string_view Load = "Load";
     };
 
     std::string_view ClassName() const override { return Names::kClass; }
@@ -217,6 +219,7 @@ public:
     // Saves whenever the player leaves, so nothing earned since the last purchase is lost.
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit() override;
+    void Describe(Inspector& inspector) override;
 
     // A player as a new game starts, with the defaults of the list: what reincarnation returns to.
     static const Player& NewGame();

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Preferences.h"
+
 extern "C" {
 // library.js: copies pixels of the framebuffer to the canvas; shows the text field over a rect
 // of the canvas (device pixels) holding the text, or hides it.
 void tf_js_present(const std::uint8_t* pixels, int width, int height, int x, int y, int w, int h);
 void tf_js_text_show(int x, int y, int w, int h, const char* text, int limit);
 void tf_js_text_hide();
+// A short vibration, where the device has one.
+void tf_js_vibrate(int milliseconds);
 }
 
 namespace tf {
@@ -124,11 +128,22 @@ void WebPage::Present(const PixelRect& area) const {
 
 void WebPage::PointerDown(float px, float py, int pointer) {
     Canvas(px, py, [this, pointer](float x, float y) {
+        TapFeel(look_.HitTest(engine_, x, y).button);
         input_.PointerDown(x, y, pointer);
         editing_ = input_.wantsText() ? look_.HitTest(engine_, x, y).input : nullptr;
     });
     // Within the touch's own event, so the phone brings up its keyboard.
     FollowTyping();
+}
+
+// A tap on the monster is felt as well as heard, unless the player switched it off.
+void WebPage::TapFeel(const Button* pressed) {
+    constexpr int kTapVibrationMs = 12;
+    if (pressed == nullptr || !pressed->interactable()) return;
+    const Component* clicks = engine_.FindComponent(kTapComponent);
+    if (clicks == nullptr || &pressed->gameObject() != &clicks->gameObject()) return;
+    if (engine_.preferences().GetInt(settings_key::kVibrationOff) == 1) return;
+    tf_js_vibrate(kTapVibrationMs);
 }
 
 void WebPage::PointerMove(float px, float py, int pointer) {

@@ -99,6 +99,9 @@ private:
     }
     // Shows the text field over the focused input, or hides it, when that changed.
     void FollowTyping();
+    void TapFeel(const Button* pressed);
+    // The component whose object carries the monster's tap button.
+    static constexpr std::string_view kTapComponent = "Clicks";
     void Draw();
     void Present(const PixelRect& area) const;
 

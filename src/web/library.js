@@ -67,6 +67,11 @@ mergeInto(LibraryManager.library, {
     Module.tapforge.setGain(gain);
   },
 
+  tf_js_vibrate: function(milliseconds) {
+    if (navigator.vibrate) navigator.vibrate(milliseconds);
+    Module.tapforge.vibrations++;
+  },
+
   tf_js_download: function(name, bytes, size) {
     Module.tapforge.download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
   },

@@ -101,6 +101,7 @@ describe('the page', {skip: skipReason || false}, () => {
     assert.equal(await ask(other, 'get Player.gold'), '0', 'a refused file changes nothing');
     const reloaded = other.waitForEvent('load');
     await other.setInputFiles('#import-file', file);
+    await other.click('#import-replace');
     await reloaded;
     await started(other);
     await mainGame(other);

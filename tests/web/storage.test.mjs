@@ -184,6 +184,7 @@ describe('the page\'s storage', {skip: skipReason || false}, () => {
     await page.evaluate(() => { window.fault = null; });
     const load = page.waitForEvent('load', {timeout: 15000});
     await page.setInputFiles('#import-file', {name: 'player136.tovak', mimeType: 'application/octet-stream', buffer: file});
+    await page.click('#import-replace');
     await load;
     await started(page);
     await mainGame(page);

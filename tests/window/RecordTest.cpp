@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -118,6 +119,21 @@ bool FindInput(Engine& engine, int& x, int& y) {
     return false;
 }
 
+// Clicks the shown button of that name once a tap can reach it, wherever the layout put it.
+std::function<bool()> ClickOn(Engine& engine, std::string name) {
+    return [&engine, name] {
+        SceneRenderer look;
+        std::vector<SceneRenderer::Reachable> reachable;
+        look.ReachableButtons(engine, {0.0f, 0.0f, Engine::kCanvasWidth, engine.canvasHeight()}, reachable);
+        for (const SceneRenderer::Reachable& r : reachable) {
+            if (r.object->name() != name) continue;
+            Click(static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)));
+            return true;
+        }
+        return false;
+    };
+}
+
 // What the window session ended with.
 struct Ending {
     std::string save;
@@ -161,25 +177,25 @@ Ending PlayWindowSession(const std::string& dataDir, const std::string& recordin
         act([] { Text("a"); }),
         act([] { Key(SDLK_BACKSPACE); }),
         act([] { Text("o"); }),
-        act([] { Click(270, 836); }),  // the name card's confirm button
+        ClickOn(engine, "ConfirmButton"),
         scene(2),
-        act([] { Click(270, 348); }),  // the monster
+        ClickOn(engine, "TapButton"),  // the monster
         act([] { Key(SDLK_SPACE); }),
-        act([] { Click(506, 29); }),   // the settings window, then its close button
-        act([] { Click(474, 402); }),
+        ClickOn(engine, "SettingsButton"),
+        ClickOn(engine, "CloseSettingsButton"),
         [&] { return engine.localRewardedVideo().state() == LocalRewardedVideo::State::Loaded; },
-        act([] { Click(56, 242); }),   // the free diamonds' window, and its video
-        act([] { Click(270, 559); }),
+        ClickOn(engine, "WatchAdsButton"),  // the free diamonds' window, and its video
+        ClickOn(engine, "WatchAdsFreeDiamondsButton"),
         act([] { Click(300, 300); }),  // a tap on the advert, which only the advert hears
         [&] { return engine.localRewardedVideo().rewardGranted(); },
-        act([] { Click(270, 792); }),  // the advert's close button, then the window's
-        act([] { Click(460, 389); }),
+        ClickOn(engine, "AdvertClose"),
+        ClickOn(engine, "CloseWatchAdsButton"),
         act([] { Focus(false); }),
         act([] { Focus(true); }),
         [&] { return Gold(engine) >= 10.0; },  // the gold mine's first price
-        act([] { Click(436, 664); }),  // the gold mine's buy button
-        act([] { Drag(270, 700, 620); }),
-        act([] { Click(270, 348); }),
+        ClickOn(engine, "GoldMineBuyButton"),
+        act([] { Drag(270, 700, 620); }),  // the upgrade list
+        ClickOn(engine, "TapButton"),
         act([] {
             SDL_Event quit{};
             quit.type = SDL_QUIT;
@@ -226,12 +242,12 @@ TEST(Recording, AWindowSessionReplaysHeadlessToTheSameSaveAndPlayer) {
     const std::string script = ReadAll(recording);
     std::size_t at = 0;
     for (const char* line : {"\nclock 09:30\n", "\ncanvas 960\n", "\ntype EneterInformationManager.inputField Hero\n",
-                             "\ntap 270 836\n", "\nkey Space\n", "\ntap 474 402\n", "\nad load-ok\n", "\nad finish\n",
-                             "\nad close\n", "\nfocus lost\n", "\nfocus gained\n", "\ntap 436 664\n", "\nscroll 270 700 ",
-                             "\nquit\n"}) {
+                             "\ntap ", "\nkey Space\n", "\ntap ", "\nad load-ok\n", "\ntap ", "\nad finish\n",
+                             "\nad close\n", "\ntap ", "\nfocus lost\n", "\nfocus gained\n", "\ntap ", "\nscroll 270 700 ",
+                             "\ntap ", "\nquit\n"}) {
         const std::size_t found = script.find(line, at);
         EXPECT_NE(found, std::string::npos) << "no " << line << "after byte " << at << " of\n" << script;
-        if (found != std::string::npos) at = found;
+        if (found != std::string::npos) at = found + 1;
     }
     EXPECT_EQ(script.find("\ntap 300 300\n"), std::string::npos) << "the advert took that tap";
 
