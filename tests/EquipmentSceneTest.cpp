@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "base/NumberText.h"
 #include "art/EquipmentLooks.h"
 #include "equipment/EquipmentWindow.h"
 #include "equipment/Rewards.h"
@@ -68,6 +69,52 @@ TEST_F(EquipmentSceneTest, TheVariantsPicturesAreItsButtons) {
                       "text NecklaceManager.necklaceEquipedText", "call NecklaceManager.GoBack",
                       "shown NecklaceManager.necklaceWindow"}),
               (std::vector<std::string>{"ok", "true", "\"DEATH NECKLACE\"", "0"}));
+}
+
+// Every card says what its variant feeds, its value and level, and the worn one carries the
+// badge; choosing another moves the badge. A closed window's cards wait until it opens.
+TEST_F(EquipmentSceneTest, EachCardShowsWhatItFeedsItsValueAndLevelAndTheWornOneABadge) {
+    struct Case {
+        EquipmentKind kind;
+        std::size_t worn;
+        std::string_view feeds;  // of the variant worn
+    };
+    const Case cases[] = {{EquipmentKind::Helmets, 0, "GOLD/TAP"},
+                          {EquipmentKind::Weapons, 3, "ATTACK"},
+                          {EquipmentKind::Weapons, 1, "GOLD/KILL"},
+                          {EquipmentKind::Necklaces, 2, "ATTACK"}};
+    Player& player = Get<Player>("Player");
+    for (const Case& c : cases) {
+        EquipmentWindow& w = *dynamic_cast<EquipmentWindow*>(engine.FindComponent(WindowKindOf(c.kind).className));
+        const auto items = w.items();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            player.*items[i].value = 1.2 + static_cast<double>(i);
+            player.*items[i].level = 10.0 * static_cast<double>(i + 1);
+        }
+        player.*items[0].value = 2.5e6;  // past 1000 the short form
+        w.Press(c.worn);
+        Frame();
+        // (The new player's tutorial opens the weapons window for a moment in the first frame.)
+        if (&c == &cases[0]) {
+            EXPECT_EQ(w.slot(0).levelText->text(), "Lv0") << "the window is closed: its cards wait";
+        }
+        w.window->SetActive(true);
+        Frame();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const EquipmentWindow::Slot& slot = w.slot(i);
+            EXPECT_EQ(slot.valueText->text(), i == 0 ? "2.50M" : FormatFixed(1.2 + static_cast<double>(i), 2));
+            EXPECT_EQ(slot.levelText->text(), "Lv" + std::to_string(10 * (i + 1)));
+            EXPECT_EQ(slot.wornBadge->activeSelf(), i == c.worn) << items[i].name;
+        }
+        EXPECT_EQ(FeedName(items[c.worn].feeds), c.feeds);
+        w.Press((c.worn + 1) % items.size());
+        Frame();
+        EXPECT_FALSE(w.slot(c.worn).wornBadge->activeSelf()) << "the badge moves with the choice";
+        EXPECT_TRUE(w.slot((c.worn + 1) % items.size()).wornBadge->activeSelf());
+        w.GoBack();
+        for (std::size_t i = 0; i < items.size(); ++i) player.*items[i].equipped = false;
+        Frame();
+    }
 }
 
 // Each band's look unlike every other band of its variant, and a kind's variants unlike each

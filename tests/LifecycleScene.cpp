@@ -37,6 +37,7 @@ LifecycleTest::LifecycleTest() {
         s.popUp->SetActive(false);
         s.rewardText = &e.CreateObject("OfflineRewardText", s.popUp).AddElement<Label>();
         s.rewardText->SetText("Offline gold");
+        s.awayText = &e.CreateObject("OfflineAway", s.popUp).AddElement<Label>();
         OfflineProgress& offline = *s.offline;
         WatchAds& watch = *s.watchAds;
         s.collect = &AddButton(e, *s.popUp, "Collect", [&offline] { offline.AddMoney(); });
@@ -47,6 +48,7 @@ LifecycleTest::LifecycleTest() {
 
         Wire(offline, "player", offline.player, s.player);
         Wire(offline, "offlineRewardText", offline.offlineRewardText, s.rewardText);
+        offline.awayText = s.awayText;
         Wire(offline, "OfflineProgressPopUpWindow", offline.OfflineProgressPopUpWindow, s.popUp);
         AdManager& m = *s.adManager;
         Wire(m, "player", m.player, s.player);

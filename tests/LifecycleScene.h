@@ -20,6 +20,7 @@ struct LifecycleScene {
     Player* player = nullptr;
     OfflineProgress* offline = nullptr;
     Label* rewardText = nullptr;
+    Label* awayText = nullptr;
     GameObject* popUp = nullptr;
     Button* collect = nullptr;
     Button* doubleGold = nullptr;

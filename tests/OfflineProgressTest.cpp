@@ -23,6 +23,7 @@ struct AwayCase {
     float reward;
     const char* text;  // the pop-up's label
     bool shown;
+    const char* away;  // the line of time away
 };
 
 void PrintTo(const AwayCase& c, std::ostream* os) { *os << c.name; }
@@ -37,6 +38,7 @@ TEST_P(OfflineProgressTest, PaysHalfTheOfflineGoldTimesTheLevelForEverySecondAwa
     EXPECT_EQ(scene.offline->offlineReward, c.reward);
     EXPECT_EQ(scene.rewardText->text(), c.text);
     EXPECT_EQ(scene.popUp->activeSelf(), c.shown);
+    EXPECT_EQ(scene.awayText->text(), c.away);
 
     // Collecting pays exactly the amount shown, once, and closes the pop-up.
     scene.player->gold = 0.25;
@@ -48,18 +50,18 @@ TEST_P(OfflineProgressTest, PaysHalfTheOfflineGoldTimesTheLevelForEverySecondAwa
 INSTANTIATE_TEST_SUITE_P(
     Away, OfflineProgressTest,
     ::testing::Values(
-        AwayCase{"Minutes", ClockTime{10, 10}, {10, 50}, 10, 1, 12000, "12.00K", true},
-        AwayCase{"OneHourCounted", ClockTime{10, 50}, {11, 10}, 10, 1, 18000, "18.00K", true},
-        AwayCase{"PastMidnight", ClockTime{23, 30}, {0, 15}, 10, 1, 18000, "18.00K", true},
-        AwayCase{"TwoHoursToMidnight", ClockTime{22, 0}, {0, 0}, 10, 1, 36000, "36.00K", true},
-        AwayCase{"EarlierMinuteNextDay", ClockTime{10, 50}, {10, 20}, 10, 1, 0, "Offline gold", true},
-        AwayCase{"SameMinute", ClockTime{10, 10}, {10, 10}, 10, 1, 0, "Offline gold", true},
+        AwayCase{"Minutes", ClockTime{10, 10}, {10, 50}, 10, 1, 12000, "12.00K", true, "Away 40 min \u00b7 40 min paid"},
+        AwayCase{"OneHourCounted", ClockTime{10, 50}, {11, 10}, 10, 1, 18000, "18.00K", true, "Away 20 min \u00b7 1 h paid"},
+        AwayCase{"PastMidnight", ClockTime{23, 30}, {0, 15}, 10, 1, 18000, "18.00K", true, "Away 45 min \u00b7 1 h paid"},
+        AwayCase{"TwoHoursToMidnight", ClockTime{22, 0}, {0, 0}, 10, 1, 36000, "36.00K", true, "Away 2 h \u00b7 2 h paid"},
+        AwayCase{"EarlierMinuteNextDay", ClockTime{10, 50}, {10, 20}, 10, 1, 0, "Offline gold", true, "Away 23 h 30 min \u00b7 nothing paid"},
+        AwayCase{"SameMinute", ClockTime{10, 10}, {10, 10}, 10, 1, 0, "Offline gold", true, "Away under a minute"},
         // The first run: both keys read 0, so the time since midnight counts.
-        AwayCase{"FirstRun", std::nullopt, {12, 30}, 10, 1, 216000, "216.00K", true},
-        AwayCase{"FirstRunAtLevelOne", std::nullopt, {12, 30}, 1, 1, 21600, "21.60K", false},
-        AwayCase{"NoOfflineGold", ClockTime{10, 10}, {10, 50}, 10, 0, 0, "0", true},
-        AwayCase{"LevelZero", ClockTime{10, 10}, {10, 50}, 0, 1, 0, "0", false},
-        AwayCase{"LevelTwo", ClockTime{10, 10}, {10, 50}, 2, 1, 2400, "2.40K", true}),
+        AwayCase{"FirstRun", std::nullopt, {12, 30}, 10, 1, 216000, "216.00K", true, "Away 12 h 30 min \u00b7 12 h paid"},
+        AwayCase{"FirstRunAtLevelOne", std::nullopt, {12, 30}, 1, 1, 21600, "21.60K", false, "Away 12 h 30 min \u00b7 12 h paid"},
+        AwayCase{"NoOfflineGold", ClockTime{10, 10}, {10, 50}, 10, 0, 0, "0", true, "Away 40 min \u00b7 40 min paid"},
+        AwayCase{"LevelZero", ClockTime{10, 10}, {10, 50}, 0, 1, 0, "0", false, "Away 40 min \u00b7 40 min paid"},
+        AwayCase{"LevelTwo", ClockTime{10, 10}, {10, 50}, 2, 1, 2400, "2.40K", true, "Away 40 min \u00b7 40 min paid"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(LifecycleTest, TheRewardIsWorkedOutInSinglePrecision) {

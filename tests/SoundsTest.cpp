@@ -19,7 +19,7 @@ namespace tf {
 namespace {
 
 TEST(Sounds, EverySoundIsCleanAtEveryRate) {
-    ASSERT_EQ(SoundNames().size(), 4u);
+    ASSERT_EQ(SoundNames().size(), 6u);
     for (const std::string_view name : SoundNames()) {
         SCOPED_TRACE(std::string(name));
         const std::vector<std::int16_t> full = SynthesiseSound(name, 44100);
@@ -106,7 +106,7 @@ TEST_F(SceneSoundsTest, EverySoundOfTheSceneIsOneTheArtHas) {
         });
     }
     EXPECT_EQ(sources, 2) << "the hurt and the coins";
-    EXPECT_GE(clicking, 9) << "the buy buttons at least";
+    EXPECT_GE(clicking, 9) << "the tabs, the bulk switch and the windows' buttons at least";
 }
 
 TEST_F(SceneSoundsTest, TapsKillsAndButtonsAllSoundThroughTheOneOutput) {
@@ -122,7 +122,7 @@ TEST_F(SceneSoundsTest, TapsKillsAndButtonsAllSoundThroughTheOneOutput) {
     for (const std::string& s : heard.played) {
         if (std::find(distinct.begin(), distinct.end(), s) == distinct.end()) distinct.push_back(s);
     }
-    EXPECT_EQ(distinct, (std::vector<std::string>{"hurt", "coins", "click"}));
+    EXPECT_EQ(distinct, (std::vector<std::string>{"hurt", "coins", "buy"}));
 }
 
 }  // namespace

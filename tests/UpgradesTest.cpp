@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "base/Files.h"
 #include "economy/Upgrades.h"
+#include "ui/UIManager.h"
 #include "play/NameLookup.h"
 #include "state/CurrencyConverter.h"
 #include "state/EquipmentTable.h"
 #include "state/Player.h"
+#include "state/PlayerData.h"
 #include "state/PlayerFields.h"
 #include "state/SaveSystem.h"
 
@@ -486,6 +489,222 @@ TEST_F(UpgradesTest, TheStaffAndTheBowWornTogetherKeepTheirOrders) {
     EXPECT_TRUE(u->weaponsButtonImage->gameObject().GetElement<Button>()->Press());
     EXPECT_EQ(p->staffLevel, 4);
     EXPECT_EQ(p->bowLevel, 5);
+}
+
+// --- the buy buttons as a player presses them
+
+// The sounds the scene plays, as the window would.
+class HeardSounds final : public AudioOutput {
+public:
+    void Play(std::string_view clip) override { played.emplace_back(clip); }
+    std::vector<std::string> played;
+};
+
+class BuyButtonTest : public UpgradesTest {
+protected:
+    BuyButtonTest() { engine.SetAudioOutput(&heard); }
+    ~BuyButtonTest() override { engine.SetAudioOutput(nullptr); }
+    static Button& ButtonOf(Image* image) { return *image->gameObject().GetElement<Button>(); }
+    // The text of the last thing the press left on the buy button's row: the floating gain.
+    static std::string Floated(Image* image) {
+        const GameObject& row = *image->gameObject().parent();
+        const Label* label = row.children().back()->GetElement<Label>();
+        return label != nullptr ? label->text() : "";
+    }
+    bool Heard(std::string_view sound) const {
+        return std::find(heard.played.begin(), heard.played.end(), sound) != heard.played.end();
+    }
+    HeardSounds heard;
+};
+
+// With nothing of its kind worn (a new player has nothing), an unlocked row's button says
+// "CHOOSE" over its price, which keeps its text, and a press opens the kind's equipment window
+// and buys nothing, however much gold there is. Once a variant is worn it says "BUY" again.
+TEST_F(BuyButtonTest, WithNothingWornTheButtonSaysChooseAndOpensTheKindsWindow) {
+    UIManager& ui = Get<UIManager>("UIManager");
+    GameObject* UIManager::*const windows[] = {&UIManager::weaponWindow, &UIManager::helmetWindow,
+                                               &UIManager::armorWindow,  &UIManager::shieldWindow,
+                                               &UIManager::glovesWindow, &UIManager::bootsWindow,
+                                               &UIManager::ringsWindow,  &UIManager::necklaceWindow};
+    p->gold = 1e30;  // every category unlocks
+    Frame();
+    Frame();
+    for (std::size_t k = 0; k < kEquipmentKindCount; ++k) {
+        const auto kind = static_cast<EquipmentKind>(k);
+        const Upgrades::Row& row = Upgrades::RowAt(RowOf(kind));
+        SCOPED_TRACE(VariantsOf(kind).front().name);
+        Label& price = *(u->*row.priceText.member);
+        Label& buy = *(u->*row.buyCaption.member);
+        Label& choose = *(u->*row.chooseCaption.member);
+        const std::string startPrice = price.text();
+        const float priceEnd = price.gameObject().rect().x + price.gameObject().rect().w;
+        EXPECT_TRUE(choose.gameObject().activeInHierarchy());
+        EXPECT_FALSE(buy.gameObject().activeInHierarchy());
+        EXPECT_EQ(choose.text(), "CHOOSE");
+        EXPECT_LE(priceEnd, choose.gameObject().rect().x) << "the price gives the caption room";
+
+        EXPECT_TRUE(ButtonOf(u->*row.image.member).Press());
+        EXPECT_TRUE((ui.*windows[k])->activeInHierarchy());
+        EXPECT_EQ(p->gold, 1e30);
+        EXPECT_EQ(price.text(), startPrice);
+        EXPECT_FALSE(Heard(Upgrades::kBuySound));
+        (ui.*windows[k])->SetActive(false);
+
+        p->*VariantsOf(kind).front().equipped = true;
+        Frame();
+        EXPECT_TRUE(buy.gameObject().activeInHierarchy());
+        EXPECT_FALSE(choose.gameObject().activeInHierarchy());
+        EXPECT_GT(price.gameObject().rect().x + price.gameObject().rect().w, priceEnd);
+    }
+}
+
+struct GainCase {
+    const char* what;
+    std::function<void(Player&)> wear;
+    ShopRow row;
+    std::string floated;
+};
+
+class GainTest : public BuyButtonTest, public ::testing::WithParamInterface<GainCase> {};
+
+// A buy floats from its row what it raised as the next frame counts it, with its own sound: a
+// heavy helmet worn but never bought counted 1, so its first level (value 12) adds 11, and a
+// relic multiplies the whole statistic. The game's own labels keep their texts.
+TEST_P(GainTest, ABuyFloatsItsGainWithItsSound) {
+    const GainCase& c = GetParam();
+    c.wear(*p);
+    p->gold = 1e6;
+    p->diamond = 1e6;
+    Frame();
+    Frame();
+    Image* image = u->*Upgrades::RowAt(c.row).image.member;
+    u->Press(c.row);  // as its button does, shown or not
+    EXPECT_EQ(Floated(image), c.floated);
+    EXPECT_TRUE(Heard(Upgrades::kBuySound));
+    EXPECT_FALSE(Heard("click"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GainTest,
+    ::testing::Values(GainCase{"Sword", [](Player& p) { p.swordEquipped = true; }, ShopRow::Weapons, "+0.2 ATK"},
+                      GainCase{"Staff", [](Player& p) { p.staffEquipped = true; }, ShopRow::Weapons, "+0.2 GOLD PER TAP"},
+                      GainCase{"Bow", [](Player& p) { p.bowEquipped = true; }, ShopRow::Weapons, "+0.2 GOLD PER KILL"},
+                      GainCase{"GoldMine", [](Player&) {}, ShopRow::GoldMine, "+0.2 GOLD PER SEC"},
+                      GainCase{"HeavyHelmetFirstLevel", [](Player& p) { p.heavyHelmetEquipped = true; },
+                               ShopRow::Helmets, "+11 ATK"},
+                      GainCase{"FireGodPill", [](Player& p) { p.swordEquipped = true; }, ShopRow::FireGodPill,
+                               "+2 ATK"},
+                      GainCase{"LargeGain", [](Player& p) { p.swordEquipped = true; p.sword = 1e6; p.swordLevel = 9; },
+                               ShopRow::Weapons, "+200.00K ATK"}),
+    [](const ::testing::TestParamInfo<GainCase>& c) { return std::string(c.param.what); });
+
+// A press without the gold buys nothing, floats nothing and saves nothing: the button shakes with
+// the dull sound, never the buy's.
+TEST_F(BuyButtonTest, APressWithoutTheGoldShakesTheButtonWithADullSound) {
+    p->swordEquipped = true;
+    p->gold = 9;
+    Frame();
+    Image* image = u->weaponsButtonImage;
+    const std::size_t children = image->gameObject().parent()->children().size();
+    EXPECT_TRUE(ButtonOf(image).Press());
+    Frame();
+    EXPECT_EQ(p->swordLevel, 0);
+    EXPECT_EQ(p->gold, 9);
+    EXPECT_FALSE(Saved());
+    EXPECT_EQ(image->gameObject().parent()->children().size(), children);
+    const AnimationClip* shaking = image->gameObject().GetElement<Animator>()->playing();
+    ASSERT_NE(shaking, nullptr);
+    EXPECT_EQ(shaking->motion, Motion::Shake);
+    EXPECT_EQ(heard.played, (std::vector<std::string>{std::string(Upgrades::kRefusedSound)}));
+}
+
+// The gold for exactly n sword levels from a new game's price, paid one after another.
+double GoldForSwordLevels(int n) {
+    double gold = 0;
+    double price = 10;
+    for (int i = 0; i < n; ++i) {
+        gold += price;
+        price *= 1.4;
+    }
+    return gold;
+}
+
+// The sword's level in the save that the last save replaced.
+double PreviousSwordLevel(const Engine& engine) {
+    const std::optional<std::string> bytes = ReadWholeFile(SaveSystem::PreviousPath(engine), 1 << 20);
+    if (!bytes) return -1;
+    std::string error;
+    const std::optional<PlayerData> data = SaveSystem::Decode(*bytes, error);
+    if (!data) return -1;
+    for (std::size_t i = 0; i < SavedPlayerFields().size(); ++i) {
+        if (SavedPlayerFields()[i]->name == "swordLevel") return std::get<double>(data->values[i]);
+    }
+    return -1;
+}
+
+// x10 with the gold for seven levels buys those seven, one after another at the rising prices,
+// and saves once; MAX buys every level the gold meets. Each shows the total of what it would buy
+// now, or the next level's price when the gold meets none.
+TEST_F(BuyButtonTest, BulkBuysLevelsOneAfterAnotherUntilTheGoldRunsOutAndSavesOnce) {
+    p->swordEquipped = true;
+    p->Save();  // at level 0: the save a single save of the press replaces
+    EXPECT_EQ(u->bulkBuy(), BulkBuy::One);
+    EXPECT_EQ(u->bulkBuyText->text(), "BUY \u00d71");
+    u->ChangeBulkBuy();
+    EXPECT_EQ(u->bulkBuyText->text(), "BUY \u00d710");
+    p->gold = GoldForSwordLevels(7) + 1;
+    Frame();
+    EXPECT_EQ(u->weaponsPriceText->text(), "239") << "the seven levels it buys: 10 + 14 + ... + 75.29";
+    EXPECT_TRUE(ButtonOf(u->weaponsButtonImage).Press());
+    EXPECT_EQ(p->swordLevel, 7);
+    EXPECT_NEAR(p->gold, 1, 1e-9);
+    EXPECT_EQ(PreviousSwordLevel(engine), 0) << "saved once, over the save before the press";
+    EXPECT_EQ(Floated(u->weaponsButtonImage), "+2.58 ATK");  // 1.2^7 - 1
+    Frame();
+    EXPECT_EQ(u->weaponsPriceText->text(), "105") << "none met: the next level's price";
+
+    u->ChangeBulkBuy();
+    u->ChangeBulkBuy();
+    EXPECT_EQ(u->bulkBuy(), BulkBuy::Most);
+    EXPECT_EQ(u->bulkBuyText->text(), "BUY MAX");
+    p->gold = 200;  // the next prices: 105.41, 147.57
+    Frame();
+    EXPECT_EQ(u->weaponsPriceText->text(), "105") << "what MAX buys: one level";
+    p->gold = 1e9;
+    Frame();
+    EXPECT_TRUE(ButtonOf(u->weaponsButtonImage).Press());
+    EXPECT_GT(p->swordLevel, 30);
+    EXPECT_LT(p->gold, p->swordPrice) << "nothing more the gold meets";
+    EXPECT_EQ(PreviousSwordLevel(engine), 7);
+    u->ChangeBulkBuy();
+    EXPECT_EQ(u->bulkBuy(), BulkBuy::One);
+}
+
+// A price of 0 (a damaged save) is always met: MAX stops at its bound instead of for ever.
+TEST_F(BuyButtonTest, MaxStopsAtItsBoundOnAPriceOfZero) {
+    p->swordEquipped = true;
+    p->swordPrice = 0;
+    for (int i = 0; i < 3; ++i) u->ChangeBulkBuy();
+    EXPECT_TRUE(ButtonOf(u->weaponsButtonImage).Press());
+    EXPECT_EQ(p->swordLevel, Upgrades::kMostLevels);
+    Frame();
+    EXPECT_EQ(u->weaponsPriceText->text(), "0");
+}
+
+// The switch's choice is kept in the preferences for the next start; a value the game never
+// writes reads as x1.
+TEST_F(BuyButtonTest, TheBulkChoiceIsKeptInThePreferences) {
+    u->ChangeBulkBuy();
+    u->ChangeBulkBuy();
+    EXPECT_EQ(engine.preferences().GetInt(Upgrades::kBulkBuyKey), 2);
+    for (const std::int32_t kept : {2, 4, -1}) {
+        engine.preferences().SetInt(Upgrades::kBulkBuyKey, kept);
+        engine.LoadScene(2);
+        engine.ApplySceneLoad();
+        Frame();
+        Upgrades& again = Get<Upgrades>("Upgrades");
+        EXPECT_EQ(again.bulkBuy(), kept == 2 ? BulkBuy::Hundred : BulkBuy::One) << kept;
+    }
 }
 
 }  // namespace

@@ -226,6 +226,11 @@ EMSCRIPTEN_KEEPALIVE void tf_key(const char* name, int repeat) {
     if (tf::WebPage* page = Page()) page->Key(name, repeat != 0);
 }
 
+// The page's history went back: the topmost window closes.
+EMSCRIPTEN_KEEPALIVE void tf_back() {
+    if (tf::WebPage* page = Page()) page->Back();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* tf_text_changed(const char* text) {
     tf::WebPage* page = Page();
     return page != nullptr ? page->TextChanged(text).c_str() : "";

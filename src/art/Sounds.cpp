@@ -54,6 +54,17 @@ constexpr SoundLook kSounds[] = {
     {"click", 0.05f, 0.30f, {{
         {0.000f, 1900.0f, 1400.0f, 0.02f, 110.0f, 1.00f, 0.30f, 400.0f, 0.5f, kPure},
     }}},
+    // A buy: a coin set down on the counter and a bright two-note ring rising over it.
+    {"buy", 0.45f, 0.50f, {{
+        {0.000f, 1568.0f, 1568.0f, 0.0f, 22.0f, 0.80f, 0.30f, 250.0f, 0.8f, kMetal},
+        {0.060f, 1760.0f, 1760.0f, 0.0f, 9.0f, 0.90f, 0.0f, 0.0f, 0.0f, kBell},
+        {0.130f, 2637.0f, 2637.0f, 0.0f, 8.0f, 0.80f, 0.0f, 0.0f, 0.0f, kBell},
+    }}},
+    // A refusal: a dull, low knock on wood that sinks and dies at once, with no ring to it.
+    {"dull", 0.22f, 0.45f, {{
+        {0.000f, 150.0f, 95.0f, 0.10f, 26.0f, 1.00f, 0.35f, 60.0f, 0.10f, kBody},
+        {0.030f, 130.0f, 85.0f, 0.08f, 30.0f, 0.60f, 0.20f, 60.0f, 0.10f, kBody},
+    }}},
     // A chime: a rising arpeggio of bells.
     {"chime", 1.10f, 0.50f, {{
         {0.000f, 1046.5f, 1046.5f, 0.0f, 4.0f, 1.00f, 0.0f, 0.0f, 0.0f, kBell},

@@ -1,7 +1,8 @@
 #pragma once
 // The game's sounds, synthesised from a few struck voices each: "hurt" as a tap strikes the
-// monster, "coins" as a kill pays, "click" for a button, "chime" for a claim or an unlock. Each
-// is made at any rate, peaks below full scale and has no offset from the centre line.
+// monster, "coins" as a kill pays, "click" for a button, "buy" for a purchase, "dull" for a buy
+// button pressed without the gold, "chime" for a claim or an unlock. Each is made at any rate,
+// peaks below full scale and has no offset from the centre line.
 #include <cstdint>
 #include <span>
 #include <string_view>

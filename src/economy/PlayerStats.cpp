@@ -106,9 +106,11 @@ void PlayerStats::CheckAttackValue() { Compute(Statistic::Attack, player->maceEq
 void PlayerStats::CheckMonsterGoldValue() { Compute(Statistic::MonsterGold, nullptr); }
 void PlayerStats::CheckGoldPerClickValue() { Compute(Statistic::GoldPerClick, nullptr); }
 
-void PlayerStats::Compute(Statistic statistic, const double* weaponInstead) {
+namespace {
+
+// Brings the statistic's stored values up to date and returns the statistic.
+double Settle(Player& p, Statistic statistic, const double* weaponInstead) {
     const Sum& s = kSums[static_cast<std::size_t>(statistic)];
-    Player& p = *player;
     // The weapon counts while worn, whatever its level.
     const EquipmentVariant& weapon = *s.shares[0];
     p.*weapon.storedValue = p.*weapon.equipped ? p.*weapon.value : 0.0;
@@ -123,7 +125,20 @@ void PlayerStats::Compute(Statistic statistic, const double* weaponInstead) {
     }
     double sum = weaponInstead != nullptr ? *weaponInstead : p.*weapon.storedValue;
     for (const EquipmentVariant* piece : pieces) sum += p.*piece->storedValue;
-    p.*s.result = p.*s.relicLevel > 0 ? sum * p.*s.relic : sum;
+    return p.*s.relicLevel > 0 ? sum * p.*s.relic : sum;
+}
+
+}  // namespace
+
+void PlayerStats::Compute(Statistic statistic, const double* weaponInstead) {
+    player->*kSums[static_cast<std::size_t>(statistic)].result = Settle(*player, statistic, weaponInstead);
+}
+
+// Worked out on a copy, as the next frame will on the record.
+double PlayerStats::Projected(const Player& player, Statistic statistic) {
+    Player settled = player;
+    const bool mace = statistic == Statistic::Attack && settled.maceEquipped;
+    return Settle(settled, statistic, mace ? &settled.mace : nullptr);
 }
 
 void PlayerStats::Describe(Inspector& in) {

@@ -32,6 +32,9 @@ public:
     // The rank label follows the attack; below the first rank it keeps its text.
     void CheckAdventurerRank();
 
+    // What the next frame works the statistic out to from the record as it stands.
+    static double Projected(const Player& player, Statistic statistic);
+
     Player* player = nullptr;
     Label* attackText = nullptr;
     Label* infoAttackText = nullptr;

@@ -15,6 +15,7 @@ namespace tf {
 
 class Label;
 class Image;
+class GameObject;
 
 // What the shop sells: the gold mine, a level of each equipment variant (PurchaseOf, in the
 // equipment table's order) and the four relics.
@@ -40,6 +41,11 @@ enum class ShopRow : std::uint8_t {
 };
 // clang-format on
 inline constexpr std::size_t kShopRowCount = 13;
+
+// How many levels a press of a buy button buys: one, ten, a hundred, or as many as the currency
+// meets (up to Upgrades::kMostLevels).
+enum class BulkBuy : std::uint8_t { One, Ten, Hundred, Most };
+inline constexpr std::size_t kBulkBuyCount = 4;
 
 constexpr ShopRow RowOf(EquipmentKind kind) { return static_cast<ShopRow>(static_cast<std::size_t>(kind) + 1); }
 
@@ -93,10 +99,31 @@ public:
         static constexpr std::string_view havensWritLevelText = "havensWritLevelText";
         static constexpr std::string_view havensWritButtonImage = "havensWritButtonImage";
         static constexpr std::string_view player = "player";
+        static constexpr std::string_view weaponsBuyCaption = "weponsBuyCaption";
+        static constexpr std::string_view weaponsChooseCaption = "weponsChooseCaption";
+        static constexpr std::string_view helmetBuyCaption = "helmateBuyCaption";
+        static constexpr std::string_view helmetChooseCaption = "helmateChooseCaption";
+        static constexpr std::string_view armorsBuyCaption = "armorsBuyCaption";
+        static constexpr std::string_view armorsChooseCaption = "armorsChooseCaption";
+        static constexpr std::string_view shieldsBuyCaption = "shieldsBuyCaption";
+        static constexpr std::string_view shieldsChooseCaption = "shieldsChooseCaption";
+        static constexpr std::string_view glovesBuyCaption = "glovesBuyCaption";
+        static constexpr std::string_view glovesChooseCaption = "glovesChooseCaption";
+        static constexpr std::string_view bootsBuyCaption = "bootsBuyCaption";
+        static constexpr std::string_view bootsChooseCaption = "bootsChooseCaption";
+        static constexpr std::string_view ringsBuyCaption = "ringsBuyCaption";
+        static constexpr std::string_view ringsChooseCaption = "ringsChooseCaption";
+        static constexpr std::string_view necklaceBuyCaption = "necklaceBuyCaption";
+        static constexpr std::string_view necklaceChooseCaption = "necklaceChooseCaption";
+        static constexpr std::string_view bulkBuyText = "bulkBuyText";
+        static constexpr std::string_view gainText = "gainText";
+        static constexpr std::string_view ChangeBulkBuy = "ChangeBulkBuy";
     };
 
     Upgrades() { UpdateOnChangeOnly(); }
     std::string_view ClassName() const override;
+    // Takes the bulk switch's setting from the preferences.
+    void Start() override;
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;
 
@@ -107,6 +134,27 @@ public:
 
     // White for each buy button the player can afford, grey for the others.
     void CheckButtonColor();
+
+    // A row's buy button. While nothing of the row's kind is worn it says "CHOOSE" and opens the
+    // kind's equipment window, as a tap on the row does. Otherwise it buys as many levels as the
+    // bulk switch says, one after another under the purchases' own rules, stopping when the
+    // currency runs out, and saves once: the gain floats up from the row with the buy's sound,
+    // and a press that buys nothing shakes the button with a dull sound.
+    void Press(ShopRow row);
+    // The bulk switch: x1, x10, x100, MAX, and round again; each row's price label then shows what
+    // the levels a press would buy now cost together. The choice is kept in the preferences.
+    void ChangeBulkBuy();
+    BulkBuy bulkBuy() const { return bulk_; }
+    // The preferences key of the bulk switch, and the most levels MAX buys in one press (so that a
+    // damaged save's price of 0 cannot hold a press for ever).
+    static constexpr std::string_view kBulkBuyKey = "shopBulkBuy";
+    static constexpr int kMostLevels = 1000;
+    // The sounds of a press: a buy's, a refusal's (played as the button's "refused" shake starts)
+    // and the click of opening an equipment window.
+    static constexpr std::string_view kBuySound = "buy";
+    static constexpr std::string_view kRefusedSound = "dull";
+    static constexpr std::string_view kRefusedTrigger = "refused";
+    static constexpr std::string_view kChooseSound = "click";
 
     // A shop row's labels and button image, which all the variants of a kind share, and what its
     // button buys.
@@ -119,6 +167,10 @@ public:
         void (*valueForm)(std::string& text, double value);
         // The purchases the button tries, in this order; the labels show the first worn one.
         std::span<const Purchase> purchases;
+        // The button's two captions, of which one shows: "BUY", or "CHOOSE" while nothing of the
+        // kind is worn, its price then ending where the wider caption begins. Equipment rows only.
+        NamedField<Upgrades, Label*> buyCaption;
+        NamedField<Upgrades, Label*> chooseCaption;
     };
     static const Row& RowAt(ShopRow row);
     // What the row's button costs in a new game.
@@ -166,6 +218,24 @@ public:
     Label* havensWritLevelText = nullptr;
     Image* havensWritButtonImage = nullptr;
     Player* player = nullptr;
+    Label* weaponsBuyCaption = nullptr;
+    Label* weaponsChooseCaption = nullptr;
+    Label* helmetBuyCaption = nullptr;
+    Label* helmetChooseCaption = nullptr;
+    Label* armorsBuyCaption = nullptr;
+    Label* armorsChooseCaption = nullptr;
+    Label* shieldsBuyCaption = nullptr;
+    Label* shieldsChooseCaption = nullptr;
+    Label* glovesBuyCaption = nullptr;
+    Label* glovesChooseCaption = nullptr;
+    Label* bootsBuyCaption = nullptr;
+    Label* bootsChooseCaption = nullptr;
+    Label* ringsBuyCaption = nullptr;
+    Label* ringsChooseCaption = nullptr;
+    Label* necklaceBuyCaption = nullptr;
+    Label* necklaceChooseCaption = nullptr;
+    Label* bulkBuyText = nullptr;      // the bulk switch's caption
+    GameObject* gainText = nullptr;    // the floating gain a buy clones under its row
 
     // How one purchase changes Player, and how its value grows.
     struct Rule;
@@ -174,6 +244,17 @@ public:
 private:
     // The labels of every row, rewritten every frame.
     void CheckSaveForUi();
+    // One level of the purchase, as Buy, but not saved; whether it was bought.
+    bool BuyLevel(Purchase purchase);
+    void ShowBulkBuy();
+    // Shakes the buy button with the dull sound.
+    void Refuse(GameObject& button);
+    // The rows' captions for the rows with something on sale (a bit each, by ShopRow).
+    void ShowCaptions(std::uint32_t onSale);
+
+    BulkBuy bulk_ = BulkBuy::One;
+    // As the scene makes them, every button says "BUY".
+    std::uint32_t rowsOnSale_ = (1u << kShopRowCount) - 1;
 };
 
 }  // namespace tf

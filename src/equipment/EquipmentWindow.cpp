@@ -4,6 +4,9 @@
 #include <bit>
 #include <utility>
 
+#include "base/NumberText.h"
+#include "state/CurrencyConverter.h"
+
 namespace tf {
 
 namespace {
@@ -91,6 +94,30 @@ int LevelBand(double level, int bands) {
 
 const WindowKind& WindowKindOf(EquipmentKind kind) { return kWindowKinds[static_cast<std::size_t>(kind)]; }
 
+std::string_view FeedName(Statistic statistic) {
+    switch (statistic) {
+        case Statistic::Attack: return "ATTACK";
+        case Statistic::MonsterGold: return "GOLD/KILL";
+        case Statistic::GoldPerClick: return "GOLD/TAP";
+    }
+    return "";
+}
+
+void AppendCardValue(std::string& text, double value) {
+    if (value > -1000.0 && value < 1000.0) {
+        AppendFixed(text, value, 2);
+    } else {
+        CurrencyConverter::AppendAmount(text, value);
+    }
+}
+
+namespace {
+void AppendLevel(std::string& text, double level) {
+    text += "Lv";
+    AppendDefault(text, level);
+}
+}  // namespace
+
 EquipmentWindow::EquipmentWindow(EquipmentKind kind) : names_(&WindowKindOf(kind)), items_(VariantsOf(kind)) {
     UpdateOnChangeOnly();
     for (std::size_t i = 0; i < items_.size(); ++i) {
@@ -142,11 +169,24 @@ inline void EquipmentWindow::ShowWorn() {
     }
 }
 
+// Only an open window's cards are looked at: opening one is a change, so its cards are written
+// before it is first drawn.
+inline void EquipmentWindow::ShowCards() {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        Slot& s = slots_[i];
+        if (s.valueText == nullptr) continue;
+        s.valueText->SetNumber(*s.value, AppendCardValue);
+        s.levelText->SetNumber(*s.level, AppendLevel);
+        s.wornBadge->SetActive(*s.worn);
+    }
+}
+
 // The frame's two checks, in this order so that the worn picture is the one the levels chose in
-// the same frame.
+// the same frame; then the cards.
 void EquipmentWindow::Update(float) {
     CheckLevels();
     ShowWorn();
+    if (window->activeInHierarchy()) ShowCards();
 }
 
 void EquipmentWindow::CheckCurrent() { ShowWorn(); }
@@ -162,6 +202,7 @@ void EquipmentWindow::WirePlayer(Player* state) {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         slots_[i].level = state != nullptr ? &(state->*items_[i].level) : nullptr;
         slots_[i].worn = state != nullptr ? &(state->*items_[i].equipped) : nullptr;
+        slots_[i].value = state != nullptr ? &(state->*items_[i].value) : nullptr;
     }
 }
 
@@ -175,6 +216,13 @@ void EquipmentWindow::WirePresent(std::size_t variant, const Sprite* picture) {
 
 void EquipmentWindow::WireListImage(std::size_t variant, Image* image) {
     Wire(*this, names_->variants[variant].listImage, slots_[variant].listImage, image);
+}
+
+void EquipmentWindow::WireCard(std::size_t variant, Label* value, Label* level, GameObject* wornBadge) {
+    Slot& s = slots_[variant];
+    s.valueText = value;
+    s.levelText = level;
+    s.wornBadge = wornBadge;
 }
 
 void EquipmentWindow::WirePictures(std::size_t variant, std::vector<const Sprite*> pictures) {

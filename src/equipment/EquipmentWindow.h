@@ -3,7 +3,8 @@
 // picture follows its level band. There is one window per kind, all of this one class; what the
 // kinds differ in (their names as scripted play knows them, their labels, their bands) is the
 // kind's row of WindowKindOf. Every frame: the level check (each variant shows its band's
-// picture), then the worn-item check (the worn variant's name and picture).
+// picture), then the worn-item check (the worn variant's name and picture), then, while the
+// window is open, each variant's card (what it feeds with its value, its level, the worn badge).
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -59,6 +60,12 @@ struct WindowKind {
 
 const WindowKind& WindowKindOf(EquipmentKind kind);
 
+// What a card calls the statistic its variant's value makes up: "ATTACK", "GOLD/KILL", "GOLD/TAP".
+std::string_view FeedName(Statistic statistic);
+// A card's value: two decimals below 1000 ("1.20", where the short form would say "1"), the
+// short form from there ("1.50K").
+void AppendCardValue(std::string& text, double value);
+
 class EquipmentWindow : public Component {
 public:
     explicit EquipmentWindow(EquipmentKind kind);
@@ -86,11 +93,17 @@ public:
         const Sprite* present = nullptr;
         Image* listImage = nullptr;
         std::vector<const Sprite*> pictures;
+        // The card's value ("1.20", beside the picture of what it feeds), its level ("Lv3") and
+        // the badge shown while it is worn; none of them known to scripts.
+        Label* valueText = nullptr;
+        Label* levelText = nullptr;
+        GameObject* wornBadge = nullptr;
 
     private:
         friend class EquipmentWindow;
         // Its level and worn flag in the wired Player, found once rather than every frame.
         const double* level = nullptr;
+        const double* value = nullptr;
         const bool* worn = nullptr;
         // The level (its bits) its pictures were last chosen for. It starts as a level that is
         // not a number, which chooses none, so starting there skips nothing a check would do.
@@ -116,10 +129,12 @@ public:
     // Where the window keeps one field per band, it keeps exactly the variant's bands: missing
     // pictures stay unset, extra ones are dropped.
     void WirePictures(std::size_t variant, std::vector<const Sprite*> pictures);
+    void WireCard(std::size_t variant, Label* value, Label* level, GameObject* wornBadge);
 
 private:
     void CheckLevels();
     void ShowWorn();
+    void ShowCards();
     void ChoosePictures(Slot& slot, std::uint64_t levelBits);
 
     const WindowKind* names_;

@@ -1,5 +1,7 @@
 #include "lifecycle/OfflineProgress.h"
 
+#include <cmath>
+
 #include "base/NumberText.h"
 #include "base/Numbers.h"
 #include "engine/Engine.h"
@@ -22,7 +24,38 @@ float StoredClockValue(const Preferences& preferences, std::string_view key, flo
     return value >= 0.0f && value <= largest ? value : 0.0f;
 }
 
+// "1 h 30 min", "40 min", "2 h": whole minutes of a day at most.
+void AppendDuration(std::string& text, long minutes) {
+    const long hours = minutes / 60;
+    minutes %= 60;
+    if (hours > 0) text += std::to_string(hours) + " h";
+    if (minutes > 0 || hours == 0) text += (hours > 0 ? " " : "") + std::to_string(minutes) + " min";
+}
+
 }  // namespace
+
+std::string AwayText(float quitHour, float quitMinute, float startHour, float startMinute, float paidHours,
+                     float paidMinutes) {
+    constexpr float kMinutesPerDay = kHoursPerDay * kMinutesPerHour;
+    float away = (startHour - quitHour) * kMinutesPerHour + (startMinute - quitMinute);
+    if (away < 0.0f) away += kMinutesPerDay;
+    // Kept clock times lie within a day, so this is a whole number of minutes of one day; a time
+    // that is not a number says nothing of the time away.
+    if (!(away >= 0.0f && away < kMinutesPerDay)) away = 0.0f;
+    const long minutes = std::lround(away);
+    if (minutes == 0) return "Away under a minute";
+    std::string text = "Away ";
+    AppendDuration(text, minutes);
+    text += " \u00b7 ";
+    if (paidHours > 0.0f) {
+        text += ShortestText(paidHours) + " h paid";
+    } else if (paidMinutes > 0.0f) {
+        text += ShortestText(paidMinutes) + " min paid";
+    } else {
+        text += "nothing paid";
+    }
+    return text;
+}
 
 void OfflineProgress::Awake() {
     if (player->level > 1) OfflineProgressPopUpWindow->SetActive(true);
@@ -39,6 +72,7 @@ void OfflineProgress::ComputeReward() {
 
     const float gold = ToFloat(player->offlineGold);
     const float level = ToFloat(player->level);
+    bool paid = true;
     if (startHour > quitHour || startHour < quitHour) {
         offlineHours = startHour > quitHour ? startHour - quitHour : startHour + kHoursPerDay - quitHour;
         engine().log().Debug("Offline hours " + ShortestText(offlineHours));
@@ -50,8 +84,12 @@ void OfflineProgress::ComputeReward() {
         offlineReward = rewardOfflineMintues;
         engine().log().Debug("Offline reward " + ShortestText(offlineReward));
     } else {
-        return;  // back within the same minute: nothing to pay, the pop-up keeps its text
+        paid = false;  // back within the same minute: nothing to pay, the pop-up keeps its text
     }
+    if (awayText != nullptr) {
+        awayText->SetText(AwayText(quitHour, quitMinute, startHour, startMinute, offlineHours, offlineMinutes));
+    }
+    if (!paid) return;
     offlineRewardText->SetText(CurrencyConverter::Instance()->GetCurrencyIntoString(offlineReward, false, false));
 }
 

@@ -3,6 +3,8 @@
 // preferences; when the main scene is created the time since then pays half of the offline
 // gold times the level for every second, counted in whole clock hours, or in whole minutes when
 // the hour has not changed. The pop-up offers the reward to collect or to double by a video.
+#include <string>
+
 #include "engine/Component.h"
 
 namespace tf {
@@ -31,6 +33,7 @@ public:
         static constexpr std::string_view rewardOfflineMintues = "rewardOfflineMintues";
         static constexpr std::string_view offlineReward = "offlineReward";
         static constexpr std::string_view AddMoney = "AddMoney";
+        static constexpr std::string_view awayText = "awayText";
     };
 
     std::string_view ClassName() const override { return Names::kClass; }
@@ -64,6 +67,14 @@ public:
     Player* player = nullptr;
     Label* offlineRewardText = nullptr;
     GameObject* OfflineProgressPopUpWindow = nullptr;
+    // How long the clock says the player was away and what the reward paid for: "Away 1 h 30
+    // min · 2 h paid". Written once, with the reward; none where the scene has no such line.
+    Label* awayText = nullptr;
 };
+
+// The pop-up's line of time away, from the clock times (hour and minute, as kept) of leaving and
+// coming back, across midnight, and the hours or minutes the reward was worked out for.
+std::string AwayText(float quitHour, float quitMinute, float startHour, float startMinute, float paidHours,
+                     float paidMinutes);
 
 }  // namespace tf

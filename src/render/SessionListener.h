@@ -13,7 +13,8 @@ public:
     // Around each frame the front end runs, with its time step.
     virtual void FrameStarting() = 0;
     virtual void FrameRan(float dt) = 0;
-    // A release over the button it pressed, at that canvas point, after the press ran.
+    // A release over the button it pressed (or on the backdrop around the topmost window, which it
+    // closed), at that canvas point, after the press ran.
     virtual void Tapped(float x, float y) = 0;
     // The scroll view under the canvas point moved by delta canvas units (positive towards the end).
     virtual void Scrolled(float x, float y, float delta) = 0;

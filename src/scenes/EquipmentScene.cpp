@@ -46,11 +46,51 @@ std::string ObjectName(std::string_view field) {
 
 // --- the equipment windows
 
-constexpr float kEquipmentWindowHeight = 458.0f;
+constexpr float kEquipmentWindowHeight = 530.0f;
 constexpr float kWornSize = 150.0f;
-constexpr float kVariantHeight = 150.0f;
+constexpr float kVariantHeight = 222.0f;
 constexpr float kCaptionHeight = 42.0f;  // two lines: "MORTAL NECKLACE" in a card of four
-constexpr float kVariantPicture = 88.0f;
+constexpr float kVariantPicture = 80.0f;
+constexpr float kCardLine = 22.0f;  // a line of small print on a card
+constexpr float kCardIcon = 18.0f;
+constexpr float kBadgeWidth = 72.0f;
+
+// The icon of what a variant's value makes up.
+std::string_view FeedIcon(Statistic statistic) {
+    switch (statistic) {
+        case Statistic::Attack: return kit::icon::kAttack;
+        case Statistic::MonsterGold: return kit::icon::kGold;
+        case Statistic::GoldPerClick: return kit::icon::kPerTap;
+    }
+    return kit::icon::kAttack;
+}
+
+// Under the picture and the name: what the value feeds, the value with its icon, the level; a
+// badge over the picture's corner while the variant is worn.
+void BuildCardTexts(Engine& e, EquipmentWindow& w, std::size_t variant, GameObject& card) {
+    const EquipmentVariant& item = w.items()[variant];
+    const std::string& stem = card.name();
+    const float width = card.rect().w;
+    float y = kPadding / 2 + kVariantPicture + 2 + kCaptionHeight;
+    kit::MakeLabel(e, card, stem + "Feeds", Band(card, y, kCardLine), FeedName(item.feeds), kSmallSize, palette::kMuted,
+                   TextAlign::Center);
+    y += kCardLine;
+    // The icon and the value together keep to the card's middle.
+    const float valueWidth = width - kPadding / 2 - kCardIcon - 4;
+    kit::MakeImage(e, card, stem + "FeedsIcon", {kPadding / 4, y + (kCardLine - kCardIcon) / 2, kCardIcon, kCardIcon},
+                   &e.sprites().Add(FeedIcon(item.feeds)));
+    Label& value = kit::MakeLabel(e, card, stem + "Value", {kPadding / 4 + kCardIcon + 4, y, valueWidth, kCardLine},
+                                  "0.00", kSmallSize, palette::kWhite, TextAlign::Center, true);
+    y += kCardLine;
+    Label& level = kit::MakeLabel(e, card, stem + "Level", Band(card, y, kCardLine), "Lv0", kSmallSize, palette::kGold,
+                                  TextAlign::Center, true);
+    Panel& badge = kit::MakePanel(e, card, stem + "WornBadge", {width - kBadgeWidth - 3, 3, kBadgeWidth, kCardLine},
+                                  palette::kGold, kCardLine / 2, false);
+    badge.touchable = false;  // a tap on the badge is a tap on the picture under it
+    kit::MakeLabel(e, badge.gameObject(), stem + "WornCaption", Fill(badge.gameObject()), "WORN", kSmallSize,
+                   palette::kSlate, TextAlign::Center, true);
+    w.WireCard(variant, &value, &level, &badge.gameObject());
+}
 constexpr Color kNothingWorn{0.3f, 0.3f, 0.3f, 1.0f};
 
 // One window from its kind's names: every variant's pictures made and wired, its button in the
@@ -97,9 +137,10 @@ void BuildWindow(MainScene& s, EquipmentWindow& w, std::string_view title) {
         button.clickSound = kit::kClickSound;
         button.onClick.push_back([&w, i] { w.Press(i); });
         w.WireListImage(i, &picture);
-        kit::MakeLabel(e, card, card.name() + "Caption", Band(card, kVariantHeight - kPadding / 2 - kCaptionHeight, kCaptionHeight), v.label,
-                       kSmallSize, palette::kWhite, TextAlign::Center, true)
+        kit::MakeLabel(e, card, card.name() + "Caption", Band(card, kPadding / 2 + kVariantPicture + 2, kCaptionHeight),
+                       v.label, kSmallSize, palette::kWhite, TextAlign::Center, true)
             .wrap = true;
+        BuildCardTexts(e, w, i, card);
     }
 
     w.WireCurrent(&current);

@@ -50,6 +50,8 @@ void FloatingText::Awake() {
         at = {pressed->x - base.x, pressed->y - base.y};
     } else if (origin != nullptr) {
         at = {origin->rect().x + origin->rect().w * 0.5f, origin->rect().y + origin->rect().h * 0.5f};
+    } else {
+        at = {parent->rect().w * 0.5f, parent->rect().h * 0.5f};
     }
     // The texts before this one that are still in flight: each counts itself in as it begins and
     // out as it goes.

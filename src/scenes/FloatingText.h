@@ -1,8 +1,9 @@
 #pragma once
-// Sits on the floating damage text beside Destroy: as each clone is made it takes the text of the
-// damage line (the damage one hit deals) and stands where the tap landed, or on the monster's
-// centre for a press without a pointer (a key, a script), a step aside from the texts still in
-// flight so that quick taps fan out instead of piling up.
+// Sits on a floating text beside Destroy (the damage of a hit, the gain of a buy): as each clone
+// is made it takes the text of its source, when it has one, and stands where the tap landed, or
+// for a press without a pointer (a key, a script) on its origin's centre (the monster's) or else
+// its parent's, a step aside from the texts still in flight so that quick taps fan out instead of
+// piling up.
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -32,7 +33,7 @@ public:
     void Awake() override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<FloatingText>(*this); }
 
-    const Label* source = nullptr;       // the text it shows
+    const Label* source = nullptr;       // the text it shows; none for a text set on the clone
     const GameObject* origin = nullptr;  // a sibling it rises from without a pointer: the monster
 
 private:

@@ -47,6 +47,7 @@ inline constexpr float kSideColumnWidth = 154.0f;  // the right-hand column
 inline constexpr float kBadgeHeight = 52.0f;       // a caption over an amount
 // The upgrade panel: its tab buttons along the top, then the shown tab's rows.
 inline constexpr float kTabsHeight = 52.0f;
+inline constexpr float kBulkSwitchWidth = 104.0f;  // the bulk buy switch at the tabs' right, "BUY ×100"
 inline constexpr float kRowHeight = 72.0f;
 inline constexpr float kRowInsetX = 8.0f;
 inline constexpr float kRowInsetY = 4.0f;

@@ -13,7 +13,8 @@
 namespace tf {
 
 namespace {
-constexpr float kPopUpHeight = 346.0f;
+constexpr float kPopUpHeight = 372.0f;
+constexpr float kAwayHeight = 26.0f;
 constexpr float kButtonWidth = 300.0f;
 constexpr float kButtonHeight = 56.0f;
 }  // namespace
@@ -31,10 +32,13 @@ void BuildOffline(MainScene& s) {
     GameObject& box = w.box;
     kit::MakeLabel(e, box, "OfflineCaption", Across(box, kWindowContentTop, 440, 24), "Gold earned while you were away",
                    kRowSize, palette::kWhite, TextAlign::Center);
-    Label& reward = kit::MakeAmount(e, box, "OfflineReward", Across(box, kWindowContentTop + 34, 320, 64),
+    // The time away and what was paid for, which the rules count in whole clock hours or minutes.
+    Label& away = kit::MakeLabel(e, box, "OfflineAway", Across(box, kWindowContentTop + 30, 440, kAwayHeight), "",
+                                 kRowSize, palette::kMuted, TextAlign::Center);
+    Label& reward = kit::MakeAmount(e, box, "OfflineReward", Across(box, kWindowContentTop + 34 + kAwayHeight, 320, 64),
                                     "OfflineRewardText", "0",
                                     {kit::icon::kGold, kAmountSize + 8, palette::kGold, TextAlign::Center});
-    const float buttonsTop = kWindowContentTop + 118;
+    const float buttonsTop = kWindowContentTop + 118 + kAwayHeight;
     Button& collect = kit::MakeButton(e, box, "CollectButton", Across(box, buttonsTop, kButtonWidth, kButtonHeight),
                                       "COLLECT", palette::kGreen, kTitleSize);
     collect.onClick.push_back([&offline] { offline.AddMoney(); });
@@ -69,6 +73,7 @@ void BuildOffline(MainScene& s) {
     TF_WIRE(offline, player, s.player);
     TF_WIRE(offline, offlineRewardText, &reward);
     TF_WIRE(offline, OfflineProgressPopUpWindow, &w.window);
+    TF_WIRE(offline, awayText, &away);
     TF_WIRE(ads, player, s.player);
     TF_WIRE(ads, offlineProgress, &offline);
     TF_WIRE(ads, offlineProgressWindow, &w.window);

@@ -96,7 +96,8 @@ void BuildTabs(MainScene& s) {
                              {"StatsTabButton", "STATS", &SceneManager::StatsPressed}};
     // Each tab's content holds a gold bar under its own button: the shown tab's is lit.
     GameObject* const contents[] = {s.mainUpgradesTab, s.relicsTab, s.statsTab};
-    const float width = (panel.rect().w - 2 * kRowInsetX - 2 * kRowInsetX) / 3;
+    // The shop's bulk switch takes the header's right end.
+    const float width = (panel.rect().w - kBulkSwitchWidth - 4 * kRowInsetX - kRowInsetX) / 3;
     float x = kRowInsetX;
     for (std::size_t i = 0; i < std::size(kTabs); ++i) {
         const Tab& tab = kTabs[i];

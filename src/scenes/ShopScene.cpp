@@ -4,9 +4,11 @@
 #include <iterator>
 #include <string_view>
 
+#include "battle/Destroy.h"
 #include "economy/PlayerStats.h"
 #include "economy/ReincarnationManagement.h"
 #include "economy/Upgrades.h"
+#include "scenes/FloatingText.h"
 #include "scenes/Layout.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
@@ -21,6 +23,8 @@ using namespace layout;
 
 constexpr float kRowTitleY = 8.0f;
 constexpr float kRowLevelY = 34.0f;
+constexpr float kChooseCaptionWidth = 84.0f;  // "CHOOSE" at the buy button's right end
+constexpr float kGainRise = -56.0f;
 
 // Where the row's texts go: from the icon to the buy button.
 Rect BuyPlace(const GameObject& row) {
@@ -83,16 +87,24 @@ GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRowLook& look, 
     Image& image = kit::MakeImage(e, object, name + "BuyButton", BuyPlace(object), &buy);
     image.SetTint(palette::kCannotTint);
     GameObject& buyButton = image.gameObject();
-    Button& button = buyButton.AddElement<Button>();
-    button.clickSound = kit::kClickSound;
-    for (Purchase purchase : row.purchases) button.onClick.push_back([&u, purchase] { u.Buy(purchase); });
+    // The press makes its own sound: a buy's, or a refusal's as the button shakes.
+    buyButton.AddElement<Button>().onClick.push_back([&u, shown = look.row] { u.Press(shown); });
     // The price on the button's left, "BUY" at its right end.
     const Rect caption = FromRight(buyButton, 6, 0, kBuyCaptionWidth, kTouch);
     const std::string startPrice = s.converter->GetCurrencyIntoString(Upgrades::StartingPrice(look.row), false, false);
     Label& price = kit::MakeLabel(e, buyButton, name + "PriceText", {8, 0, caption.x - 10, kTouch}, startPrice,
                                   kRowSize, palette::kSlate, TextAlign::Center, true);
-    kit::MakeLabel(e, buyButton, name + "BuyCaption", caption, "BUY", kSmallSize, palette::kSlate, TextAlign::Center,
-                   true);
+    Label& buyCaption = kit::MakeLabel(e, buyButton, name + "BuyCaption", caption, "BUY", kSmallSize, palette::kSlate,
+                                       TextAlign::Center, true);
+    if (row.buyCaption.member != nullptr) {
+        // Shown in place of "BUY" while nothing of the kind is worn; the price then gives it room.
+        Label& choose = kit::MakeLabel(e, buyButton, name + "ChooseCaption",
+                                       FromRight(buyButton, 6, 0, kChooseCaptionWidth, kTouch), "CHOOSE", kSmallSize,
+                                       palette::kSlate, TextAlign::Center, true);
+        choose.gameObject().SetActive(false);
+        Wire(u, row.buyCaption, &buyCaption);
+        Wire(u, row.chooseCaption, &choose);
+    }
 
     Wire(u, row.levelText, &level);
     Wire(u, row.priceText, &price);
@@ -100,10 +112,45 @@ GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRowLook& look, 
     return object;
 }
 
+// The gain a buy floats up from its row: cloned under the row, it rises from the tap (from the
+// row's middle for a press without a pointer) and removes itself once it has faded.
+GameObject& BuildGainText(Engine& e) {
+    GameObject& gain = e.CreateTemplate("GainText");
+    gain.SetRect({0, 0, 300, 30});
+    Label& label = gain.AddElement<Label>();
+    label.SetText("+0");
+    label.fontSize = kTitleSize;
+    label.bold = true;
+    label.color = palette::kGreen;
+    label.align = TextAlign::Center;
+    Animator& rise = gain.AddElement<Animator>();
+    rise.AddClip({"rise", 0.6f, Motion::Float, {}, 0.0f, kGainRise});
+    rise.SetTrigger("rise");  // every clone rises from its start
+    gain.AddComponent<FloatingText>();
+    gain.AddComponent<Destroy>();
+    return gain;
+}
+
+// The bulk switch at the right end of the panel's header, beside the tab buttons: how many levels
+// a buy button buys.
+void BuildBulkSwitch(MainScene& s) {
+    Engine& e = s.engine;
+    Upgrades& u = *s.upgrades;
+    GameObject& panel = *s.upgradePanel;
+    Button& button = kit::MakeButton(e, panel, "BulkBuyButton",
+                                     FromRight(panel, kRowInsetX, 2, kBulkSwitchWidth, kTouch), "", palette::kGoldDark);
+    GameObject& object = button.gameObject();
+    button.onClick.push_back([&u] { u.ChangeBulkBuy(); });
+    Label& caption = kit::MakeLabel(e, object, "BulkBuyText", Fill(object), "BUY \u00d71", kSmallSize,
+                                    palette::kWhite, TextAlign::Center, true);
+    TF_WIRE(u, bulkBuyText, &caption);
+}
+
 void BuildUpgrades(MainScene& s) {
     Engine& e = s.engine;
     Upgrades& u = *s.upgrades;
     GameObject& panel = *s.upgradePanel;
+    TF_WIRE(u, gainText, &BuildGainText(e));
 
     // The main tab: nine gold rows, taller than the panel, in a scrolling viewport.
     GameObject& mainTab = kit::Object(e, panel, "MainUpgradesTab", Band(panel, kTabsHeight));
@@ -142,6 +189,8 @@ void BuildUpgrades(MainScene& s) {
         y += kRowHeight;
     }
     TF_WIRE(u, player, s.player);
+    // Over the rows' touch margins that reach up into the header.
+    BuildBulkSwitch(s);
     s.mainUpgradesTab = &mainTab;
     s.relicsTab = &relicsTab;
 }

@@ -13,6 +13,7 @@ void tf_js_text_show(int x, int y, int w, int h, const char* text, int limit);
 void tf_js_text_hide();
 // A short vibration, where the device has one.
 void tf_js_vibrate(int milliseconds);
+void tf_js_windows_open(int count);
 }
 
 namespace tf {
@@ -90,6 +91,7 @@ bool WebPage::Frame(float dt) {
     bool draw = mustDraw_;
     if (engine_.visualRevision() != drawnRevision_) {
         input_.ForgetHidden();
+        TellWindows();
         draw = true;
     }
     if (input_.Tick(dt)) draw = true;
@@ -100,6 +102,13 @@ bool WebPage::Frame(float dt) {
         mustDraw_ = false;
     }
     return !engine_.quitRequested();
+}
+
+void WebPage::TellWindows() {
+    const std::size_t open = engine_.OpenWindowCount();
+    if (open == windowsTold_) return;
+    windowsTold_ = open;
+    tf_js_windows_open(static_cast<int>(open));
 }
 
 void WebPage::Draw() {

@@ -43,6 +43,9 @@ public:
     void PointerLeft() { input_.PointerLeft(); }
     void Wheel(float px, float py, float notches) { Canvas(px, py, [&](float x, float y) { input_.Wheel(x, y, notches); }); }
     void Key(std::string_view name, bool repeat);
+    // The page's history went back (a phone's back gesture): the topmost window closes as its
+    // close button does.
+    void Back() { engine_.CloseTopmostWindow(); }
     // The text field over the game's input now holds this; returns what the input took of it.
     const std::string& TextChanged(std::string_view text);
 
@@ -102,6 +105,8 @@ private:
     void TapFeel(const Button* pressed);
     // The component whose object carries the monster's tap button.
     static constexpr std::string_view kTapComponent = "Clicks";
+    // Tells the page how many windows are open, when that changed, so each has its history entry.
+    void TellWindows();
     void Draw();
     void Present(const PixelRect& area) const;
 
@@ -114,6 +119,7 @@ private:
     TextInput* editing_ = nullptr;  // the focused input, while look_.focused still names it
     std::string typed_;
     std::uint64_t drawnRevision_ = 0;
+    std::size_t windowsTold_ = 0;  // the open windows the page has a history entry for
     std::uint64_t framesRun_ = 0;
     std::uint64_t framesDrawn_ = 0;
     bool mustDraw_ = true;

@@ -41,6 +41,10 @@ mergeInto(LibraryManager.library, {
     Module.tapforge.hideTextField();
   },
 
+  tf_js_windows_open: function(count) {
+    Module.tapforge.windowsOpen(count);
+  },
+
   tf_js_clip_add__deps: ['$tfPage'],
   tf_js_clip_add: function(samples, count, rate) {
     tfPage.clips.push({samples: HEAPF32.slice(samples >> 2, (samples >> 2) + count), rate: rate});

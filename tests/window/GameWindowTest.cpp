@@ -2,6 +2,7 @@
 // below the size at which the canvas stays usable, and what it presents, after the trip through
 // its texture, is pixel for pixel the picture --screenshot draws of the same scripted state at
 // the same size.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -28,6 +29,25 @@ std::unique_ptr<GameWindow> OpenInvisible(Engine& engine, const Assets& art) {
     EXPECT_NE(window, nullptr) << error;
     return window;
 }
+
+// A game started with the script as the window starts it, seeded and at noon, in an invisible
+// window (none when it did not start).
+struct WindowGame {
+    WindowGame(const std::string& dataDir, const std::string& scriptPath) {
+        CommandLine options;
+        options.dataDir = dataDir;
+        options.seed = 1;
+        options.clock = ClockTime{12, 0};
+        options.script = scriptPath;
+        if (StartWithScript(engine, options, file, script)) window = OpenInvisible(engine, art);
+    }
+
+    Engine engine;
+    const GameArt art;
+    std::ifstream file;
+    std::istream* script = nullptr;
+    std::unique_ptr<GameWindow> window;
+};
 
 TEST(GameWindow, ResizingStopsAtTheLeastUsableSize) {
     Engine engine;
@@ -86,28 +106,20 @@ TEST_P(PresentedTest, TheWindowShowsThePixelsOfTheScreenshot) {
     ASSERT_EQ(shot.height, size.height);
 
     // The window's start, script and frames, as --screenshot plays them.
-    CommandLine options;
-    options.dataDir = dir.path() + "/window";
-    options.seed = 1;
-    options.clock = ClockTime{12, 0};
-    options.script = kScript;
-    Engine engine;
-    std::ifstream file;
-    std::istream* script = nullptr;
-    ASSERT_TRUE(StartWithScript(engine, options, file, script));
-    const GameArt art;
-    std::unique_ptr<GameWindow> window = OpenInvisible(engine, art);
-    ASSERT_NE(window, nullptr);
+    WindowGame game(dir.path() + "/window", kScript);
+    ASSERT_NE(game.window, nullptr);
+    Engine& engine = game.engine;
+    std::unique_ptr<GameWindow>& window = game.window;
     SDL_SetWindowSize(window->sdlWindow(), size.width, size.height);
     window->ShowRunFrame();
     std::FILE* out = std::fopen("/dev/null", "w");
     ASSERT_NE(out, nullptr);
     ScriptRunner runner(engine, out);
     engine.SetFrameObserver([&window] { window->ShowRunFrame(); });
-    EXPECT_EQ(runner.Run(*script), 0);
+    EXPECT_EQ(runner.Run(*game.script), 0);
     engine.SetFrameObserver(nullptr);
     std::fclose(out);
-    for (int i = 0; i < options.frames; ++i) {
+    for (int i = 0; i < CommandLine{}.frames; ++i) {
         engine.RunFrame(1.0f / 60.0f);
         window->ShowRunFrame();
     }
@@ -139,6 +151,46 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PresentedTest, ::testing::Values(Size{540, 960},
                          [](const ::testing::TestParamInfo<Size>& p) {
                              return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
                          });
+
+
+// Escape closes the topmost window and, with none open, leaves the game running; a phone's back
+// with none open quits, as leaving an app does.
+TEST(GameWindow, EscapeClosesTheTopmostWindowAndOnlyTheBackQuitsWhenNoneIsOpen) {
+    const test::TempDir dir;
+    const std::string scriptFile = dir.path() + "/open.script";
+    std::ofstream(scriptFile) << "wait 1.6\nset Player.allTutorial true\n"
+                                 "type EneterInformationManager.inputField Aria\n"
+                                 "call EneterInformationManager.EnterNamePressed\nframe\n"
+                                 "call UIManager.OpenArmorWindow\ncall UIManager.GoToRewardsWindow\nframe\n";
+    WindowGame game(dir.path() + "/window", scriptFile);
+    ASSERT_NE(game.window, nullptr);
+    Engine& engine = game.engine;
+    std::unique_ptr<GameWindow>& window = game.window;
+    std::FILE* out = std::fopen("/dev/null", "w");
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(ScriptRunner(engine, out).Run(*game.script), 0);
+    std::fclose(out);
+    ASSERT_EQ(engine.OpenWindowCount(), 2u);
+
+    const auto press = [&](SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        window->ShowRunFrame();
+    };
+    press(SDLK_ESCAPE);
+    EXPECT_EQ(engine.OpenWindowCount(), 1u);
+    press(SDLK_AC_BACK);
+    EXPECT_EQ(engine.OpenWindowCount(), 0u);
+    EXPECT_FALSE(engine.quitRequested()) << "the back closed a window";
+    press(SDLK_ESCAPE);
+    EXPECT_FALSE(engine.quitRequested()) << "Escape never ends a run";
+    press(SDLK_AC_BACK);
+    EXPECT_TRUE(engine.quitRequested());
+    window.reset();
+    CloseMediaLibraries();
+}
 
 }  // namespace
 }  // namespace tf

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -119,18 +120,23 @@ bool FindInput(Engine& engine, int& x, int& y) {
     return false;
 }
 
+// Where a tap reaches the shown button of that name, if one does.
+std::optional<SceneRenderer::Reachable> Reachable(Engine& engine, std::string_view name) {
+    SceneRenderer look;
+    std::vector<SceneRenderer::Reachable> reachable;
+    look.ReachableButtons(engine, {0.0f, 0.0f, Engine::kCanvasWidth, engine.canvasHeight()}, reachable);
+    for (const SceneRenderer::Reachable& r : reachable) {
+        if (r.object->name() == name) return r;
+    }
+    return std::nullopt;
+}
+
 // Clicks the shown button of that name once a tap can reach it, wherever the layout put it.
 std::function<bool()> ClickOn(Engine& engine, std::string name) {
     return [&engine, name] {
-        SceneRenderer look;
-        std::vector<SceneRenderer::Reachable> reachable;
-        look.ReachableButtons(engine, {0.0f, 0.0f, Engine::kCanvasWidth, engine.canvasHeight()}, reachable);
-        for (const SceneRenderer::Reachable& r : reachable) {
-            if (r.object->name() != name) continue;
-            Click(static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)));
-            return true;
-        }
-        return false;
+        const auto r = Reachable(engine, name);
+        if (r) Click(static_cast<int>(std::lround(r->x)), static_cast<int>(std::lround(r->y)));
+        return r.has_value();
     };
 }
 
@@ -141,7 +147,8 @@ struct Ending {
 };
 
 // Plays a new player's session in the window: a typed name (with a typing slip mended), taps on
-// the monster and by key, the settings window opened and closed, the advert video watched to its
+// the monster and by key, the settings window opened and closed by its button, Escape and its
+// backdrop, the advert video watched to its
 // reward and closed, a focus loss, a purchase once the gold mine has paid for it, a scroll of the
 // upgrade list, and the window closed. Each step waits for what it needs, at the window's own pace.
 Ending PlayWindowSession(const std::string& dataDir, const std::string& recording) {
@@ -169,6 +176,7 @@ Ending PlayWindowSession(const std::string& dataDir, const std::string& recordin
     const auto act = [](std::function<void()> f) { return [f] { f(); return true; }; };
     int inputX = 0;
     int inputY = 0;
+    const auto settingsClosed = [&engine] { return !Reachable(engine, "CloseSettingsButton"); };
     const std::vector<std::function<bool()>> steps = {
         scene(1),
         [&] { return FindInput(engine, inputX, inputY); },
@@ -181,8 +189,18 @@ Ending PlayWindowSession(const std::string& dataDir, const std::string& recordin
         scene(2),
         ClickOn(engine, "TapButton"),  // the monster
         act([] { Key(SDLK_SPACE); }),
+        // The settings window closed three ways: its button, Escape, and a click on the backdrop.
         ClickOn(engine, "SettingsButton"),
         ClickOn(engine, "CloseSettingsButton"),
+        settingsClosed,
+        ClickOn(engine, "SettingsButton"),
+        [&] { return Reachable(engine, "CloseSettingsButton").has_value(); },
+        act([] { Key(SDLK_ESCAPE); }),
+        settingsClosed,
+        ClickOn(engine, "SettingsButton"),
+        [&] { return Reachable(engine, "CloseSettingsButton").has_value(); },
+        act([] { Click(270, 160); }),
+        settingsClosed,
         [&] { return engine.localRewardedVideo().state() == LocalRewardedVideo::State::Loaded; },
         ClickOn(engine, "WatchAdsButton"),  // the free diamonds' window, and its video
         ClickOn(engine, "WatchAdsFreeDiamondsButton"),
@@ -242,7 +260,7 @@ TEST(Recording, AWindowSessionReplaysHeadlessToTheSameSaveAndPlayer) {
     const std::string script = ReadAll(recording);
     std::size_t at = 0;
     for (const char* line : {"\nclock 09:30\n", "\ncanvas 960\n", "\ntype EneterInformationManager.inputField Hero\n",
-                             "\ntap ", "\nkey Space\n", "\ntap ", "\nad load-ok\n", "\ntap ", "\nad finish\n",
+                             "\ntap ", "\nkey Space\n", "\ntap ", "\nkey Escape\n", "\ntap 270 160\n", "\nad load-ok\n", "\ntap ", "\nad finish\n",
                              "\nad close\n", "\ntap ", "\nfocus lost\n", "\nfocus gained\n", "\ntap ", "\nscroll 270 700 ",
                              "\ntap ", "\nquit\n"}) {
         const std::size_t found = script.find(line, at);
