@@ -87,6 +87,12 @@ private:
     void AdState(const Args& a);
     void PrintLog(const Args& a);
     void Quit(const Args& a);
+    // What a recorded session needs besides: a key press, a scroll at a point, the canvas's height.
+    void PressKey(const Args& a);
+    void Scroll(const Args& a);
+    void SetCanvas(const Args& a);
+    // As the window does once the scene has changed, so no pointer to a removed element is kept.
+    void FollowScene();
 
     void AdvanceFrames(long long count, float dt);
 

@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "render/SceneRenderer.h"
+#include "render/SessionListener.h"
 
 namespace tf {
 
@@ -30,6 +31,9 @@ public:
     // True when the release pressed a button (and its operations ran).
     bool PointerUp(float x, float y, int pointer = 0);
     void Wheel(float x, float y, float notches);  // positive notches scroll towards the top
+    // Moves the scroll view under the point by delta canvas units (positive towards the end), as
+    // a wheel or a drag does.
+    void ScrollAt(float x, float y, float delta);
     void PointerLeft();
     // A key pressed, by its name ("Space", "Return", "A"); not called for held-key repeats of
     // hotkeys, so holding a key does not tap for the player. Escape, and a phone's back ("AC
@@ -45,6 +49,8 @@ public:
     bool TakeLookChange();
     // Whether the platform should deliver typed text (a text input has focus).
     bool wantsText() const { return look_.focused != nullptr; }
+    // Hears every tap, scroll, shortcut key and typing from now on; null for none.
+    void SetListener(SessionListener* listener) { listener_ = listener; }
 
 private:
     struct Touch {
@@ -64,7 +70,8 @@ private:
     void ShowPressed();
     void Hover(Button* button);
     void Focus(TextInput* input);
-    void ScrollBy(ScrollView& view, const GameObject& object, float delta);
+    // The view moves by delta; (x, y) is where on the canvas it was moved, as a listener hears it.
+    void ScrollBy(ScrollView& view, const GameObject& object, float delta, float x, float y);
 
     Engine& engine_;
     SceneRenderer& look_;
@@ -74,11 +81,13 @@ private:
     ScrollView* dragging_ = nullptr;
     int dragPointer_ = 0;  // the pointer that drives the drag
     float dragScale_ = 1.0f;
+    float downX_ = 0.0f;
     float downY_ = 0.0f;
     float lastY_ = 0.0f;
     bool dragged_ = false;
     float caretTime_ = 0.0f;
     bool lookChanged_ = false;
+    SessionListener* listener_ = nullptr;
 };
 
 }  // namespace tf

@@ -183,10 +183,17 @@ void GameWindow::Run() {
         HandleEvents();
         if (engine_.quitRequested()) break;
         const float dt = TakeElapsed();
+        if (listener_ != nullptr) listener_->FrameStarting();
         engine_.RunFrame(dt);
+        if (listener_ != nullptr) listener_->FrameRan(dt);
         Show(dt);
         WaitForNextFrame();
     }
+}
+
+void GameWindow::SetListener(SessionListener* listener) {
+    listener_ = listener;
+    input_.SetListener(listener);
 }
 
 void GameWindow::ShowRunFrame() {
@@ -247,6 +254,8 @@ void GameWindow::WaitForNextFrame() {
     }
 }
 
+void GameWindow::SettleInput() { engine_.BetweenFrames(); }
+
 void GameWindow::HandleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) Handle(event);
@@ -262,7 +271,9 @@ void GameWindow::Handle(const SDL_Event& event) {
     float y = 0.0f;
     switch (event.type) {
         case SDL_QUIT:
-            if (!engine_.quitRequested()) engine_.Quit();
+            if (engine_.quitRequested()) break;
+            if (listener_ != nullptr) listener_->Quitting();
+            engine_.Quit();
             break;
         case SDL_WINDOWEVENT:
             HandleWindowEvent(event.window);
@@ -285,6 +296,7 @@ void GameWindow::Handle(const SDL_Event& event) {
             if (event.button.button != SDL_BUTTON_LEFT) break;
             ToCanvas(event.button.x, event.button.y, x, y);
             input_.PointerUp(x, y);
+            SettleInput();
             break;
         case SDL_MOUSEMOTION:
             ToCanvas(event.motion.x, event.motion.y, x, y);
@@ -312,11 +324,14 @@ void GameWindow::Handle(const SDL_Event& event) {
             if (!input_.Key(SDL_GetKeyName(event.key.keysym.sym), event.key.repeat != 0) &&
                 event.key.keysym.sym == SDLK_AC_BACK && event.key.repeat == 0 && !input_.wantsText() &&
                 engine_.TopmostWindow() == nullptr) {
+                if (listener_ != nullptr) listener_->Quitting();
                 engine_.Quit();
             }
+            SettleInput();
             break;
         case SDL_TEXTINPUT:
             input_.Text(event.text.text);
+            SettleInput();
             break;
         default:
             break;
@@ -348,7 +363,11 @@ void GameWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: {
             // The components hear of changes only, as the window starts with focus.
             const bool focus = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-            if (focus != hasFocus_) engine_.SetFocus(focus);
+            if (focus != hasFocus_) {
+                engine_.SetFocus(focus);
+                if (listener_ != nullptr) listener_->FocusChanged(focus);
+                SettleInput();
+            }
             hasFocus_ = focus;
             break;
         }
