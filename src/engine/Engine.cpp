@@ -198,6 +198,9 @@ void Engine::StepAnimators(float dt) {
 
 void Engine::Forget(GameObject& object) {
     object.removed_ = true;
+    if (object.window_) {
+        std::erase_if(windows_, [&object](const ModalWindow& w) { return w.window == &object; });
+    }
     if (object.pendingRemovals_ > 0) sweepRemovals_ = true;
     for (const auto& child : object.children_) {
         if (child != nullptr) Forget(*child);
@@ -214,6 +217,30 @@ void Engine::Forget(GameObject& object) {
             animators_[animator->slot_] = nullptr;
         }
     }
+}
+
+void Engine::AddWindow(GameObject& window, Button& close) {
+    window.window_ = true;
+    windows_.push_back({&window, &close});
+}
+
+const ModalWindow* Engine::TopmostWindow() const {
+    const ModalWindow* top = nullptr;
+    for (const ModalWindow& w : windows_) {
+        if (!w.window->activeInHierarchy()) continue;
+        if (top == nullptr || DrawnAfter(*w.window, *top->window)) top = &w;
+    }
+    return top;
+}
+
+bool Engine::CloseTopmostWindow() {
+    const ModalWindow* top = TopmostWindow();
+    return top != nullptr && top->close->Press();
+}
+
+std::size_t Engine::OpenWindowCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(windows_.begin(), windows_.end(), [](const ModalWindow& w) { return w.window->activeInHierarchy(); }));
 }
 
 void Engine::RemoveNow(GameObject& object) {

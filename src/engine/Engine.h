@@ -29,6 +29,13 @@ public:
     virtual void Play(std::string_view clip) = 0;
 };
 
+// A modal window: what shows and hides it (its dim backdrop, with the window's box in it) and the
+// button that closes it.
+struct ModalWindow {
+    GameObject* window = nullptr;
+    Button* close = nullptr;
+};
+
 class Engine {
 public:
     using SceneBuilder = std::function<void(Engine&)>;
@@ -93,6 +100,18 @@ public:
     // time is at least now + delay.
     void Destroy(GameObject& object, float delay = 0.0f);
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+
+    // --- windows
+    // Keeps the window, so that Escape, a phone's back and a tap on its backdrop can close it
+    // while it is the topmost; it is forgotten when it is removed.
+    void AddWindow(GameObject& window, Button& close);
+    // The shown window drawn over every other shown one, or null when none is open.
+    const ModalWindow* TopmostWindow() const;
+    // Closes the topmost window as its close button does (a press: its sound, its operations);
+    // false when no window is open or its close button cannot be pressed.
+    bool CloseTopmostWindow();
+    // How many of the windows are shown.
+    std::size_t OpenWindowCount() const;
 
     // --- the frame
     // Game time, grown by each frame's elapsed seconds as that frame begins.
@@ -184,6 +203,8 @@ private:
     float canvasHeight_ = kLaidOutHeight;
     float laidOutHeight_ = kLaidOutHeight;
     std::string dataDirectory_;
+
+    std::vector<ModalWindow> windows_;  // in the order they were added
 
     std::map<int, SceneBuilder> scenes_;
     int activeScene_ = -1;

@@ -121,4 +121,27 @@ Rect PlaceOnCanvas(const GameObject& object) {
     return r;
 }
 
+namespace {
+int Depth(const GameObject& object) {
+    int depth = 0;
+    for (const GameObject* o = object.parent(); o != nullptr; o = o->parent()) ++depth;
+    return depth;
+}
+}  // namespace
+
+bool DrawnAfter(const GameObject& a, const GameObject& b) {
+    const GameObject* x = &a;
+    const GameObject* y = &b;
+    int dx = Depth(a);
+    int dy = Depth(b);
+    for (; dx > dy; --dx) x = x->parent();
+    for (; dy > dx; --dy) y = y->parent();
+    if (x == y) return Depth(a) > Depth(b);  // one holds the other: the one held is drawn over it
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
+    }
+    return x->index_ > y->index_;
+}
+
 }  // namespace tf

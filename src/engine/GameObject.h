@@ -95,6 +95,7 @@ public:
 
 private:
     friend class Engine;
+    friend bool DrawnAfter(const GameObject& a, const GameObject& b);
     void AttachElement(std::unique_ptr<Element> element);
     void AttachComponent(std::unique_ptr<Component> component);
     void Show(bool active);
@@ -111,6 +112,7 @@ private:
     bool shown_ = true;        // active_ and the container's shown_ (a root's container counts as shown)
     bool persistent_ = false;  // survives scene loads
     bool template_ = false;    // a template and what it holds never run; only their clones do
+    bool window_ = false;      // a modal window the engine keeps (Engine::AddWindow)
     // Set by the engine: out of the scene, to be deleted at the end of the removal step; whether
     // a child went, so the list of children has a gap; its pending delayed removals.
     bool removed_ = false;
@@ -125,6 +127,10 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
 };
+
+// Whether `a` is drawn after `b`, so over it where they meet: later in the tree's order (a child
+// after what holds it, a later sibling's subtree after an earlier one's).
+bool DrawnAfter(const GameObject& a, const GameObject& b);
 
 // Where the object lies on the canvas as laid out (motions aside): each rect from its parent's
 // corner, the children of a scroll view moved up by its offset.

@@ -44,6 +44,12 @@ void EraseLast(TextInput& input) {
     input.SetText(text);
 }
 
+const GameObject* WindowInput::BackdropOf(const SceneRenderer::Hit& hit) const {
+    if (hit.button != nullptr || hit.target == nullptr) return nullptr;
+    const ModalWindow* top = engine_.TopmostWindow();
+    return top != nullptr && top->window == hit.target ? hit.target : nullptr;
+}
+
 WindowInput::Touch* WindowInput::Find(int pointer) {
     for (Touch& t : touches_) {
         if (t.down && t.pointer == pointer) return &t;
@@ -74,7 +80,8 @@ void WindowInput::PointerDown(float x, float y, int pointer) {
     if (touch == nullptr) return;  // more fingers than the game follows
     const SceneRenderer::Hit hit = look_.HitTest(engine_, x, y);
     Focus(hit.input);
-    *touch = Touch{pointer, true, hit.button != nullptr && hit.button->interactable() ? hit.button : nullptr, ++downs_};
+    *touch = Touch{pointer, true, hit.button != nullptr && hit.button->interactable() ? hit.button : nullptr,
+                   BackdropOf(hit), ++downs_};
     ShowPressed();
     // One pointer drives a drag: another finger going down leaves it alone.
     if (dragging_ == nullptr || dragPointer_ == pointer || Find(dragPointer_) == nullptr) {
@@ -108,12 +115,15 @@ bool WindowInput::PointerUp(float x, float y, int pointer) {
     Touch* touch = Find(pointer);
     if (touch == nullptr) return false;
     const Button* pressed = touch->pressed;
+    const GameObject* backdrop = touch->backdrop;
     *touch = Touch{};
     ShowPressed();
-    if (pressed == nullptr) return false;
+    if (pressed == nullptr && backdrop == nullptr) return false;
     // A press counts when the pointer is let go over the same button, as with any button; what
     // it sets off (a floating text) may start where it landed.
     const SceneRenderer::Hit hit = look_.HitTest(engine_, x, y);
+    // Down and up on the dim backdrop around the topmost window close it, as its close button.
+    if (pressed == nullptr) return BackdropOf(hit) == backdrop && engine_.CloseTopmostWindow();
     if (hit.button != pressed) return false;
     engine_.SetPressPoint(Point{x, y});
     const bool ran = hit.button->Press();
@@ -131,7 +141,8 @@ void WindowInput::ScrollAt(float x, float y, float delta) {
 
 void WindowInput::PointerLeft() { Hover(nullptr); }
 
-void WindowInput::Key(std::string_view name, bool repeat) {
+bool WindowInput::Key(std::string_view name, bool repeat) {
+    if (name == "AC Back") name = "Escape";  // a phone's back is the desktop's Escape
     if (focused_ != nullptr) {
         if (name == "Backspace") {
             EraseLast(*focused_);
@@ -139,11 +150,18 @@ void WindowInput::Key(std::string_view name, bool repeat) {
         } else if (name == "Return" || name == "Keypad Enter" || name == "Escape") {
             Focus(nullptr);
         }
-        return;  // keys typed into an input never work as shortcuts
+        return false;  // keys typed into an input never work as shortcuts
     }
-    if (repeat) return;
-    if (Button* button = look_.ButtonForKey(engine_, name)) button->Press();
+    if (repeat) return false;
+    bool ran = false;
+    // A bound button first: the advert's screen, over everything, takes its own back key.
+    if (Button* button = look_.ButtonForKey(engine_, name)) {
+        ran = button->Press();
+    } else if (name == "Escape") {
+        ran = engine_.CloseTopmostWindow();
+    }
     if (listener_ != nullptr) listener_->KeyPressed(name);
+    return ran;
 }
 
 void WindowInput::Text(std::string_view typed) {

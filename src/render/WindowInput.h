@@ -36,8 +36,9 @@ public:
     void ScrollAt(float x, float y, float delta);
     void PointerLeft();
     // A key pressed, by its name ("Space", "Return", "A"); not called for held-key repeats of
-    // hotkeys, so holding a key does not tap for the player.
-    void Key(std::string_view name, bool repeat);
+    // hotkeys, so holding a key does not tap for the player. Escape, and a phone's back ("AC
+    // Back"), close the topmost window where no button is bound to them; true when a button ran.
+    bool Key(std::string_view name, bool repeat);
     void Text(std::string_view typed);
 
     // Once something in the scene changed: forgets buttons, inputs and views that are gone or
@@ -56,10 +57,15 @@ private:
         int pointer = 0;
         bool down = false;
         Button* pressed = nullptr;  // what it pressed and still holds
+        // The topmost window's backdrop, when it went down there: let go there, it closes the
+        // window. Only compared, never read, so a window gone meanwhile is harmless.
+        const GameObject* backdrop = nullptr;
         std::uint32_t order = 0;    // when it went down: the latest held press shows
     };
 
     Touch* Find(int pointer);
+    // The backdrop of the topmost window, when the hit is on it and on no button.
+    const GameObject* BackdropOf(const SceneRenderer::Hit& hit) const;
     // The look shows the press of the latest pointer still holding one.
     void ShowPressed();
     void Hover(Button* button);

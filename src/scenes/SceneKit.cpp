@@ -140,6 +140,7 @@ Window MakeWindow(Engine& engine, GameObject& parent, std::string_view stem, std
                                       layout::kTouch},
                                      "\u2715", palette::kRed, layout::kTitleSize);
     closeButton.onClick.push_back(std::move(close));
+    engine.AddWindow(window, closeButton);
     return {window, box, closeButton};
 }
 

@@ -318,7 +318,14 @@ void GameWindow::Handle(const SDL_Event& event) {
                 SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                 break;
             }
-            input_.Key(SDL_GetKeyName(event.key.keysym.sym), event.key.repeat != 0);
+            // Escape and a phone's back close the topmost window. With none open, the back leaves
+            // the game as a phone's app does; Escape then does nothing, so a slip on a desktop's
+            // keyboard never ends a run (closing the window quits).
+            if (!input_.Key(SDL_GetKeyName(event.key.keysym.sym), event.key.repeat != 0) &&
+                event.key.keysym.sym == SDLK_AC_BACK && event.key.repeat == 0 && !input_.wantsText() &&
+                engine_.TopmostWindow() == nullptr) {
+                engine_.Quit();
+            }
             SettleInput();
             break;
         case SDL_TEXTINPUT:
