@@ -80,6 +80,7 @@ void WindowInput::PointerDown(float x, float y, int pointer) {
     if (touch == nullptr) return;  // more fingers than the game follows
     const SceneRenderer::Hit hit = look_.HitTest(engine_, x, y);
     Focus(hit.input);
+    engine_.keyFocus().Clear();  // a pointer takes over from the keyboard's ring
     *touch = Touch{pointer, true, hit.button != nullptr && hit.button->interactable() ? hit.button : nullptr,
                    BackdropOf(hit), ++downs_};
     ShowPressed();
@@ -143,25 +144,51 @@ void WindowInput::PointerLeft() { Hover(nullptr); }
 
 bool WindowInput::Key(std::string_view name, bool repeat) {
     if (name == "AC Back") name = "Escape";  // a phone's back is the desktop's Escape
+    const bool tab = name == "Tab" || name == "Shift+Tab";
+    const bool enter = name == "Return" || name == "Keypad Enter";
     if (focused_ != nullptr) {
         if (name == "Backspace") {
             EraseLast(*focused_);
             if (listener_ != nullptr) listener_->Typed(*focused_);
-        } else if (name == "Return" || name == "Keypad Enter" || name == "Escape") {
+        } else if (enter || name == "Escape") {
             Focus(nullptr);
+        } else if (tab) {
+            // Tab leaves the input for the next thing the keyboard can reach.
+            Focus(nullptr);
+            MoveFocus(name == "Tab");
+            if (listener_ != nullptr) listener_->KeyPressed(name);
         }
         return false;  // keys typed into an input never work as shortcuts
     }
-    if (repeat) return false;
+    // Holding Tab walks on; held Enter, Space and hotkeys press once.
+    if (repeat && !tab) return false;
+    KeyFocus& keys = engine_.keyFocus();
     bool ran = false;
-    // A bound button first: the advert's screen, over everything, takes its own back key.
-    if (Button* button = look_.ButtonForKey(engine_, name)) {
+    if (tab) {
+        MoveFocus(name == "Tab");
+    } else if (enter && keys.focusedInput() != nullptr) {
+        Focus(keys.focusedInput());  // Enter on a focused input types into it again
+    } else if ((enter || name == "Space") && keys.focused() != nullptr) {
+        ran = keys.PressFocused();
+    } else if (Button* button = look_.ButtonForKey(engine_, name)) {
+        // A bound button first: the advert's screen, over everything, takes its own back key.
         ran = button->Press();
     } else if (name == "Escape") {
         ran = engine_.CloseTopmostWindow();
     }
     if (listener_ != nullptr) listener_->KeyPressed(name);
     return ran;
+}
+
+void WindowInput::MoveFocus(bool forward) {
+    KeyFocus& keys = engine_.keyFocus();
+    if (forward) {
+        keys.Next();
+    } else {
+        keys.Previous();
+    }
+    // Reaching a text input is starting to type into it.
+    if (TextInput* input = keys.focusedInput()) Focus(input);
 }
 
 void WindowInput::Text(std::string_view typed) {
