@@ -144,21 +144,21 @@ void WindowInput::PointerLeft() { Hover(nullptr); }
 
 bool WindowInput::Key(std::string_view name, bool repeat) {
     if (name == "AC Back") name = "Escape";  // a phone's back is the desktop's Escape
+    if (name == "Keypad Enter") name = "Return";
     const bool tab = name == "Tab" || name == "Shift+Tab";
-    const bool enter = name == "Return" || name == "Keypad Enter";
+    const bool enter = name == "Return";
     if (focused_ != nullptr) {
         if (name == "Backspace") {
             EraseLast(*focused_);
             if (listener_ != nullptr) listener_->Typed(*focused_);
-        } else if (enter || name == "Escape") {
-            Focus(nullptr);
-        } else if (tab) {
-            // Tab leaves the input for the next thing the keyboard can reach.
-            Focus(nullptr);
-            MoveFocus(name == "Tab");
-            if (listener_ != nullptr) listener_->KeyPressed(name);
+            return false;
         }
-        return false;  // keys typed into an input never work as shortcuts
+        if (!enter && name != "Escape" && !tab) return false;  // keys typed into an input never work as shortcuts
+        Focus(nullptr);
+        // Tab leaves the input for the next thing the keyboard can reach.
+        if (tab) MoveFocus(name == "Tab");
+        if (listener_ != nullptr) listener_->KeyPressed(name);
+        return false;
     }
     // Holding Tab walks on; held Enter, Space and hotkeys press once.
     if (repeat && !tab) return false;
