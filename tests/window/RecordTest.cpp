@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 
 #include "TestSupport.h"
@@ -66,10 +67,11 @@ void Drag(int x, int fromY, int toY) {
     Push(LeftButton(SDL_MOUSEBUTTONUP, x, toY));
 }
 
-void Key(SDL_Keycode key) {
+void Key(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
     Push(e);
 }
 
@@ -122,11 +124,24 @@ struct Ending {
     std::string player;
 };
 
-// Plays a new player's session in the window: a typed name (with a typing slip mended), taps on
-// the monster and by key, the settings window opened and closed, the advert video watched to its
-// reward and closed, a focus loss, a purchase once the gold mine has paid for it, a scroll of the
-// upgrade list, and the window closed. Each step waits for what it needs, at the window's own pace.
-Ending PlayWindowSession(const std::string& dataDir, const std::string& recording) {
+// A session's steps, each true once done: an action, or a wait for what the next one needs.
+using Steps = std::vector<std::function<bool()>>;
+std::function<bool()> InScene(Engine& engine, int n) {
+    return [&engine, n] { return engine.activeScene() == n; };
+}
+std::function<bool()> Act(std::function<void()> f) {
+    return [f] { f(); return true; };
+}
+void PushQuit() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+}
+
+// Plays a new player's session in the window, the steps made for its engine, each waiting for
+// what it needs at the window's own pace, and records it.
+Ending PlayWindowSession(const std::string& dataDir, const std::string& recording,
+                         const std::function<Steps(Engine&)>& makeSteps) {
     GameStart start;
     start.dataDir = dataDir;
     start.seed = kSeed;
@@ -147,43 +162,7 @@ Ending PlayWindowSession(const std::string& dataDir, const std::string& recordin
                                                       SessionRecorder::Start{kSeed, kClock, false});
     window->SetListener(recorder.get());
 
-    const auto scene = [&](int n) { return [&engine, n] { return engine.activeScene() == n; }; };
-    const auto act = [](std::function<void()> f) { return [f] { f(); return true; }; };
-    int inputX = 0;
-    int inputY = 0;
-    const std::vector<std::function<bool()>> steps = {
-        scene(1),
-        [&] { return FindInput(engine, inputX, inputY); },
-        act([&] { Click(inputX, inputY); }),
-        act([] { Text("Her"); }),
-        act([] { Text("a"); }),
-        act([] { Key(SDLK_BACKSPACE); }),
-        act([] { Text("o"); }),
-        act([] { Click(270, 836); }),  // the name card's confirm button
-        scene(2),
-        act([] { Click(270, 348); }),  // the monster
-        act([] { Key(SDLK_SPACE); }),
-        act([] { Click(506, 29); }),   // the settings window, then its close button
-        act([] { Click(474, 402); }),
-        [&] { return engine.localRewardedVideo().state() == LocalRewardedVideo::State::Loaded; },
-        act([] { Click(56, 242); }),   // the free diamonds' window, and its video
-        act([] { Click(270, 559); }),
-        act([] { Click(300, 300); }),  // a tap on the advert, which only the advert hears
-        [&] { return engine.localRewardedVideo().rewardGranted(); },
-        act([] { Click(270, 792); }),  // the advert's close button, then the window's
-        act([] { Click(460, 389); }),
-        act([] { Focus(false); }),
-        act([] { Focus(true); }),
-        [&] { return Gold(engine) >= 10.0; },  // the gold mine's first price
-        act([] { Click(436, 664); }),  // the gold mine's buy button
-        act([] { Drag(270, 700, 620); }),
-        act([] { Click(270, 348); }),
-        act([] {
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            Push(quit);
-        }),
-    };
+    const Steps steps = makeSteps(engine);
     std::size_t step = 0;
     int frames = 0;
     engine.SetFrameObserver([&] {
@@ -191,9 +170,7 @@ Ending PlayWindowSession(const std::string& dataDir, const std::string& recordin
         if (step < steps.size() && steps[step]()) ++step;
         if (frames == 60 * 60) {  // a minute: a step waits for what never comes
             ADD_FAILURE() << "stuck at step " << step;
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            Push(quit);
+            PushQuit();
         }
     });
     window->Run();
@@ -206,6 +183,97 @@ Ending PlayWindowSession(const std::string& dataDir, const std::string& recordin
     return {ReadAll(dataDir + "/" + std::string(SaveSystem::kFileName)), DumpPlayer(engine)};
 }
 
+// A typed name (with a typing slip mended), taps on the monster and by key, the settings window
+// opened and closed, the advert video watched to its reward and closed, a focus loss, a purchase
+// once the gold mine has paid for it, a scroll of the upgrade list, and the window closed.
+Steps PointerSession(Engine& engine) {
+    const auto scene = [&engine](int n) { return InScene(engine, n); };
+    const auto act = Act;
+    auto inputX = std::make_shared<int>(0);
+    auto inputY = std::make_shared<int>(0);
+    return {
+        scene(1),
+        [&engine, inputX, inputY] { return FindInput(engine, *inputX, *inputY); },
+        act([inputX, inputY] { Click(*inputX, *inputY); }),
+        act([] { Text("Her"); }),
+        act([] { Text("a"); }),
+        act([] { Key(SDLK_BACKSPACE); }),
+        act([] { Text("o"); }),
+        act([] { Click(270, 836); }),  // the name card's confirm button
+        scene(2),
+        act([] { Click(270, 348); }),  // the monster
+        act([] { Key(SDLK_SPACE); }),
+        act([] { Click(506, 29); }),   // the settings window, then its close button
+        act([] { Click(474, 402); }),
+        [&engine] { return engine.localRewardedVideo().state() == LocalRewardedVideo::State::Loaded; },
+        act([] { Click(56, 242); }),   // the free diamonds' window, and its video
+        act([] { Click(270, 559); }),
+        act([] { Click(300, 300); }),  // a tap on the advert, which only the advert hears
+        [&engine] { return engine.localRewardedVideo().rewardGranted(); },
+        act([] { Click(270, 792); }),  // the advert's close button, then the window's
+        act([] { Click(460, 389); }),
+        act([] { Focus(false); }),
+        act([] { Focus(true); }),
+        [&engine] { return Gold(engine) >= 10.0; },  // the gold mine's first price
+        act([] { Click(436, 664); }),  // the gold mine's buy button
+        act([] { Drag(270, 700, 620); }),
+        act([] { Click(270, 348); }),
+        act(PushQuit),
+    };
+}
+
+// Keyboard alone: Tab to the name's input, the name typed and Enter to leave it, Tab to the
+// confirm button and Enter; Shift+Tab to the tutorial's circle, whose window's sword Space wears;
+// Space on the monster, the settings opened by Enter and closed by Escape, and the window closed.
+Steps KeyboardSession(Engine& engine) {
+    return {
+        InScene(engine, 1),
+        Act([] { Key(SDLK_TAB); }),
+        Act([] { Text("Hero"); }),
+        Act([] { Key(SDLK_RETURN); }),
+        Act([] { Key(SDLK_TAB); }),
+        Act([] { Key(SDLK_RETURN); }),
+        InScene(engine, 2),
+        Act([] { Key(SDLK_TAB, KMOD_LSHIFT); }),
+        Act([] { Key(SDLK_RETURN); }),
+        Act([] { Key(SDLK_TAB); }),
+        Act([] { Key(SDLK_TAB); }),
+        Act([] { Key(SDLK_SPACE); }),
+        Act([] { Key(SDLK_SPACE); }),
+        Act([] { Key(SDLK_TAB); }),
+        Act([] { Key(SDLK_RETURN); }),
+        Act([] { Key(SDLK_ESCAPE); }),
+        Act(PushQuit),
+    };
+}
+
+// Replays the recording headless on the data directory the session began on; what it ended with.
+Ending Replay(const std::string& dataDir, const std::string& recording) {
+    GameStart start;
+    start.headless = true;
+    start.dataDir = dataDir;
+    start.seed = kSeed;
+    start.clock = kClock;
+    Engine engine;
+    EXPECT_TRUE(StartGame(engine, start));
+    std::FILE* out = std::tmpfile();
+    ScriptRunner runner(engine, out);
+    std::ifstream in(recording);
+    EXPECT_EQ(runner.Run(in), 0);
+    std::fclose(out);
+    return {ReadAll(dataDir + "/" + std::string(SaveSystem::kFileName)), DumpPlayer(engine)};
+}
+
+// Each line in the script, in this order.
+void ExpectLines(const std::string& script, std::initializer_list<const char*> lines) {
+    std::size_t at = 0;
+    for (const char* line : lines) {
+        const std::size_t found = script.find(line, at);
+        EXPECT_NE(found, std::string::npos) << "no " << line << "after byte " << at << " of\n" << script;
+        if (found != std::string::npos) at = found;
+    }
+}
+
 TEST(Recording, AWindowSessionReplaysHeadlessToTheSameSaveAndPlayer) {
     const test::TempDir dir;
     const std::string played = dir.path() + "/played";
@@ -214,7 +282,7 @@ TEST(Recording, AWindowSessionReplaysHeadlessToTheSameSaveAndPlayer) {
     std::filesystem::copy(played, replayed);
     const std::string recording = dir.path() + "/session.script";
 
-    const Ending window = PlayWindowSession(played, recording);
+    const Ending window = PlayWindowSession(played, recording, PointerSession);
     ASSERT_FALSE(window.save.empty());
     EXPECT_NE(window.player.find("\"playerName\":\"Name: Hero\""), std::string::npos) << window.player;
     EXPECT_NE(window.player.find("\"goldMineLevel\":1,"), std::string::npos) << window.player;
@@ -222,32 +290,37 @@ TEST(Recording, AWindowSessionReplaysHeadlessToTheSameSaveAndPlayer) {
 
     // Every kind of line the session needed, in the order it came.
     const std::string script = ReadAll(recording);
-    std::size_t at = 0;
-    for (const char* line : {"\nclock 09:30\n", "\ncanvas 960\n", "\ntype EneterInformationManager.inputField Hero\n",
-                             "\ntap 270 836\n", "\nkey Space\n", "\ntap 474 402\n", "\nad load-ok\n", "\nad finish\n",
-                             "\nad close\n", "\nfocus lost\n", "\nfocus gained\n", "\ntap 436 664\n", "\nscroll 270 700 ",
-                             "\nquit\n"}) {
-        const std::size_t found = script.find(line, at);
-        EXPECT_NE(found, std::string::npos) << "no " << line << "after byte " << at << " of\n" << script;
-        if (found != std::string::npos) at = found;
-    }
+    ExpectLines(script, {"\nclock 09:30\n", "\ncanvas 960\n", "\ntype EneterInformationManager.inputField Hero\n",
+                         "\ntap 270 836\n", "\nkey Space\n", "\ntap 474 402\n", "\nad load-ok\n", "\nad finish\n",
+                         "\nad close\n", "\nfocus lost\n", "\nfocus gained\n", "\ntap 436 664\n", "\nscroll 270 700 ",
+                         "\nquit\n"});
     EXPECT_EQ(script.find("\ntap 300 300\n"), std::string::npos) << "the advert took that tap";
 
-    GameStart start;
-    start.headless = true;
-    start.dataDir = replayed;
-    start.seed = kSeed;
-    start.clock = kClock;
-    Engine engine;
-    ASSERT_TRUE(StartGame(engine, start));
-    std::FILE* out = std::tmpfile();
-    ScriptRunner runner(engine, out);
-    std::ifstream in(recording);
-    EXPECT_EQ(runner.Run(in), 0);
-    std::fclose(out);
-    EXPECT_EQ(DumpPlayer(engine), window.player);
-    EXPECT_TRUE(ReadAll(replayed + "/" + std::string(SaveSystem::kFileName)) == window.save)
-        << "the save files differ";
+    const Ending replay = Replay(replayed, recording);
+    EXPECT_EQ(replay.player, window.player);
+    EXPECT_TRUE(replay.save == window.save) << "the save files differ";
+}
+
+TEST(Recording, AKeyboardSessionReplaysHeadlessToTheSameSaveAndPlayer) {
+    const test::TempDir dir;
+    const std::string played = dir.path() + "/played";
+    const std::string replayed = dir.path() + "/replayed";
+    std::filesystem::create_directories(played);
+    std::filesystem::copy(played, replayed);
+    const std::string recording = dir.path() + "/session.script";
+
+    const Ending window = PlayWindowSession(played, recording, KeyboardSession);
+    ASSERT_FALSE(window.save.empty());
+    EXPECT_NE(window.player.find("\"playerName\":\"Name: Hero\""), std::string::npos) << window.player;
+    EXPECT_NE(window.player.find("\"swordEquiped\":true"), std::string::npos) << window.player;
+    // The Enter that left the input is written, so the replay leaves it too.
+    ExpectLines(ReadAll(recording), {"\nkey Tab\n", "\ntype EneterInformationManager.inputField Hero\n",
+                                     "\nkey Enter\n", "\nkey Tab\n", "\nkey Enter\n", "\nkey Shift+Tab\n",
+                                     "\nkey Space\n", "\nkey Escape\n", "\nquit\n"});
+
+    const Ending replay = Replay(replayed, recording);
+    EXPECT_EQ(replay.player, window.player);
+    EXPECT_TRUE(replay.save == window.save) << "the save files differ";
 }
 
 TEST(Recording, ARecordingCutOffByAKillReplaysUpToItsLastLine) {
