@@ -63,6 +63,14 @@ Panel& AddPanel(Engine& engine, GameObject& parent, const Rect& r, std::uint32_t
     return p;
 }
 
+// The canvas's root, filled with the interface's dark ground.
+GameObject& AddCanvas(Engine& engine) {
+    GameObject& root = engine.CreateObject("Canvas");
+    root.SetRect({0, 0, kCanvasWidth, kCanvasHeight});
+    AddPanel(engine, root, {0, 0, kCanvasWidth, kCanvasHeight}, 0x1d2230ff);
+    return root;
+}
+
 struct Case {
     const char* name;
     const char* what;
@@ -81,9 +89,7 @@ std::string DrawTwice(const std::function<void(Engine&, GameObject&)>& build,
     Log log;
     const NoArt art;
     Engine engine;
-    GameObject& root = engine.CreateObject("Canvas");
-    root.SetRect({0, 0, kCanvasWidth, kCanvasHeight});
-    AddPanel(engine, root, {0, 0, kCanvasWidth, kCanvasHeight}, 0x1d2230ff);
+    GameObject& root = AddCanvas(engine);
     build(engine, root);
 
     const SceneRenderer look;
@@ -246,9 +252,7 @@ TEST(DrawList, AMoveOfTheFocusRedrawsOnlyTheRings) {
     Log log;
     const NoArt art;
     Engine engine;
-    GameObject& root = engine.CreateObject("Canvas");
-    root.SetRect({0, 0, kCanvasWidth, kCanvasHeight});
-    AddPanel(engine, root, {0, 0, kCanvasWidth, kCanvasHeight}, 0x1d2230ff);
+    GameObject& root = AddCanvas(engine);
     const Rect buttons[] = {{40, 100, 200, 60}, {300, 600, 40, 40}};
     for (const Rect& r : buttons) AddPanel(engine, root, r, 0xf5c542ff, 10).gameObject().AddElement<Button>();
     const SceneRenderer look;

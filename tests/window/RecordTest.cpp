@@ -274,15 +274,30 @@ void ExpectLines(const std::string& script, std::initializer_list<const char*> l
     }
 }
 
-TEST(Recording, AWindowSessionReplaysHeadlessToTheSameSaveAndPlayer) {
+// A session played in the window on a new data directory, recorded, and a copy of that directory
+// to replay it on.
+class Recording : public ::testing::Test {
+protected:
+    Recording() {
+        std::filesystem::create_directories(played);
+        std::filesystem::copy(played, replayed);
+    }
+    Ending Play(const std::function<Steps(Engine&)>& steps) { return PlayWindowSession(played, recording, steps); }
+    // Replayed headless on the copy, the recording ends with the window's save and player.
+    void ExpectReplayEndsAs(const Ending& window) {
+        const Ending replay = Replay(replayed, recording);
+        EXPECT_EQ(replay.player, window.player);
+        EXPECT_TRUE(replay.save == window.save) << "the save files differ";
+    }
+
     const test::TempDir dir;
     const std::string played = dir.path() + "/played";
     const std::string replayed = dir.path() + "/replayed";
-    std::filesystem::create_directories(played);
-    std::filesystem::copy(played, replayed);
     const std::string recording = dir.path() + "/session.script";
+};
 
-    const Ending window = PlayWindowSession(played, recording, PointerSession);
+TEST_F(Recording, AWindowSessionReplaysHeadlessToTheSameSaveAndPlayer) {
+    const Ending window = Play(PointerSession);
     ASSERT_FALSE(window.save.empty());
     EXPECT_NE(window.player.find("\"playerName\":\"Name: Hero\""), std::string::npos) << window.player;
     EXPECT_NE(window.player.find("\"goldMineLevel\":1,"), std::string::npos) << window.player;
@@ -296,20 +311,11 @@ TEST(Recording, AWindowSessionReplaysHeadlessToTheSameSaveAndPlayer) {
                          "\nquit\n"});
     EXPECT_EQ(script.find("\ntap 300 300\n"), std::string::npos) << "the advert took that tap";
 
-    const Ending replay = Replay(replayed, recording);
-    EXPECT_EQ(replay.player, window.player);
-    EXPECT_TRUE(replay.save == window.save) << "the save files differ";
+    ExpectReplayEndsAs(window);
 }
 
-TEST(Recording, AKeyboardSessionReplaysHeadlessToTheSameSaveAndPlayer) {
-    const test::TempDir dir;
-    const std::string played = dir.path() + "/played";
-    const std::string replayed = dir.path() + "/replayed";
-    std::filesystem::create_directories(played);
-    std::filesystem::copy(played, replayed);
-    const std::string recording = dir.path() + "/session.script";
-
-    const Ending window = PlayWindowSession(played, recording, KeyboardSession);
+TEST_F(Recording, AKeyboardSessionReplaysHeadlessToTheSameSaveAndPlayer) {
+    const Ending window = Play(KeyboardSession);
     ASSERT_FALSE(window.save.empty());
     EXPECT_NE(window.player.find("\"playerName\":\"Name: Hero\""), std::string::npos) << window.player;
     EXPECT_NE(window.player.find("\"swordEquiped\":true"), std::string::npos) << window.player;
@@ -318,20 +324,17 @@ TEST(Recording, AKeyboardSessionReplaysHeadlessToTheSameSaveAndPlayer) {
                                      "\nkey Enter\n", "\nkey Tab\n", "\nkey Enter\n", "\nkey Shift+Tab\n",
                                      "\nkey Space\n", "\nkey Escape\n", "\nquit\n"});
 
-    const Ending replay = Replay(replayed, recording);
-    EXPECT_EQ(replay.player, window.player);
-    EXPECT_TRUE(replay.save == window.save) << "the save files differ";
+    ExpectReplayEndsAs(window);
 }
 
-TEST(Recording, ARecordingCutOffByAKillReplaysUpToItsLastLine) {
-    const test::TempDir dir;
-    const std::string recording = dir.path() + "/killed.script";
+TEST_F(Recording, ARecordingCutOffByAKillReplaysUpToItsLastLine) {
+    const std::string killed = dir.path() + "/killed.script";
     const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "
                                             "timeout -s KILL 2 '") +
-                                TAPFORGE_BINARY + "' --data-dir '" + dir.path() + "/played' --record '" + recording +
+                                TAPFORGE_BINARY + "' --data-dir '" + dir.path() + "/played' --record '" + killed +
                                 "' 2>/dev/null";
     EXPECT_NE(std::system(command.c_str()), 0);  // killed
-    const std::string script = ReadAll(recording);
+    const std::string script = ReadAll(killed);
     ASSERT_GT(script.size(), 0u);
     EXPECT_EQ(script.back(), '\n');
     EXPECT_NE(script.find("\nframe"), std::string::npos);
@@ -343,7 +346,7 @@ TEST(Recording, ARecordingCutOffByAKillReplaysUpToItsLastLine) {
     const std::string options = script.substr(seed, script.find(" --script", seed) - seed);
     std::filesystem::create_directories(dir.path() + "/replayed");
     const std::string replay = std::string("'") + TAPFORGE_BINARY + "' --headless " + options + " --data-dir '" +
-                               dir.path() + "/replayed' --script '" + recording + "' >/dev/null 2>&1";
+                               dir.path() + "/replayed' --script '" + killed + "' >/dev/null 2>&1";
     EXPECT_EQ(std::system(replay.c_str()), 0) << replay;
 }
 
