@@ -165,6 +165,24 @@ TEST_F(KeyFocusTest, AWindowKeepsTheFocusWhileOpenAndGivesItBackToItsOpenerWhenC
     EXPECT_FALSE(input.Key("Escape", false)) << "no window left to close";
 }
 
+TEST_F(KeyFocusTest, TheAdvertsPanelKeepsTheFocusWithinItAndGivesItBackWhenItGoes) {
+    LocalRewardedVideo& ads = engine.localRewardedVideo();
+    ads.SetAutomatic(true);
+    Button& watch = AddButton("Watch", {100, 400, 300, 60});
+    watch.onClick.push_back([&ads] { ads.Show(); });
+    ads.LoadAd({}, "unit");
+    ASSERT_TRUE(ads.CompleteLoad());
+    Walk(1);
+    input.Key("Return", false);
+    ASSERT_EQ(ads.state(), LocalRewardedVideo::State::Showing);
+    EXPECT_EQ(Focused(), "none") << "Enter again would press what lies under the advert";
+    EXPECT_EQ(Walk(2), (Names{"AdvertSkip", "AdvertSkip"})) << "only the panel's own buttons";
+    input.Key("Return", false);  // skipped
+    engine.RunFrame(0.0f);       // the panel goes in the removal step
+    EXPECT_EQ(ads.state(), LocalRewardedVideo::State::Idle);
+    EXPECT_EQ(Focused(), "Watch");
+}
+
 TEST_F(KeyFocusTest, WhatIsHiddenOrRemovedLosesTheFocusAndIsNotGivenBack) {
     GameObject& window = AddWindow("Window");
     GameObject& holder = Add("Holder", {0, 0, 540, 100});

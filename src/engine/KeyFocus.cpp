@@ -66,6 +66,13 @@ void Flatten(const std::vector<Spot>& spots, std::vector<Element*>& out) {
     }
 }
 
+bool Holds(const GameObject& holder, const GameObject& object) {
+    for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+        if (o == &holder) return true;
+    }
+    return false;
+}
+
 void AppendTexts(const GameObject& object, std::string& texts) {
     if (!object.activeSelf()) return;
     for (const auto& e : object.elements()) {
@@ -86,8 +93,8 @@ void AppendTexts(const GameObject& object, std::string& texts) {
 void KeyFocus::Order(std::vector<Element*>& out) const {
     out.clear();
     std::vector<Spot> spots;
-    if (const ModalWindow* top = engine_.TopmostWindow()) {
-        Gather(*top->window, 0.0f, 0.0f, focused_, spots);
+    if (const GameObject* scope = Scope()) {
+        Gather(*scope, 0.0f, 0.0f, focused_, spots);
     } else {
         for (const auto& root : engine_.roots()) {
             if (root != nullptr) Gather(*root, 0.0f, 0.0f, focused_, spots);
@@ -95,6 +102,15 @@ void KeyFocus::Order(std::vector<Element*>& out) const {
     }
     SortReading(spots);
     Flatten(spots, out);
+}
+
+const GameObject* KeyFocus::Scope() const {
+    const ModalWindow* window = engine_.TopmostWindow();
+    const GameObject* top = window != nullptr ? window->window : nullptr;
+    for (const GameObject* cover : covers_) {
+        if (cover->activeInHierarchy() && (top == nullptr || DrawnAfter(*cover, *top))) top = cover;
+    }
+    return top;
 }
 
 void KeyFocus::Move(bool forward) {
@@ -162,10 +178,17 @@ void KeyFocus::Hidden(const GameObject& object) {
 
 void KeyFocus::Removed(const GameObject& object) {
     Hidden(object);
+    if (opened_.empty() && covers_.empty()) return;  // nothing to give back, as for nearly every removal
     for (Opened& o : opened_) {
         if (o.before != nullptr && &o.before->gameObject() == &object) o.before = nullptr;
     }
-    std::erase_if(opened_, [&object](const Opened& o) { return o.window == &object; });
+    std::erase(covers_, &object);
+    Closed(object);
+}
+
+void KeyFocus::Cover(const GameObject& overlay) {
+    covers_.push_back(&overlay);
+    WindowShown(overlay, true);
 }
 
 void KeyFocus::WindowShown(const GameObject& window, bool shown) {
@@ -174,11 +197,17 @@ void KeyFocus::WindowShown(const GameObject& window, bool shown) {
         Set(nullptr);
         return;
     }
+    Closed(window);
+}
+
+void KeyFocus::Closed(const GameObject& window) {
     const auto it = std::find_if(opened_.rbegin(), opened_.rend(), [&window](const Opened& o) { return o.window == &window; });
     if (it == opened_.rend()) return;
     Element* before = it->before;
     opened_.erase(std::next(it).base());
-    if (focused_ == nullptr && before != nullptr && before->gameObject().activeInHierarchy()) Set(before);
+    // A removed window's own objects go after it, so the focus may still lie in it here.
+    const bool inside = focused_ != nullptr && Holds(window, focused_->gameObject());
+    if ((focused_ == nullptr || inside) && before != nullptr && before->gameObject().activeInHierarchy()) Set(before);
 }
 
 }  // namespace tf

@@ -42,6 +42,10 @@ public:
     // The focused one, described; empty (no path) when nothing is focused.
     Description Describe() const;
 
+    // A screen over everything that is no window (the advert's panel), shown from now until it is
+    // removed: the focus keeps within it as within a window, and goes back once it is gone.
+    void Cover(const GameObject& overlay);
+
     // The engine's hooks: the object went out of view or out of the scene; a window opened or
     // closed.
     void Hidden(const GameObject& object);
@@ -60,12 +64,17 @@ private:
     // topmost window, or of the scene, and the focused one wherever it lies among them.
     void Order(std::vector<Element*>& out) const;
     void Set(Element* element);
+    // The window or cover is gone: what had the focus before it opened has it again.
+    void Closed(const GameObject& window);
+    // What Tab walks within: the topmost shown window or cover, or null for the whole scene.
+    const GameObject* Scope() const;
     // The shown list around the focused object moves so that it can be seen whole.
     void ScrollIntoView(const GameObject& object);
 
     Engine& engine_;
     Element* focused_ = nullptr;
     std::vector<Opened> opened_;
+    std::vector<const GameObject*> covers_;
 };
 
 }  // namespace tf
