@@ -1,6 +1,7 @@
 #include "engine/KeyFocus.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 
@@ -13,7 +14,8 @@ namespace {
 struct Spot {
     Element* element = nullptr;
     Rect rect;
-    std::vector<Spot> inside;  // a list's rows
+    std::size_t treeOrder = 0;  // among the spots beside it: what decides between equal places
+    std::vector<Spot> inside;   // a list's rows
 };
 
 Element* Focusable(const GameObject& object, const Element* focused) {
@@ -30,10 +32,11 @@ void Gather(const GameObject& object, float x, float y, const Element* focused, 
     if (!object.activeSelf()) return;
     const Rect& own = object.rect();
     const Rect r{x + own.x, y + own.y, own.w, own.h};
+    if (!std::isfinite(r.x) || !std::isfinite(r.y)) return;  // nowhere to be read, and no order to sort by
     Element* element = Focusable(object, focused);
     if (element != nullptr && !(r.w > 0.0f && r.h > 0.0f)) element = nullptr;
     const bool list = object.GetElement<ScrollView>() != nullptr;
-    if (element != nullptr || list) out.push_back({element, r, {}});
+    if (element != nullptr || list) out.push_back({element, r, out.size(), {}});
     // A list's rows are read in the list's place, from its top whatever it is scrolled to.
     std::vector<Spot>& into = list ? out.back().inside : out;
     const float cx = list ? 0.0f : r.x;
@@ -46,14 +49,19 @@ void Gather(const GameObject& object, float x, float y, const Element* focused, 
 // Top to bottom, and left to right along a line: what has its middle above the bottom of the
 // line's first (topmost) one lies on that line.
 void SortReading(std::vector<Spot>& spots) {
-    std::stable_sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.rect.y < b.rect.y; });
+    // Plain sorts with the tree's order as the last word: as stable, with no buffer to borrow.
+    std::sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) {
+        return a.rect.y != b.rect.y ? a.rect.y < b.rect.y : a.treeOrder < b.treeOrder;
+    });
     for (std::size_t begin = 0; begin < spots.size();) {
         const float bottom = spots[begin].rect.y + spots[begin].rect.h;
         std::size_t end = begin + 1;
         while (end < spots.size() && spots[end].rect.y + spots[end].rect.h * 0.5f < bottom) ++end;
         const auto first = spots.begin() + static_cast<std::ptrdiff_t>(begin);
         const auto last = spots.begin() + static_cast<std::ptrdiff_t>(end);
-        std::stable_sort(first, last, [](const Spot& a, const Spot& b) { return a.rect.x < b.rect.x; });
+        std::sort(first, last, [](const Spot& a, const Spot& b) {
+            return a.rect.x != b.rect.x ? a.rect.x < b.rect.x : a.treeOrder < b.treeOrder;
+        });
         begin = end;
     }
     for (Spot& s : spots) SortReading(s.inside);
