@@ -198,6 +198,7 @@ void Engine::StepAnimators(float dt) {
 
 void Engine::Forget(GameObject& object) {
     object.removed_ = true;
+    keyFocus_.Removed(object);
     if (object.window_) {
         std::erase_if(windows_, [&object](const ModalWindow& w) { return w.window == &object; });
     }

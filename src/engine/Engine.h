@@ -17,6 +17,7 @@
 #include "engine/Component.h"
 #include "engine/Elements.h"
 #include "engine/GameObject.h"
+#include "engine/KeyFocus.h"
 #include "engine/LocalRewardedVideo.h"
 #include "engine/Sprite.h"
 
@@ -112,6 +113,9 @@ public:
     bool CloseTopmostWindow();
     // How many of the windows are shown.
     std::size_t OpenWindowCount() const;
+    // What Tab moves and Enter presses, for every front end and scripts alike.
+    KeyFocus& keyFocus() { return keyFocus_; }
+    const KeyFocus& keyFocus() const { return keyFocus_; }
 
     // --- the frame
     // Game time, grown by each frame's elapsed seconds as that frame begins.
@@ -205,6 +209,7 @@ private:
     std::string dataDirectory_;
 
     std::vector<ModalWindow> windows_;  // in the order they were added
+    KeyFocus keyFocus_{*this};
 
     std::map<int, SceneBuilder> scenes_;
     int activeScene_ = -1;

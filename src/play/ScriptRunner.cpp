@@ -90,12 +90,6 @@ bool ParseDt(std::string_view word, float& dt) {
 std::string SpriteName(const Sprite* s) { return s == nullptr ? "null" : JsonString(s->name); }
 
 // The names from the root down to the object, joined by "/".
-std::string ObjectPath(const GameObject& object) {
-    std::string path = object.name();
-    for (const GameObject* o = object.parent(); o != nullptr; o = o->parent()) path = o->name() + "/" + path;
-    return path;
-}
-
 // The start of a line, cut at a character boundary, as a JSON string.
 std::string QuoteStart(std::string_view line) {
     std::size_t n = std::min(line.size(), kQuotedBytes);
@@ -118,6 +112,7 @@ std::span<const ScriptRunner::Command> ScriptRunner::Commands() {
         {"scroll", "scroll X Y DELTA", 3, 3, false, &ScriptRunner::Scroll},
         {"key", "key NAME", 1, 1, false, &ScriptRunner::PressKey},
         {"buttons", "buttons", 0, 0, false, &ScriptRunner::ListButtons},
+        {"focused", "focused", 0, 0, false, &ScriptRunner::PrintFocused},
         {"type", "type NAME TEXT", 1, 2, true, &ScriptRunner::Type},
         {"get", "get NAME", 1, 1, false, &ScriptRunner::Get},
         {"set", "set NAME VALUE", 2, 2, true, &ScriptRunner::Set},
@@ -434,6 +429,11 @@ void ScriptRunner::Inspect(const Args& a) {
     // children
     if (target->object == nullptr) return Fail(n + " is not a scene element");
     Print(std::to_string(target->object->children().size()));
+}
+
+void ScriptRunner::PrintFocused(const Args&) {
+    const Element* focused = engine_.keyFocus().focused();
+    Print(focused != nullptr ? JsonString(ObjectPath(focused->gameObject())) : "null");
 }
 
 void ScriptRunner::PrintScene(const Args&) { Print(std::to_string(engine_.activeScene())); }

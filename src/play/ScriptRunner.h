@@ -75,6 +75,7 @@ private:
     void DumpPlayer(const Args& a);
     void Inspect(const Args& a);
     void PrintScene(const Args& a);
+    void PrintFocused(const Args& a);
     void PrefGet(const Args& a);
     void PrefSet(const Args& a);
     void SetClock(const Args& a);

@@ -80,6 +80,7 @@ void WindowInput::PointerDown(float x, float y, int pointer) {
     if (touch == nullptr) return;  // more fingers than the game follows
     const SceneRenderer::Hit hit = look_.HitTest(engine_, x, y);
     Focus(hit.input);
+    engine_.keyFocus().Clear();  // a pointer takes over from the keyboard's ring
     *touch = Touch{pointer, true, hit.button != nullptr && hit.button->interactable() ? hit.button : nullptr,
                    BackdropOf(hit), ++downs_};
     ShowPressed();
@@ -147,25 +148,51 @@ void WindowInput::PointerLeft() { Hover(nullptr); }
 
 bool WindowInput::Key(std::string_view name, bool repeat) {
     if (name == "AC Back") name = "Escape";  // a phone's back is the desktop's Escape
+    if (name == "Keypad Enter") name = "Return";
+    const bool tab = name == "Tab" || name == "Shift+Tab";
+    const bool enter = name == "Return";
     if (focused_ != nullptr) {
         if (name == "Backspace") {
             EraseLast(*focused_);
             if (listener_ != nullptr) listener_->Typed(*focused_);
-        } else if (name == "Return" || name == "Keypad Enter" || name == "Escape") {
-            Focus(nullptr);
+            return false;
         }
-        return false;  // keys typed into an input never work as shortcuts
+        if (!enter && name != "Escape" && !tab) return false;  // keys typed into an input never work as shortcuts
+        Focus(nullptr);
+        // Tab leaves the input for the next thing the keyboard can reach.
+        if (tab) MoveFocus(name == "Tab");
+        if (listener_ != nullptr) listener_->KeyPressed(name);
+        return false;
     }
-    if (repeat) return false;
-    // A bound button first: the advert's screen, over everything, takes its own back key.
-    bool acted = false;
-    if (Button* button = look_.ButtonForKey(engine_, name)) {
-        acted = button->Press();
+    // Holding Tab walks on; held Enter, Space and hotkeys press once.
+    if (repeat && !tab) return false;
+    KeyFocus& keys = engine_.keyFocus();
+    bool ran = false;
+    if (tab) {
+        MoveFocus(name == "Tab");
+    } else if (enter && keys.focusedInput() != nullptr) {
+        Focus(keys.focusedInput());  // Enter on a focused input types into it again
+    } else if ((enter || name == "Space") && keys.focused() != nullptr) {
+        ran = keys.PressFocused();
+    } else if (Button* button = look_.ButtonForKey(engine_, name)) {
+        // A bound button first: the advert's screen, over everything, takes its own back key.
+        ran = button->Press();
     } else if (name == "Escape") {
-        acted = engine_.CloseTopmostWindow();
+        ran = engine_.CloseTopmostWindow();
     }
     if (listener_ != nullptr) listener_->KeyPressed(name);
-    return acted;
+    return ran;
+}
+
+void WindowInput::MoveFocus(bool forward) {
+    KeyFocus& keys = engine_.keyFocus();
+    if (forward) {
+        keys.Next();
+    } else {
+        keys.Previous();
+    }
+    // Reaching a text input is starting to type into it.
+    if (TextInput* input = keys.focusedInput()) Focus(input);
 }
 
 void WindowInput::Text(std::string_view typed) {

@@ -38,6 +38,9 @@ public:
     // A key pressed, by its name ("Space", "Return", "A"); not called for held-key repeats of
     // hotkeys, so holding a key does not tap for the player. Escape, and a phone's back ("AC
     // Back"), close the topmost window where no button is bound to them; true when a button ran.
+    // Tab and "Shift+Tab" move the keyboard's focus (Engine::keyFocus) on and back, also out of a
+    // text input; Enter or Space presses the focused button, Space strikes as its hotkey says
+    // when nothing is focused.
     bool Key(std::string_view name, bool repeat);
     void Text(std::string_view typed);
 
@@ -49,6 +52,8 @@ public:
     bool TakeLookChange();
     // Whether the platform should deliver typed text (a text input has focus).
     bool wantsText() const { return look_.focused != nullptr; }
+    // The text input typing goes into, or null.
+    TextInput* typingInto() const { return focused_; }
     // Hears every tap, scroll, shortcut key and typing from now on; null for none.
     void SetListener(SessionListener* listener) { listener_ = listener; }
 
@@ -70,6 +75,8 @@ private:
     void ShowPressed();
     void Hover(Button* button);
     void Focus(TextInput* input);
+    // Tab's move of the keyboard's focus; a text input reached takes the typing.
+    void MoveFocus(bool forward);
     // The view moves by delta; (x, y) is where on the canvas it was moved, as a listener hears it.
     void ScrollBy(ScrollView& view, const GameObject& object, float delta, float x, float y);
 

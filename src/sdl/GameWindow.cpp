@@ -7,6 +7,12 @@ namespace tf {
 
 namespace {
 
+// The key's name as the game knows it; Shift+Tab goes back through the keyboard's focus.
+const char* KeyName(const SDL_Keysym& key) {
+    if (key.sym == SDLK_TAB && (key.mod & KMOD_SHIFT) != 0) return "Shift+Tab";
+    return SDL_GetKeyName(key.sym);
+}
+
 using Steady = std::chrono::steady_clock;
 constexpr auto kFramePeriod = std::chrono::microseconds(16667);  // 60 frames a second
 constexpr auto kIdlePeriod = std::chrono::milliseconds(100);     // minimised or hidden
@@ -321,7 +327,7 @@ void GameWindow::Handle(const SDL_Event& event) {
             // Escape and a phone's back close the topmost window. With none open, the back leaves
             // the game as a phone's app does; Escape then does nothing, so a slip on a desktop's
             // keyboard never ends a run (closing the window quits).
-            if (!input_.Key(SDL_GetKeyName(event.key.keysym.sym), event.key.repeat != 0) &&
+            if (!input_.Key(KeyName(event.key.keysym), event.key.repeat != 0) &&
                 event.key.keysym.sym == SDLK_AC_BACK && event.key.repeat == 0 && !input_.wantsText() &&
                 engine_.TopmostWindow() == nullptr) {
                 if (listener_ != nullptr) listener_->Quitting();

@@ -168,6 +168,8 @@ void WebPage::PointerUp(float px, float py, int pointer) {
 
 void WebPage::Key(std::string_view name, bool repeat) {
     input_.Key(name, repeat);
+    // Tab may have taken the typing into an input: the field comes over it.
+    if (TextInput* input = input_.typingInto()) editing_ = input;
     engine_.BetweenFrames();
     FollowTyping();
 }

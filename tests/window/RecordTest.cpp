@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <sys/wait.h>
@@ -70,10 +71,11 @@ void Drag(int x, int fromY, int toY) {
     Push(LeftButton(SDL_MOUSEBUTTONUP, x, toY));
 }
 
-void Key(SDL_Keycode key) {
+void Key(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
     Push(e);
 }
 
@@ -146,12 +148,24 @@ struct Ending {
     std::string player;
 };
 
-// Plays a new player's session in the window: a typed name (with a typing slip mended), taps on
-// the monster and by key, the settings window opened and closed by its button, Escape and its
-// backdrop, the advert video watched to its
-// reward and closed, a focus loss, a purchase once the gold mine has paid for it, a scroll of the
-// upgrade list, and the window closed. Each step waits for what it needs, at the window's own pace.
-Ending PlayWindowSession(const std::string& dataDir, const std::string& recording) {
+// A session's steps, each true once done: an action, or a wait for what the next one needs.
+using Steps = std::vector<std::function<bool()>>;
+std::function<bool()> InScene(Engine& engine, int n) {
+    return [&engine, n] { return engine.activeScene() == n; };
+}
+std::function<bool()> Act(std::function<void()> f) {
+    return [f] { f(); return true; };
+}
+void PushQuit() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+}
+
+// Plays a new player's session in the window, the steps made for its engine, each waiting for
+// what it needs at the window's own pace, and records it.
+Ending PlayWindowSession(const std::string& dataDir, const std::string& recording,
+                         const std::function<Steps(Engine&)>& makeSteps) {
     GameStart start;
     start.dataDir = dataDir;
     start.seed = kSeed;
@@ -172,15 +186,40 @@ Ending PlayWindowSession(const std::string& dataDir, const std::string& recordin
                                                       SessionRecorder::Start{kSeed, kClock, false});
     window->SetListener(recorder.get());
 
-    const auto scene = [&](int n) { return [&engine, n] { return engine.activeScene() == n; }; };
-    const auto act = [](std::function<void()> f) { return [f] { f(); return true; }; };
-    int inputX = 0;
-    int inputY = 0;
+    const Steps steps = makeSteps(engine);
+    std::size_t step = 0;
+    int frames = 0;
+    engine.SetFrameObserver([&] {
+        ++frames;
+        if (step < steps.size() && steps[step]()) ++step;
+        if (frames == 60 * 60) {  // a minute: a step waits for what never comes
+            ADD_FAILURE() << "stuck at step " << step;
+            PushQuit();
+        }
+    });
+    window->Run();
+    engine.SetFrameObserver(nullptr);
+    window->SetListener(nullptr);
+    recorder.reset();
+    window.reset();
+    CloseMediaLibraries();
+    EXPECT_EQ(step, steps.size());
+    return {ReadAll(dataDir + "/" + std::string(SaveSystem::kFileName)), DumpPlayer(engine)};
+}
+
+// A typed name (with a typing slip mended), taps on the monster and by key, the settings window
+// opened and closed three ways (its button, Escape, its backdrop), the advert video watched to its reward and closed, a focus loss, a purchase
+// once the gold mine has paid for it, a scroll of the upgrade list, and the window closed.
+Steps PointerSession(Engine& engine) {
+    const auto scene = [&engine](int n) { return InScene(engine, n); };
+    const auto act = Act;
+    auto inputX = std::make_shared<int>(0);
+    auto inputY = std::make_shared<int>(0);
     const auto settingsClosed = [&engine] { return !Reachable(engine, "CloseSettingsButton"); };
-    const std::vector<std::function<bool()>> steps = {
+    return {
         scene(1),
-        [&] { return FindInput(engine, inputX, inputY); },
-        act([&] { Click(inputX, inputY); }),
+        [&engine, inputX, inputY] { return FindInput(engine, *inputX, *inputY); },
+        act([inputX, inputY] { Click(*inputX, *inputY); }),
         act([] { Text("Her"); }),
         act([] { Text("a"); }),
         act([] { Key(SDLK_BACKSPACE); }),
@@ -194,63 +233,106 @@ Ending PlayWindowSession(const std::string& dataDir, const std::string& recordin
         ClickOn(engine, "CloseSettingsButton"),
         settingsClosed,
         ClickOn(engine, "SettingsButton"),
-        [&] { return Reachable(engine, "CloseSettingsButton").has_value(); },
+        [&engine] { return Reachable(engine, "CloseSettingsButton").has_value(); },
         act([] { Key(SDLK_ESCAPE); }),
         settingsClosed,
         ClickOn(engine, "SettingsButton"),
-        [&] { return Reachable(engine, "CloseSettingsButton").has_value(); },
+        [&engine] { return Reachable(engine, "CloseSettingsButton").has_value(); },
         act([] { Click(270, 160); }),
         settingsClosed,
-        [&] { return engine.localRewardedVideo().state() == LocalRewardedVideo::State::Loaded; },
+        [&engine] { return engine.localRewardedVideo().state() == LocalRewardedVideo::State::Loaded; },
         ClickOn(engine, "WatchAdsButton"),  // the free diamonds' window, and its video
         ClickOn(engine, "WatchAdsFreeDiamondsButton"),
         act([] { Click(300, 300); }),  // a tap on the advert, which only the advert hears
-        [&] { return engine.localRewardedVideo().rewardGranted(); },
+        [&engine] { return engine.localRewardedVideo().rewardGranted(); },
         ClickOn(engine, "AdvertClose"),
         ClickOn(engine, "CloseWatchAdsButton"),
         act([] { Focus(false); }),
         act([] { Focus(true); }),
-        [&] { return Gold(engine) >= 10.0; },  // the gold mine's first price
+        [&engine] { return Gold(engine) >= 10.0; },  // the gold mine's first price
         ClickOn(engine, "GoldMineBuyButton"),
         act([] { Drag(270, 700, 620); }),  // the upgrade list
         ClickOn(engine, "TapButton"),
-        act([] {
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            Push(quit);
-        }),
+        act(PushQuit),
     };
-    std::size_t step = 0;
-    int frames = 0;
-    engine.SetFrameObserver([&] {
-        ++frames;
-        if (step < steps.size() && steps[step]()) ++step;
-        if (frames == 60 * 60) {  // a minute: a step waits for what never comes
-            ADD_FAILURE() << "stuck at step " << step;
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            Push(quit);
-        }
-    });
-    window->Run();
-    engine.SetFrameObserver(nullptr);
-    window->SetListener(nullptr);
-    recorder.reset();
-    window.reset();
-    CloseMediaLibraries();
-    EXPECT_EQ(step, steps.size());
+}
+
+// Keyboard alone: Tab to the name's input, the name typed and Enter to leave it, Tab to the
+// confirm button and Enter; Shift+Tab to the tutorial's circle, whose window's sword Space wears;
+// Space on the monster, the settings opened by Enter and closed by Escape, and the window closed.
+Steps KeyboardSession(Engine& engine) {
+    return {
+        InScene(engine, 1),
+        Act([] { Key(SDLK_TAB); }),
+        Act([] { Text("Hero"); }),
+        Act([] { Key(SDLK_RETURN); }),
+        Act([] { Key(SDLK_TAB); }),
+        Act([] { Key(SDLK_RETURN); }),
+        InScene(engine, 2),
+        Act([] { Key(SDLK_TAB, KMOD_LSHIFT); }),
+        Act([] { Key(SDLK_RETURN); }),
+        Act([] { Key(SDLK_TAB); }),
+        Act([] { Key(SDLK_TAB); }),
+        Act([] { Key(SDLK_SPACE); }),
+        Act([] { Key(SDLK_SPACE); }),
+        Act([] { Key(SDLK_TAB); }),
+        Act([] { Key(SDLK_RETURN); }),
+        Act([] { Key(SDLK_ESCAPE); }),
+        Act(PushQuit),
+    };
+}
+
+// Replays the recording headless on the data directory the session began on; what it ended with.
+Ending Replay(const std::string& dataDir, const std::string& recording) {
+    GameStart start;
+    start.headless = true;
+    start.dataDir = dataDir;
+    start.seed = kSeed;
+    start.clock = kClock;
+    Engine engine;
+    EXPECT_TRUE(StartGame(engine, start));
+    std::FILE* out = std::tmpfile();
+    ScriptRunner runner(engine, out);
+    std::ifstream in(recording);
+    EXPECT_EQ(runner.Run(in), 0);
+    std::fclose(out);
     return {ReadAll(dataDir + "/" + std::string(SaveSystem::kFileName)), DumpPlayer(engine)};
 }
 
-TEST(Recording, AWindowSessionReplaysHeadlessToTheSameSaveAndPlayer) {
+// Each line in the script, in this order.
+void ExpectLines(const std::string& script, std::initializer_list<const char*> lines) {
+    std::size_t at = 0;
+    for (const char* line : lines) {
+        const std::size_t found = script.find(line, at);
+        EXPECT_NE(found, std::string::npos) << "no " << line << "after byte " << at << " of\n" << script;
+        if (found != std::string::npos) at = found + 1;
+    }
+}
+
+// A session played in the window on a new data directory, recorded, and a copy of that directory
+// to replay it on.
+class Recording : public ::testing::Test {
+protected:
+    Recording() {
+        std::filesystem::create_directories(played);
+        std::filesystem::copy(played, replayed);
+    }
+    Ending Play(const std::function<Steps(Engine&)>& steps) { return PlayWindowSession(played, recording, steps); }
+    // Replayed headless on the copy, the recording ends with the window's save and player.
+    void ExpectReplayEndsAs(const Ending& window) {
+        const Ending replay = Replay(replayed, recording);
+        EXPECT_EQ(replay.player, window.player);
+        EXPECT_TRUE(replay.save == window.save) << "the save files differ";
+    }
+
     const test::TempDir dir;
     const std::string played = dir.path() + "/played";
     const std::string replayed = dir.path() + "/replayed";
-    std::filesystem::create_directories(played);
-    std::filesystem::copy(played, replayed);
     const std::string recording = dir.path() + "/session.script";
+};
 
-    const Ending window = PlayWindowSession(played, recording);
+TEST_F(Recording, AWindowSessionReplaysHeadlessToTheSameSaveAndPlayer) {
+    const Ending window = Play(PointerSession);
     ASSERT_FALSE(window.save.empty());
     EXPECT_NE(window.player.find("\"playerName\":\"Name: Hero\""), std::string::npos) << window.player;
     EXPECT_NE(window.player.find("\"goldMineLevel\":1,"), std::string::npos) << window.player;
@@ -258,35 +340,29 @@ TEST(Recording, AWindowSessionReplaysHeadlessToTheSameSaveAndPlayer) {
 
     // Every kind of line the session needed, in the order it came.
     const std::string script = ReadAll(recording);
-    std::size_t at = 0;
-    for (const char* line : {"\nclock 09:30\n", "\ncanvas 960\n", "\ntype EneterInformationManager.inputField Hero\n",
-                             "\ntap ", "\nkey Space\n", "\ntap ", "\nkey Escape\n", "\ntap 270 160\n", "\nad load-ok\n", "\ntap ", "\nad finish\n",
-                             "\nad close\n", "\ntap ", "\nfocus lost\n", "\nfocus gained\n", "\ntap ", "\nscroll 270 700 ",
-                             "\ntap ", "\nquit\n"}) {
-        const std::size_t found = script.find(line, at);
-        EXPECT_NE(found, std::string::npos) << "no " << line << "after byte " << at << " of\n" << script;
-        if (found != std::string::npos) at = found + 1;
-    }
+    ExpectLines(script, {"\nclock 09:30\n", "\ncanvas 960\n", "\ntype EneterInformationManager.inputField Hero\n",
+                         "\ntap ", "\nkey Space\n", "\ntap ", "\nkey Escape\n", "\ntap 270 160\n", "\nad load-ok\n",
+                         "\ntap ", "\nad finish\n", "\nad close\n", "\ntap ", "\nfocus lost\n", "\nfocus gained\n",
+                         "\ntap ", "\nscroll 270 700 ", "\ntap ", "\nquit\n"});
     EXPECT_EQ(script.find("\ntap 300 300\n"), std::string::npos) << "the advert took that tap";
 
-    GameStart start;
-    start.headless = true;
-    start.dataDir = replayed;
-    start.seed = kSeed;
-    start.clock = kClock;
-    Engine engine;
-    ASSERT_TRUE(StartGame(engine, start));
-    std::FILE* out = std::tmpfile();
-    ScriptRunner runner(engine, out);
-    std::ifstream in(recording);
-    EXPECT_EQ(runner.Run(in), 0);
-    std::fclose(out);
-    EXPECT_EQ(DumpPlayer(engine), window.player);
-    EXPECT_TRUE(ReadAll(replayed + "/" + std::string(SaveSystem::kFileName)) == window.save)
-        << "the save files differ";
+    ExpectReplayEndsAs(window);
 }
 
-TEST(Recording, RecordGoesWithTheWindowAlone) {
+TEST_F(Recording, AKeyboardSessionReplaysHeadlessToTheSameSaveAndPlayer) {
+    const Ending window = Play(KeyboardSession);
+    ASSERT_FALSE(window.save.empty());
+    EXPECT_NE(window.player.find("\"playerName\":\"Name: Hero\""), std::string::npos) << window.player;
+    EXPECT_NE(window.player.find("\"swordEquiped\":true"), std::string::npos) << window.player;
+    // The Enter that left the input is written, so the replay leaves it too.
+    ExpectLines(ReadAll(recording), {"\nkey Tab\n", "\ntype EneterInformationManager.inputField Hero\n",
+                                     "\nkey Enter\n", "\nkey Tab\n", "\nkey Enter\n", "\nkey Shift+Tab\n",
+                                     "\nkey Space\n", "\nkey Escape\n", "\nquit\n"});
+
+    ExpectReplayEndsAs(window);
+}
+
+TEST_F(Recording, RecordGoesWithTheWindowAlone) {
     const auto parse = [](std::vector<std::string> args) {
         args.insert(args.begin(), "tapforge");
         std::vector<char*> argv;
@@ -301,8 +377,7 @@ TEST(Recording, RecordGoesWithTheWindowAlone) {
     EXPECT_FALSE(parse({"--record", "s.script", "--script", "t.script"}));
 }
 
-TEST(Recording, ARecordingThatCannotBeWrittenStopsTheStart) {
-    const test::TempDir dir;
+TEST_F(Recording, ARecordingThatCannotBeWrittenStopsTheStart) {
     const std::string command = std::string("'") + TAPFORGE_BINARY + "' --data-dir '" + dir.path() +
                                 "/played' --record '" + dir.path() + "/no/such/folder/s.script' 2>&1";
     std::FILE* pipe = ::popen(command.c_str(), "r");
@@ -313,15 +388,14 @@ TEST(Recording, ARecordingThatCannotBeWrittenStopsTheStart) {
     EXPECT_NE(said.find("cannot write the recording"), std::string::npos) << said;
 }
 
-TEST(Recording, ARecordingCutOffByAKillReplaysUpToItsLastLine) {
-    const test::TempDir dir;
-    const std::string recording = dir.path() + "/killed.script";
+TEST_F(Recording, ARecordingCutOffByAKillReplaysUpToItsLastLine) {
+    const std::string killed = dir.path() + "/killed.script";
     const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "
                                             "timeout -s KILL 2 '") +
-                                TAPFORGE_BINARY + "' --data-dir '" + dir.path() + "/played' --record '" + recording +
+                                TAPFORGE_BINARY + "' --data-dir '" + dir.path() + "/played' --record '" + killed +
                                 "' 2>/dev/null";
     EXPECT_NE(std::system(command.c_str()), 0);  // killed
-    const std::string script = ReadAll(recording);
+    const std::string script = ReadAll(killed);
     ASSERT_GT(script.size(), 0u);
     EXPECT_EQ(script.back(), '\n');
     EXPECT_NE(script.find("\nframe"), std::string::npos);
@@ -333,7 +407,7 @@ TEST(Recording, ARecordingCutOffByAKillReplaysUpToItsLastLine) {
     const std::string options = script.substr(seed, script.find(" --script", seed) - seed);
     std::filesystem::create_directories(dir.path() + "/replayed");
     const std::string replay = std::string("'") + TAPFORGE_BINARY + "' --headless " + options + " --data-dir '" +
-                               dir.path() + "/replayed' --script '" + recording + "' >/dev/null 2>&1";
+                               dir.path() + "/replayed' --script '" + killed + "' >/dev/null 2>&1";
     EXPECT_EQ(std::system(replay.c_str()), 0) << replay;
 }
 
