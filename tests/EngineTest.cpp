@@ -333,6 +333,43 @@ TEST(Engine, AnimatorsStepInCreationOrderOnlyWhileShownAndBusy) {
     EXPECT_EQ(animators[40]->playing(), nullptr);
 }
 
+// A clip that only moves is stepped in line from what the animator keeps of it; what it keeps must
+// follow the clip that plays: a clip with events started over it, a moving one after that, a copy.
+TEST(Engine, AClipThatOnlyMovesGivesWayToOneWithEventsAndEndsOnTime) {
+    Engine engine;
+    GameObject& o = engine.CreateObject("o");
+    Animator& animator = o.AddElement<Animator>();
+    int marks = 0;
+    animator.AddClip({"drift", 0.5f, Motion::Float});
+    animator.AddClip({"hit", 0.375f, Motion::Shake, {{0.25f, [&] { ++marks; }}}});
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) engine.RunFrame(0.125f);
+    };
+    animator.SetTrigger("drift");
+    frames(2);
+    animator.SetTrigger("hit");  // over the drift, which has no events
+    frames(1);
+    ASSERT_NE(animator.playing(), nullptr);
+    EXPECT_EQ(animator.playing()->trigger, "hit");
+    frames(1);
+    EXPECT_EQ(marks, 0);
+    frames(1);
+    EXPECT_EQ(marks, 1);
+    frames(1);
+    EXPECT_EQ(animator.playing(), nullptr);
+
+    animator.SetTrigger("drift");
+    frames(2);
+    Animator& copied = *engine.Instantiate(o, engine.CreateObject("parent")).GetElement<Animator>();
+    frames(2);
+    EXPECT_NE(animator.playing(), nullptr);
+    EXPECT_NE(copied.playing(), nullptr);
+    frames(1);  // 0.5 s of drift for both
+    EXPECT_EQ(animator.playing(), nullptr);
+    EXPECT_EQ(copied.playing(), nullptr);
+    EXPECT_EQ(marks, 1);
+}
+
 TEST(Engine, ASceneOpenedDuringAFrameReplacesTheOldOneAtItsEndButSparesSurvivors) {
     Engine engine;
     std::vector<std::string> calls;

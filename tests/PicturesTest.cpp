@@ -14,6 +14,7 @@
 #include "art/MonsterArt.h"
 #include "art/SpriteArt.h"
 #include "art/SpriteLooks.h"
+#include "TestSupport.h"
 
 namespace tf::art {
 namespace {
@@ -160,8 +161,9 @@ TEST(Pictures, EveryNameOfTheRegistryHasAPictureAndButtonsComeAtTheirOwnSize) {
 }
 
 TEST(Pictures, DumpAssetsWritesTheNamedPicturesAndTheirContactSheet) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tapforge-dump-test";
-    std::filesystem::remove_all(dir);
+    // A folder of this run's own: the sanitizer build runs the same test at the same time.
+    const tf::test::TempDir temp;
+    const std::filesystem::path dir = std::filesystem::path(temp.path()) / "dump";
     const std::string command = std::string(TAPFORGE_BINARY) + " --dump-assets '" + dir.string() +
                                 "' 'Sickly Rat' Diamond GoldBuyButton 'Void Backdrop' >/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
@@ -181,7 +183,6 @@ TEST(Pictures, DumpAssetsWritesTheNamedPicturesAndTheirContactSheet) {
         std::system(
             (std::string(TAPFORGE_BINARY) + " --dump-assets '" + dir.string() + "' 'No Such' 2>/dev/null").c_str()),
         0);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

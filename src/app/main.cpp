@@ -17,6 +17,7 @@
 #endif
 #ifdef TAPFORGE_HAS_PNG
 #include "app/Screenshot.h"
+#include "tools/AppIcons.h"
 #include "tools/AssetDump.h"
 #endif
 
@@ -49,6 +50,13 @@ int main(int argc, char** argv) {
             return 2;
         }
         return tf::DumpAssets(argv[2], std::vector<std::string>(argv + 3, argv + argc));
+    }
+    if (argc > 1 && std::string_view(argv[1]) == "--write-icons") {
+        if (argc != 3) {
+            std::fprintf(stderr, "usage: tapforge --write-icons DIR\n");
+            return 2;
+        }
+        return tf::WriteAppIcons(argv[2]);
     }
 #endif
     std::string error;

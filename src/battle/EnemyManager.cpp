@@ -140,9 +140,22 @@ std::int32_t OneMore(std::int32_t count) {
     return count < std::numeric_limits<std::int32_t>::max() ? count + 1 : count;
 }
 
+// The battle lines: "Lv 12", and "Lv 12 BOSS" for the fifth monster.
+void LevelLine(std::string& text, double level) {
+    text += "Lv ";
+    AppendDefault(text, level);
+}
+void BossLine(std::string& text, double level) {
+    LevelLine(text, level);
+    text += " BOSS";
+}
+
 }  // namespace
 
 void EnemyManager::Start() {
+    // A restored player's level from the first frame: the line is otherwise written only when
+    // the next monster comes.
+    enemyLevelText->SetNumber(player->level, LevelLine);
     CheckReward();
     CheckEnemyImage();
     CheckEnemyLevel();
@@ -220,11 +233,7 @@ void EnemyManager::AnnounceBoss() {
 
 void EnemyManager::CheckEnemyHealth() {
     if (enemyLevel == kBoss) {
-        enemyLevelText->SetNumber(player->level, [](std::string& text, double level) {
-            text += "Lv ";
-            AppendDefault(text, level);
-            text += " BOSS";
-        });
+        enemyLevelText->SetNumber(player->level, BossLine);
     }
     // Right after a boss, and below level 1, the dead monster's health stays: the next frame
     // counts it as killed again.
@@ -234,10 +243,7 @@ void EnemyManager::CheckEnemyHealth() {
         enemyStats->enemyHealth = player->level * row->boss;
         return;
     }
-    enemyLevelText->SetNumber(player->level, [](std::string& text, double level) {
-        text += "Lv ";
-        AppendDefault(text, level);
-    });
+    enemyLevelText->SetNumber(player->level, LevelLine);
     enemyStats->enemyHealth = player->level * row->ordinary;
 }
 

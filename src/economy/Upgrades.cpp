@@ -414,10 +414,11 @@ bool Upgrades::BuyLevel(Purchase purchase) {
     return true;
 }
 
-void Upgrades::Press(ShopRow row) {
+void Upgrades::Press(ShopRow row) { Press(row, (this->*RowAt(row).image.member)->gameObject()); }
+
+void Upgrades::Press(ShopRow row, GameObject& button) {
     const Row& shop = RowAt(row);
     Player& p = *player;
-    GameObject& button = (this->*shop.image.member)->gameObject();
     AudioOutput* audio = engine().audioOutput();
     const Rule* shown = nullptr;
     for (Purchase purchase : shop.purchases) {

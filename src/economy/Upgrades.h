@@ -141,6 +141,9 @@ public:
     // currency runs out, and saves once: the gain floats up from the row with the buy's sound,
     // and a press that buys nothing shakes the button with a dull sound.
     void Press(ShopRow row);
+    // The same press from a second place that shows the row again (the diamond shop's relic
+    // rows): the button that shakes and the row the gain floats from are that place's.
+    void Press(ShopRow row, GameObject& button);
     // The bulk switch: x1, x10, x100, MAX, and round again; each row's price label then shows what
     // the levels a press would buy now cost together. The choice is kept in the preferences.
     void ChangeBulkBuy();

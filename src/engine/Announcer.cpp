@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Elements.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 
 namespace tf {
@@ -80,7 +81,7 @@ void Announcer::DescribeFocus(const Element* focused, SpokenFocus& out) const {
 }
 
 void Announcer::FollowFocus(const Engine& engine, double now) {
-    DescribeFocus(KeyFocused(engine), looking_);
+    DescribeFocus(engine.keyFocus().focused(), looking_);
     SpokenFocus& heard = heard_;
     if (looking_.focused == heard.focused && looking_.state == heard.state && looking_.price == heard.price &&
         looking_.name == heard.name) {

@@ -86,8 +86,8 @@ public:
         if (waiting_ != 0 && now >= nextAllowed_) LetOut(now);
     }
 
-    // The keyboard's focus moved, or what it lies on changed: says so. Cheap, but a front end
-    // calls it only when the scene changed.
+    // The keyboard's focus (Engine::keyFocus) moved, or what it lies on changed: says so. Cheap,
+    // but a front end calls it only when the scene changed.
     void FollowFocus(const Engine& engine, double now);
     // A button's words, kept until the scene is left (Forget).
     void AddButtonWords(const ButtonWords& words) { buttons_.push_back(words); }
@@ -120,8 +120,5 @@ private:
     SpokenFocus looking_;  // the focus now, kept for its strings' room
     std::vector<ButtonWords> buttons_;
 };
-
-// The button or text input the keyboard's focus lies on, or null; implemented by the focus.
-const Element* KeyFocused(const Engine& engine);
 
 }  // namespace tf

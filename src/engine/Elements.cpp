@@ -136,7 +136,7 @@ void Animator::Advance(float dt) {
         time_ += dt;
         // Most clips have no events (the coins, the floating texts): nothing to look through.
         if (!clip.events.empty()) FireEvents(from, time_ < duration ? time_ : duration, false);
-        if (time_ >= duration) playing_ = -1;
+        if (time_ >= duration) Stop();
         MarkMoved();
     }
     if (pending_ != 0) StartPending();
@@ -151,6 +151,8 @@ void Animator::StartPending() {
         time_ = 0.0f;
         MarkMoved();
         const AnimationClip& clip = (*clips_)[static_cast<std::size_t>(i)];
+        moving_ = clip.events.empty();
+        movingEnd_ = clip.duration;
         if (!clip.sound.empty()) {
             if (AudioOutput* out = gameObject().engine().audioOutput()) out->Play(clip.sound);
         }

@@ -324,25 +324,16 @@ public:
     void ResetTrigger(std::string_view name);
     bool IsTriggerSet(std::string_view name) const;
 
-    // Advances the playing clip, then starts the clips of the set triggers; an idle animator with
-    // no trigger set, as most are in most frames, returns at once. A clip that only moves (no
-    // events, no trigger waiting), as the coins and the floating texts are, is moved on here.
-    void Step(float dt) {
-        if (OnlyMoves()) {
-            MoveOn(dt);
-            MarkMoved();
-        } else if (busy()) {
-            Advance(dt);
-        }
-    }
+    // The engine's animator step moves a clip that only moves (no events, no trigger waiting), as
+    // the coins and the floating texts are, on in line (MoveOn); for the others it advances the
+    // playing clip, then starts the clips of the set triggers (Advance).
+
     // Playing a clip without events and with no trigger waiting: a step only moves it on.
-    bool OnlyMoves() const {
-        return playing_ >= 0 && pending_ == 0 && (*clips_)[static_cast<std::size_t>(playing_)].events.empty();
-    }
+    bool OnlyMoves() const { return moving_ && pending_ == 0; }
     // The step of an animator that only moves, but for telling the engine of the motion.
     void MoveOn(float dt) {
         time_ += dt;
-        if (time_ >= (*clips_)[static_cast<std::size_t>(playing_)].duration) playing_ = -1;
+        if (time_ >= movingEnd_) Stop();
     }
 
     // Playing a clip, or with a trigger set: what the animator step looks at.
@@ -357,6 +348,10 @@ private:
     void FireEvents(float from, float to, bool includeFrom);
     void Advance(float dt);
     void StartPending();
+    void Stop() {
+        playing_ = -1;
+        moving_ = false;
+    }
     static std::uint64_t Bit(int clip) { return std::uint64_t{1} << clip; }
 
     friend class Engine;
@@ -365,6 +360,10 @@ private:
     std::uint64_t pending_ = 0;  // bit i: the trigger of clip i is set
     int playing_ = -1;
     float time_ = 0.0f;
+    // The playing clip has no events, and its duration: what a step that only moves needs of it,
+    // kept here since a step of the coins and the floating texts looks at nothing else.
+    bool moving_ = false;
+    float movingEnd_ = 0.0f;
     std::size_t slot_ = kUnlisted;  // its place in the engine's list of animators
 };
 

@@ -182,10 +182,10 @@ void Engine::StepAnimators(float dt) {
                 // Most playing clips (the coins, the floating texts): no event can hide or wake anything.
                 a->MoveOn(dt);
                 MarkMotion();
-                if (!a->busy()) awake_[word] &= ~(std::uint64_t{1} << bit);
+                if (!a->moving_) awake_[word] &= ~(std::uint64_t{1} << bit);  // no trigger waits either
                 continue;
             }
-            if (shown) a->Step(dt);
+            if (shown && a->busy()) a->Advance(dt);  // Step, for one that does more than move
             if (!shown || !a->busy() || !a->gameObject().activeInHierarchy()) awake_[word] &= ~(std::uint64_t{1} << bit);
             // A step that woke an animator further on in this word: it is stepped this frame too.
             if (woken_) {
@@ -199,6 +199,7 @@ void Engine::StepAnimators(float dt) {
 
 void Engine::Forget(GameObject& object) {
     object.removed_ = true;
+    keyFocus_.Removed(object);
     if (object.window_) {
         std::erase_if(windows_, [&object](const ModalWindow& w) { return w.window == &object; });
     }
@@ -374,22 +375,18 @@ void Engine::RunFrame(float dt) {
     // Whatever happened between frames (a script's set included) may have written the record.
     watchedUnseen_ = true;
     if (frameListStale_) RebuildFrameList();
-    // A run of change-driven components that all skipped at this very revision skips at once.
-    std::size_t run = 0;
-    for (std::size_t i = 0, n = frameList_.size(); i < n;) {
-        if (run == changeRuns_.size() || changeRuns_[run].begin != i) {
-            UpdateOne<false>(*frameList_[i++], dt);
-            continue;
-        }
-        ChangeRun& r = changeRuns_[run++];
+    // The components before each run of change-driven ones, then the run: a run whose components
+    // all skipped at this very revision skips at once. The last run ends the list.
+    std::size_t next = 0;
+    for (ChangeRun& r : changeRuns_) {
+        for (; next < r.begin; ++next) UpdateOne<false>(*frameList_[next], dt);
+        if (next == r.end) break;
+        next = r.end;
         if (watchedUnseen_) LookAtWatched();
-        if (r.upToDate == stateRevision_) {
-            i = r.end;
-            continue;
-        }
+        if (r.upToDate == stateRevision_) continue;
         const std::uint64_t start = stateRevision_;
         bool ran = false;
-        for (; i < r.end; ++i) ran = UpdateOne<true>(*frameList_[i], dt) || ran;
+        for (std::size_t k = r.begin; k < r.end; ++k) ran = UpdateOne<true>(*frameList_[k], dt) || ran;
         r.upToDate = !ran && stateRevision_ == start ? start : Component::kNeverSeen;
     }
 
@@ -426,6 +423,8 @@ void Engine::RebuildFrameList() {
         }
         frameList_.push_back(c);
     }
+    // The walk takes the components after the last run as the run of none that ends the list.
+    changeRuns_.push_back({frameList_.size(), frameList_.size(), Component::kNeverSeen});
 }
 
 template <bool kInChangeRun>

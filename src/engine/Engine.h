@@ -18,6 +18,7 @@
 #include "engine/Component.h"
 #include "engine/Elements.h"
 #include "engine/GameObject.h"
+#include "engine/KeyFocus.h"
 #include "engine/LocalRewardedVideo.h"
 #include "engine/Sprite.h"
 
@@ -116,6 +117,9 @@ public:
     bool CloseTopmostWindow();
     // How many of the windows are shown.
     std::size_t OpenWindowCount() const;
+    // What Tab moves and Enter presses, for every front end and scripts alike.
+    KeyFocus& keyFocus() { return keyFocus_; }
+    const KeyFocus& keyFocus() const { return keyFocus_; }
 
     // --- the frame
     // Game time, grown by each frame's elapsed seconds as that frame begins.
@@ -210,6 +214,7 @@ private:
     std::string dataDirectory_;
 
     std::vector<ModalWindow> windows_;  // in the order they were added
+    KeyFocus keyFocus_{*this};
 
     std::map<int, SceneBuilder> scenes_;
     int activeScene_ = -1;
@@ -227,7 +232,8 @@ private:
     std::vector<Component*> frameList_;
     bool frameListStale_ = true;
     // The runs of consecutive change-driven components in frameList_ ([begin, end)), each with the
-    // revision at which all of them last skipped or were hidden, as nothing ran among them.
+    // revision at which all of them last skipped or were hidden, as nothing ran among them; an
+    // empty run at the list's end closes it.
     struct ChangeRun {
         std::size_t begin;
         std::size_t end;

@@ -127,7 +127,8 @@ void WalkScene(const Engine& engine, Visitor& visitor, bool still) {
 
 class DrawVisitor final : public Visitor {
 public:
-    DrawVisitor(const SceneRenderer& look, Painter& painter) : look_(look), painter_(painter) {}
+    DrawVisitor(const SceneRenderer& look, Painter& painter, const GameObject* keyFocus)
+        : look_(look), painter_(painter), keyFocus_(keyFocus) {}
 
     void Enter(const GameObject& object, const Place& place) override {
         const bool visible = place.clip == nullptr || Overlaps(place.drawn, *place.clip);
@@ -152,8 +153,9 @@ public:
         if (object.GetElement<ScrollView>() != nullptr) painter_.PushClip(place.drawn);
     }
 
-    void Leave(const GameObject& object, const Place&) override {
+    void Leave(const GameObject& object, const Place& place) override {
         if (object.GetElement<ScrollView>() != nullptr) painter_.PopClip();
+        if (&object == keyFocus_) DrawFocusRing(place);
     }
 
 private:
@@ -218,8 +220,23 @@ private:
             painter_.StrokeRoundedRect(r, 6.0f * place.scale, 2.0f * place.scale, Seen(input.focusColor, place));
     }
 
+    // Over all the focused button holds, around where it takes taps, with a dark edge outside so
+    // that it shows on light and dark alike; it fades with the window it is in.
+    void DrawFocusRing(const Place& place) {
+        const float s = place.scale;
+        const Rect ring = SceneRenderer::TouchArea(place.drawn);
+        const float edge = SceneRenderer::kFocusEdge * s;
+        const Rect outside{ring.x - edge, ring.y - edge, ring.w + 2.0f * edge, ring.h + 2.0f * edge};
+        painter_.StrokeRoundedRect(outside, SceneRenderer::kFocusRadius * s + edge, edge,
+                                   {0.0f, 0.0f, 0.0f, 0.7f * Unit(place.tint.a)});
+        const Color bright = SceneRenderer::kFocusColor;
+        painter_.StrokeRoundedRect(ring, SceneRenderer::kFocusRadius * s, SceneRenderer::kFocusWidth * s,
+                                   {bright.r, bright.g, bright.b, bright.a * Unit(place.tint.a)});
+    }
+
     const SceneRenderer& look_;
     Painter& painter_;
+    const GameObject* keyFocus_;
 };
 
 // Something a tap lands on (and that hides what is behind it).
@@ -464,7 +481,8 @@ MotionPose PoseOf(const Animator& animator) {
 }
 
 void SceneRenderer::Draw(const Engine& engine, Painter& painter) const {
-    DrawVisitor visitor(*this, painter);
+    const Element* ring = engine.keyFocus().focused();
+    DrawVisitor visitor(*this, painter, ring != nullptr ? &ring->gameObject() : nullptr);
     WalkScene(engine, visitor, reducedMotion);
 }
 

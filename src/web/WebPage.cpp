@@ -84,7 +84,9 @@ void WebPage::Resize(int width, int height) {
 bool WebPage::Frame(float dt) {
     if (stopped_ || engine_.quitRequested()) return false;
     if (!held_) {
+        if (listener_ != nullptr) listener_->FrameStarting();
         engine_.RunFrame(dt);
+        if (listener_ != nullptr) listener_->FrameRan(dt);
         ++framesRun_;
     }
     audio_.Follow(engine_.mixer());
@@ -177,11 +179,16 @@ void WebPage::PointerMove(float px, float py, int pointer) {
 
 void WebPage::PointerUp(float px, float py, int pointer) {
     Canvas(px, py, [this, pointer](float x, float y) { input_.PointerUp(x, y, pointer); });
+    // Settled as a script's command is: the advert events it caused handled, a scene it opened loaded.
+    engine_.BetweenFrames();
     FollowTyping();
 }
 
 void WebPage::Key(std::string_view name, bool repeat) {
     input_.Key(name, repeat);
+    // Tab may have taken the typing into an input: the field comes over it.
+    if (TextInput* input = input_.typingInto()) editing_ = input;
+    engine_.BetweenFrames();
     FollowTyping();
 }
 
@@ -193,6 +200,7 @@ const std::string& WebPage::TextChanged(std::string_view text) {
     // The field's whole text replaces the input's, through the same filter as typed keys.
     editing_->SetText("");
     TypeInto(*editing_, text);
+    if (listener_ != nullptr) listener_->Typed(*editing_);
     typed_ = editing_->text();
     return typed_;
 }
@@ -242,11 +250,17 @@ void WebPage::Visible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
     if (visible) mustDraw_ = true;
-    if (!engine_.quitRequested()) engine_.SetFocus(visible);
+    if (engine_.quitRequested()) return;
+    engine_.SetFocus(visible);
+    if (listener_ != nullptr) listener_->FocusChanged(visible);
+    engine_.BetweenFrames();
 }
 
 void WebPage::Leave() {
-    if (!stopped_ && !engine_.quitRequested()) engine_.Quit();
+    if (!stopped_ && !engine_.quitRequested()) {
+        if (listener_ != nullptr) listener_->Quitting();
+        engine_.Quit();
+    }
     stopped_ = true;
 }
 

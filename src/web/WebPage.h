@@ -61,6 +61,11 @@ public:
     void Leave();
     // Stops the frames without a word to the game (a save file was imported: the page reloads).
     void Stop() { stopped_ = true; }
+    // Hears the session as it is played, every frame and input; null for none.
+    void SetListener(SessionListener* listener) {
+        listener_ = listener;
+        input_.SetListener(listener);
+    }
 
     // What lies under a point of the canvas, in device pixels.
     SceneRenderer::Hit HitAt(float px, float py) const {
@@ -131,6 +136,7 @@ private:
     bool visible_ = true;
     bool stopped_ = false;
     bool typing_ = false;
+    SessionListener* listener_ = nullptr;
 };
 
 }  // namespace tf

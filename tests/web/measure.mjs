@@ -29,7 +29,7 @@ if (!framesOnly) {
     await page.context().close();
   }
   times.sort((a, b) => a - b);
-  console.log(`transferred: ${bytes} bytes (${(bytes / 1048576).toFixed(2)} MiB, uncompressed)`);
+  console.log(`transferred: ${bytes} bytes (${(bytes / 1048576).toFixed(2)} MiB as sent, compressed where the browser takes it)`);
   console.log(`load to first drawn frame: ${times.map((t) => Math.round(t)).join(', ')} ms (median ${Math.round(median(times))})`);
   for (const [label, query] of [['main scene on its own', ''], ['game held, nothing changes', '&still']]) {
     const page = await site.page('?seed=1&clock=12:00' + query);

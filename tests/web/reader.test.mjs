@@ -78,12 +78,29 @@ describe('a screen reader follows the page', {skip: skipReason || false}, () => 
        async () => {
     const page = await returningPlayer();
     await press(page, 'Escape', 1);
-    await script(page, 'set Player.gold 0\nframe\n');
-    const count = (await heard(page)).length;
-    await press(page, 'Tab', 1);
-    const focus = (await heard(page)).slice(count);
-    assert.equal(focus.length, 1, focus.join(' | '));
-    assert.match(focus[0], /, (button|button, unavailable|.+, (can be bought|not enough to buy))$/);
+    await script(page, 'set Player.goldPerSec 0\nframe\n');
+    // Tab walks the buttons, each said as the focus comes to it, up to the gold mine's.
+    let count = (await heard(page)).length;
+    let mine = null;
+    for (let i = 0; i < 40 && !mine; i++) {
+      await press(page, 'Tab', 1);
+      const said = (await heard(page)).slice(count);
+      count += said.length;
+      assert.ok(said.length <= 1, said.join(' | '));
+      for (const s of said) assert.match(s, /^.+, (button|button, unavailable|text field|.+, (can be bought|not enough to buy|choose one to buy))$/);
+      mine = said.find((s) => s.startsWith('Gold mine, '));
+    }
+    assert.match(mine || '', /^Gold mine, 10, (can be bought|not enough to buy)$/);
+    // As the gold goes and comes, the same focus is said again; Enter buys.
+    await script(page, 'set Player.gold 0\n', 60);
+    await frames(page, 2);
+    assert.equal((await heard(page)).at(-1), 'Gold mine, 10, not enough to buy');
+    await script(page, 'set Player.gold 100\n', 60);
+    await frames(page, 2);
+    assert.equal((await heard(page)).at(-1), 'Gold mine, 10, can be bought');
+    await press(page, 'Enter', 1);
+    assert.equal(await ask(page, 'get Player.goldMineLevel'), '1');
+    assert.ok((await heard(page)).includes('Bought 1 level of Gold mine for 10 gold, now level 1'));
     assert.deepEqual(page.errors, []);
     await page.context().close();
   });

@@ -1,16 +1,44 @@
 // Serves a folder over HTTP: node serve.mjs DIR [HOST] [PORT]. Used by scripts/web --serve and,
 // on a free port of 127.0.0.1, by the browser tests. It serves the page's files and nothing
-// else: GET and HEAD only, no path outside the folder, and no request can stop it.
+// else: GET and HEAD only, no path outside the folder, and no request can stop it. A file with
+// a brotli (NAME.br) or gzip (NAME.gz) form beside it is sent in the one the browser takes.
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
+import zlib from 'node:zlib';
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.png': 'image/png',
+  '.data': 'application/octet-stream', '.png': 'image/png', '.ico': 'image/x-icon',
+  '.webmanifest': 'application/manifest+json; charset=utf-8',
 };
+
+// The encodings a request's Accept-Encoding takes (those of q=0 refused), lower case.
+function accepted(header) {
+  const taken = new Set();
+  for (const part of String(header || '').split(',')) {
+    const [name, ...params] = part.trim().toLowerCase().split(';').map((p) => p.trim());
+    const q = params.find((p) => p.startsWith('q='));
+    if (name && !(q && Number(q.slice(2)) === 0)) taken.add(name);
+  }
+  return taken;
+}
+const encodings = [['br', '.br'], ['gzip', '.gz']];
+
+// The file's bytes in the best encoding the request takes that lies beside it, with its stat.
+function readEncoded(file, taken, done) {
+  const candidates = encodings.filter(([name]) => taken.has(name));
+  const next = (i) => {
+    if (i === candidates.length) {
+      fs.readFile(file, (error, bytes) => done(error, bytes, null));
+      return;
+    }
+    fs.readFile(file + candidates[i][1], (error, bytes) => (error ? next(i + 1) : done(null, bytes, candidates[i][0])));
+  };
+  next(0);
+}
 
 // The page runs its own files alone: its inline script by its hash, WebAssembly compiled from
 // the module's own bytes, nothing framing it.
@@ -81,14 +109,26 @@ export function serve(dir, host = '127.0.0.1', port = 0) {
         reply(403, {}, 'forbidden\n');
         return;
       }
-      fs.readFile(real, (error, bytes) => {
+      readEncoded(real, accepted(req.headers['accept-encoding']), (error, bytes, encoding) => {
         if (error) {
           reply(404, {}, 'not found\n');
           return;
         }
         const type = types[path.extname(real)] || 'application/octet-stream';
-        const headers = {'Content-Type': type};
-        if (type.startsWith('text/html')) headers['Content-Security-Policy'] = policy(inlineScripts(bytes.toString('utf8')));
+        // Revalidated on every load (the worker's cache keeps the page offline): an unchanged
+        // file is answered by its tag alone.
+        const tag = `"${crypto.createHash('sha256').update(bytes).digest('base64url').slice(0, 22)}${encoding ? '-' + encoding : ''}"`;
+        const headers = {'Content-Type': type, ETag: tag, Vary: 'Accept-Encoding'};
+        if (encoding) headers['Content-Encoding'] = encoding;
+        if (type.startsWith('text/html')) {
+          const text = encoding ? zlib[encoding === 'br' ? 'brotliDecompressSync' : 'gunzipSync'](bytes) : bytes;
+          headers['Content-Security-Policy'] = policy(inlineScripts(text.toString('utf8')));
+        }
+        if (String(req.headers['if-none-match'] || '').split(',').some((t) => t.trim() === tag)) {
+          res.writeHead(304, {ETag: tag, Vary: 'Accept-Encoding', 'Cache-Control': 'no-cache'});
+          res.end();
+          return;
+        }
         reply(200, headers, bytes);
       });
     });

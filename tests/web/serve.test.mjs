@@ -1,7 +1,8 @@
 // The web server of scripts/web --serve, run as that script runs it: malformed paths, methods
 // other than GET and HEAD, paths out of the folder and oversized requests are answered and the
-// server serves on; every reply carries its type and the page's security headers; the page runs
-// under that policy in Chromium.
+// server serves on; every reply carries its type and the page's security headers; a file is sent
+// in the compressed form the browser takes, and an unchanged one is answered by its tag; the page
+// runs under that policy in Chromium.
 import assert from 'node:assert/strict';
 import {spawn} from 'node:child_process';
 import crypto from 'node:crypto';
@@ -11,6 +12,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
+import zlib from 'node:zlib';
 
 import {open, skipReason} from './harness.mjs';
 
@@ -21,7 +23,7 @@ function request(port, target, {method = 'GET', headers = {}} = {}) {
     const req = http.request({host: '127.0.0.1', port, path: target, method, headers}, (res) => {
       const chunks = [];
       res.on('data', (c) => chunks.push(c));
-      res.on('end', () => resolve({status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks).toString()}));
+      res.on('end', () => resolve({status: res.statusCode, headers: res.headers, bytes: Buffer.concat(chunks), body: Buffer.concat(chunks).toString()}));
     });
     req.on('error', reject);
     req.end();
@@ -40,6 +42,11 @@ describe('the web server', () => {
     fs.mkdirSync(path.join(dir, 'sub'), {recursive: true});
     fs.writeFileSync(path.join(dir, 'index.html'), `<!doctype html><script>${script}</script><script src="index.js"></script>`);
     fs.writeFileSync(path.join(dir, 'index.js'), '// the game\n');
+    // Compressed forms as scripts/web makes them; the page's differs from its plain text only in
+    // its encoding, so its policy's hash must be of the decoded text.
+    fs.writeFileSync(path.join(dir, 'index.js.br'), zlib.brotliCompressSync('// the game\n'));
+    fs.writeFileSync(path.join(dir, 'index.js.gz'), zlib.gzipSync('// the game\n'));
+    fs.writeFileSync(path.join(dir, 'index.html.br'), zlib.brotliCompressSync(fs.readFileSync(path.join(dir, 'index.html'))));
     fs.writeFileSync(path.join(dir, 'sub', 'index.html'), 'inner');
     fs.writeFileSync(path.join(work, 'secret'), 'outside');
     fs.symlinkSync(path.join(work, 'secret'), path.join(dir, 'link'));
@@ -100,6 +107,33 @@ describe('the web server', () => {
     assert.match(csp, new RegExp(`script-src 'self' 'wasm-unsafe-eval' 'sha256-${hash.replace(/[+/]/g, '\\$&')}'(;|$)`));
     assert.match(csp, /default-src 'self'/);
     assert.doesNotMatch(csp, /'unsafe-eval'|\*/);
+  });
+
+  test('a file goes in the encoding the browser takes, and unchanged it is answered by its tag', async () => {
+    const decode = {br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync, none: (b) => b};
+    const cases = [
+      ['br, gzip, deflate', 'br'], ['gzip, deflate, br', 'br'], ['gzip', 'gzip'], ['br;q=0, gzip', 'gzip'],
+      ['deflate', 'none'], ['', 'none'], ['BR', 'br'], ['identity', 'none'],
+    ];
+    const tags = new Set();
+    for (const [accepted, encoding] of cases) {
+      const headers = accepted ? {'Accept-Encoding': accepted} : {};
+      const reply = await request(port, '/index.js', {headers});
+      assert.equal(reply.headers['content-encoding'], encoding === 'none' ? undefined : encoding, accepted);
+      assert.equal(reply.headers.vary, 'Accept-Encoding', accepted);
+      assert.equal(Number(reply.headers['content-length']), reply.bytes.length, accepted);
+      assert.equal(decode[encoding](reply.bytes).toString(), '// the game\n', accepted);
+      const again = await request(port, '/index.js', {headers: {...headers, 'If-None-Match': reply.headers.etag}});
+      assert.equal(again.status, 304, accepted);
+      assert.equal(again.bytes.length, 0, accepted);
+      tags.add(reply.headers.etag);
+    }
+    assert.equal(tags.size, 3, 'a tag for each encoding');
+    assert.equal((await request(port, '/index.js', {headers: {'If-None-Match': '"other"'}})).status, 200);
+    // The page compressed keeps the policy of its inline script.
+    const page = await request(port, '/', {headers: {'Accept-Encoding': 'br'}});
+    assert.equal(page.headers['content-encoding'], 'br');
+    assert.equal(page.headers['content-security-policy'], (await request(port, '/')).headers['content-security-policy']);
   });
 
   test('a request too large is refused and the server serves on', async () => {
