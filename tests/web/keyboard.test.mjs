@@ -33,7 +33,7 @@ describe('keyboard play', {skip: skipReason || false}, () => {
     // Shift+Tab from nothing: the last on the screen, the tutorial's circle, which opens the
     // weapons window; in it Tab reaches only the window's buttons.
     await page.keyboard.press('Shift+Tab');
-    assert.equal(await focused(), '"Canvas/Tutorial/PickEquipmentTutorial/TutorialCircle"');
+    assert.equal(await focused(), '"Canvas/Tutorial/TutorialLayer/PickEquipmentTutorial/TutorialCircleMark/TutorialCircle"');
     await page.keyboard.press('Enter');
     assert.equal(await ask(page, 'shown UIManager.weponWindow'), '1');
     assert.equal(await focused(), 'null', 'a window opened focuses nothing');
