@@ -26,17 +26,15 @@ endforeach()
 install(FILES ${TAPFORGE_FONT_DIR}/../../../doc/fonts-dejavu-core/copyright OPTIONAL
         DESTINATION ${CMAKE_INSTALL_DATADIR}/tapforge/fonts RENAME COPYRIGHT-DejaVu)
 
-# The icons, painted by the game's art at build time.
-add_executable(tapforge_icons ${CMAKE_CURRENT_LIST_DIR}/PaintIcons.cpp)
-target_link_libraries(tapforge_icons PRIVATE tapforge_art tapforge_render)
+# The icons, painted by the game's art at build time, by the game itself.
 set(icons ${CMAKE_CURRENT_BINARY_DIR}/icons)
 set(icon_files)
 foreach(size ${TAPFORGE_ICON_SIZES})
   list(APPEND icon_files ${icons}/${size}x${size}/apps/tapforge.png)
 endforeach()
 add_custom_command(OUTPUT ${icon_files}
-  COMMAND tapforge_icons ${icons} ${TAPFORGE_ICON_SIZES}
-  DEPENDS tapforge_icons
+  COMMAND tapforge --write-icons --hicolor ${icons}
+  DEPENDS tapforge
   COMMENT "Painting the game's icons")
 add_custom_target(tapforge_desktop_icons ALL DEPENDS ${icon_files})
 install(DIRECTORY ${icons}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)

@@ -212,3 +212,68 @@ TEST_F(FloatingTextTest, ATapOnTheMonstersBoxCountsWhileItFallsOrRecoils) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+// Notes where each text is drawn.
+class TextPlaces final : public Painter {
+public:
+    void FillRect(const Rect&, const Color&) override {}
+    void FillRoundedRect(const Rect&, float, const Color&) override {}
+    void StrokeRoundedRect(const Rect&, float, float, const Color&) override {}
+    void DrawSprite(const Sprite&, const Rect&, const Color&) override {}
+    void DrawText(std::string_view text, const Rect& box, const TextStyle& style) override {
+        if (text == wanted) places.push_back({box, style.color.a});
+    }
+    float TextWidth(std::string_view text, const TextStyle& style) override {
+        return static_cast<float>(text.size()) * style.size * 0.5f;
+    }
+    void PushClip(const Rect&) override {}
+    void PopClip() override {}
+
+    struct Place {
+        Rect box;
+        float alpha;
+    };
+    std::string wanted;
+    std::vector<Place> places;
+};
+
+// Less motion: the floating damage stays where it starts and still fades.
+TEST_F(FloatingTextTest, LessMotionKeepsTheFloatingTextInPlaceAndFading) {
+    Script({"set Player.swordEquiped true", "set Player.sword 1500", "frames 2"});
+    clicks->Clicked();
+    SceneRenderer look;
+    auto drawn = [&] {
+        TextPlaces painter;
+        painter.wanted = "-1.50K";
+        look.Draw(engine, painter);
+        return painter.places;
+    };
+    Frame(0.01f);
+    look.reducedMotion = true;
+    const auto start = drawn();
+    Frame(0.35f);
+    look.reducedMotion = false;
+    const auto moving = drawn();
+    look.reducedMotion = true;
+    const auto still = drawn();
+    // The badge of the damage a second reads the same and never moves; the floating one rises
+    // without the wish, and with it stays where it started, fading as ever.
+    ASSERT_EQ(start.size(), moving.size());
+    ASSERT_EQ(start.size(), still.size());
+    int floating = 0;
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        EXPECT_EQ(still[i].box.x, start[i].box.x) << i;
+        EXPECT_EQ(still[i].box.y, start[i].box.y) << i;
+        if (moving[i].box.y == start[i].box.y) continue;
+        ++floating;
+        EXPECT_LT(moving[i].box.y, start[i].box.y - 5.0f) << i;
+        EXPECT_LT(still[i].alpha, start[i].alpha) << i;
+    }
+    EXPECT_EQ(floating, 1);
+}
+
+}  // namespace
+}  // namespace tf

@@ -68,7 +68,8 @@ TEST(AppIconsTest, WritesEverySizeAndTheFavicon) {
     for (std::size_t i = 0; i < 3; ++i) {
         const std::size_t entry = 6 + 16 * i;
         EXPECT_EQ(ico[entry], std::vector<unsigned char>({16, 32, 48})[i]);
-        const std::size_t offset = ico[entry + 12] | ico[entry + 13] << 8 | ico[entry + 14] << 16;
+        const std::size_t offset = std::size_t{ico[entry + 12]} | std::size_t{ico[entry + 13]} << 8 |
+                                   std::size_t{ico[entry + 14]} << 16;
         ASSERT_LT(offset + 8, ico.size());
         EXPECT_EQ(ico[offset + 1], 'P');
         EXPECT_EQ(ico[offset + 2], 'N');

@@ -148,6 +148,16 @@ TEST_F(EnemyManagerTest, NoHealthOrRewardIsSetBelowLevelOneNorInTheGapAfterABoss
     EXPECT_EQ(m->enemyLevelText->text(), "Lv 0 BOSS");
 }
 
+// A restored player fights the scene's first monster until it dies; the level line shows the
+// restored level from the first frame all the same.
+TEST_F(EnemyManagerTest, ARestoredLevelIsOnTheLevelLineFromTheFirstFrame) {
+    m->enemyLevelText->SetText("Lv 0");
+    player->level = 17;
+    Begin();
+    EXPECT_EQ(m->enemyLevelText->text(), "Lv 17");
+    EXPECT_EQ(stats->enemyHealth, 10);  // the first monster is still the scene's
+}
+
 TEST_F(EnemyManagerTest, AFreshPlayerSeesSevenKillsOnSevenFramesEachPayingTheStartingReward) {
     Begin();
     EXPECT_EQ(m->enemyDefeatRewardCoinsText->text(), "+5");

@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <array>
 #include <variant>
 
 #include "TestSupport.h"
@@ -47,6 +48,11 @@ protected:
             (r->*row.button.member)->onClick.push_back([&rewards = *r, claim = row.claim] { (rewards.*claim)(); });
         }
         r->player = player;
+        for (std::size_t i = 0; i < Rewards::kRowCount; ++i) {
+            GameObject& row = engine->CreateObject("progress", window);
+            r->WireProgress(i, &row.AddElement<Bar>(), &row.AddElement<Label>());
+            progress[i] = &row;
+        }
         engine->AwakePending();
     }
     void Restart() {
@@ -69,6 +75,7 @@ protected:
     Player* player = nullptr;
     GameObject* window = nullptr;
     Rewards* r = nullptr;
+    std::array<GameObject*, Rewards::kRowCount> progress{};
 };
 
 // Each row compares the level of its own item and is claimed by the operation of its name.
@@ -221,6 +228,47 @@ TEST_F(RewardsTest, DoublingSaturatesAtTheLargest32BitNumber) {
 TEST_F(RewardsTest, BackHidesTheWindow) {
     r->Back();
     EXPECT_FALSE(window->activeSelf());
+}
+
+// Under each reward, how far its item is: the level against the requirement, and a bar filled up
+// to it, full from the requirement on; a level that is no number fills nothing.
+TEST_F(RewardsTest, EachRowShowsHowFarItsItemIsTowardsTheRequirement) {
+    struct Case {
+        double level;
+        std::int32_t requirement;
+        const char* text;
+        float value;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {0, 50, "0 / 50", 0},
+        {37, 50, "37 / 50", 37},
+        {50, 50, "50 / 50", 50},
+        {260, 100, "260 / 100", 100},
+        {-4, 50, "-4 / 50", 0},
+        {nan, 50, "NaN / 50", 0},
+        {1e300, kMax, "1E+300 / 2147483647", static_cast<float>(kMax)},
+    };
+    const Rewards::Row& sword = Rewards::Rows()[1];
+    const std::size_t swordRow = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Level(sword) = c.level;
+        Requirement(sword) = c.requirement;
+        Frame();
+        const GameObject& row = *progress[swordRow];
+        EXPECT_EQ(row.GetElement<Label>()->text(), c.text);
+        EXPECT_EQ(row.GetElement<Bar>()->maxValue(), static_cast<float>(c.requirement));
+        EXPECT_EQ(row.GetElement<Bar>()->value(), c.value);
+    }
+    // A claim moves the text to the doubled requirement on the next frame.
+    Level(sword) = 60;
+    Requirement(sword) = 50;
+    Frame();
+    r->SwordRewardClicked();
+    Frame();
+    EXPECT_EQ(progress[swordRow]->GetElement<Label>()->text(), "60 / 100");
+    EXPECT_EQ(progress[0]->GetElement<Label>()->text(), "0 / 50");  // the gold mine's, untouched
 }
 
 }  // namespace

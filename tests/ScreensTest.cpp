@@ -241,6 +241,25 @@ protected:
         }
     }
 
+    // The keyboard's focus ring, where a screen has one: its bright line runs whole along the top
+    // and the bottom of the focused button's touch area, however large the pixels.
+    void ExpectFocusRing() {
+        const Element* focused = engine.keyFocus().focused();
+        if (focused == nullptr) return;
+        const Rect ring = SceneRenderer::TouchArea(PlaceOnCanvas(focused->gameObject()));
+        constexpr float kCorner = SceneRenderer::kFocusRadius;
+        constexpr float kLine = SceneRenderer::kFocusWidth;
+        const Rect edges[] = {{ring.x + kCorner, ring.y, ring.w - 2 * kCorner, kLine},
+                              {ring.x + kCorner, ring.y + ring.h - kLine, ring.w - 2 * kCorner, kLine}};
+        for (const Rect& edge : edges) {
+            // The rows the line covers whole, whatever their smoothed edges show.
+            const Rect px = painter.ToPixels(edge);
+            const float whole = std::floor(px.w) * (std::floor(px.h) - 1.0f);
+            EXPECT_GE(static_cast<float>(InkOf(edge, SceneRenderer::kFocusColor)), 0.9f * whole)
+                << "no ring around " << focused->gameObject().name() << " at " << edge.x << ", " << edge.y;
+        }
+    }
+
     test::TempDir dir;
     Engine engine;
     GameArt art;
@@ -265,6 +284,7 @@ TEST_P(ScreensTest, IsAFinishedScreen) {
     for (const auto& root : engine.roots()) ExpectReadable(*root, nullptr);
     // Touch areas are in canvas units: the same at every scale, told apart by the canvas's height.
     if (surface().width == 540 || surface().height * 18 == surface().width * 39) ExpectTouchable();
+    ExpectFocusRing();
 }
 
 INSTANTIATE_TEST_SUITE_P(Set, ScreensTest, ::testing::ValuesIn(Cases()), [](const ::testing::TestParamInfo<Case>& c) {

@@ -38,6 +38,23 @@ void GameTest::Open(int scene, std::uint64_t seed) {
     engine.ApplySceneLoad();
 }
 
+namespace {
+GameObject* FindIn(const GameObject& object, std::string_view name) {
+    if (object.name() == name) return const_cast<GameObject*>(&object);
+    for (const auto& child : object.children()) {
+        if (GameObject* found = FindIn(*child, name)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+GameObject& GameTest::Object(std::string_view name) {
+    for (const auto& root : engine.roots()) {
+        if (GameObject* found = FindIn(*root, name)) return *found;
+    }
+    throw std::runtime_error("no object " + std::string(name));
+}
+
 std::string PlayHeadless(const std::string& dataDir, const std::string& script) {
     const std::string scriptPath = dataDir + "/run.script";
     std::ofstream(scriptPath) << script;

@@ -58,6 +58,9 @@ protected:
         return dynamic_cast<T&>(*c);
     }
 
+    // The live scene's first object of that name, depth first; throws when there is none.
+    GameObject& Object(std::string_view name);
+
     // Runs script lines and returns what they printed, one entry per line.
     std::vector<std::string> Script(const std::vector<std::string>& lines);
 

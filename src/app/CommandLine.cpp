@@ -1,5 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <cerrno>
+#include <cstring>
+#include <random>
+
 #include "base/ParseNumber.h"
 
 namespace tf {
@@ -92,6 +96,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             const char* v = value();
             if (v == nullptr) return std::nullopt;
             cl.script = v;
+        } else if (arg == "--record") {
+            const char* v = value();
+            if (v == nullptr) return std::nullopt;
+            cl.record = v;
         } else {
             error = "unknown argument " + arg;
             return std::nullopt;
@@ -105,8 +113,27 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         error = "--size goes with --screenshot";
         return std::nullopt;
     }
+    if (cl.record && (cl.headless || cl.screenshot || cl.script)) {
+        error = "--record goes with the window alone, without --headless, --screenshot or --script";
+        return std::nullopt;
+    }
     cl.keepRecentLog = cl.screenshot.has_value();
     return cl;
+}
+
+std::FILE* OpenRecording(CommandLine& options, SessionRecorder::Start& start) {
+    std::FILE* out = std::fopen(options.record->c_str(), "w");
+    if (out == nullptr) {
+        std::fprintf(stderr, "tapforge: cannot write the recording %s: %s\n", options.record->c_str(),
+                     std::strerror(errno));
+        return nullptr;
+    }
+    if (!options.seed) options.seed = std::random_device{}();
+    start.followClock = !options.clock;
+    if (!options.clock) options.clock = Clock().Now();
+    start.seed = *options.seed;
+    start.clock = *options.clock;
+    return out;
 }
 
 }  // namespace tf

@@ -1,10 +1,12 @@
 #pragma once
 // The command line of the game binary.
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "play/Game.h"
+#include "play/SessionRecorder.h"
 
 namespace tf {
 
@@ -16,6 +18,7 @@ struct CommandLine : GameStart {
     int width = 540;                        // --size WxH, with --screenshot: the window's pixels
     int height = 960;
     std::optional<std::string> dumpSounds;  // --dump-sounds DIR: write the sounds and stop
+    std::optional<std::string> record;      // --record FILE: the window's session written down as a script
     bool help = false;                      // --help or -h: print kHelp and stop
     bool version = false;                   // --version: print Version() and stop
 };
@@ -29,9 +32,14 @@ bool ParseSize(std::string_view text, int& width, int& height);
 // Reads the arguments; on a mistake returns nothing and sets error.
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error);
 
+// Opens the file --record names, and makes the start one a replay can repeat: a seed chosen now
+// when none was given, and the clock taken from the device as the game starts, which the
+// recorder then follows. Null, said on standard error, when the file cannot be written.
+std::FILE* OpenRecording(CommandLine& options, SessionRecorder::Start& start);
+
 // Every mode of the binary, printed after a mistake on the command line.
 inline constexpr const char* kUsage =
-    "usage: tapforge [--data-dir DIR] [--seed N] [--clock HH:MM] [--script FILE]\n"
+    "usage: tapforge [--data-dir DIR] [--seed N] [--clock HH:MM] [--script FILE | --record FILE]\n"
     "       tapforge --headless [--data-dir DIR] [--seed N] [--clock HH:MM] [--script FILE]\n"
     "       tapforge --screenshot FILE.png [--frames N] [--size WxH] [--data-dir DIR] [--seed N]\n"
     "                [--clock HH:MM] [--script FILE]\n"
@@ -46,7 +54,8 @@ inline constexpr const char* kUsage =
 inline constexpr const char* kHelp =
     "tapforge, an idle clicker role-playing game.\n"
     "\n"
-    "  (no mode)       play in a window; --script FILE plays its commands first\n"
+    "  (no mode)       play in a window; --script FILE plays its commands first, --record FILE\n"
+    "                  writes the session as a script that replays it\n"
     "  --headless      play without a window, driven by the script's commands (standard input\n"
     "                  without --script), answering on standard output\n"
     "  --screenshot    play the script, then write the last frame as FILE.png (--frames N frames,\n"

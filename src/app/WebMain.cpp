@@ -16,6 +16,7 @@
 #include "play/Game.h"
 #include "play/NameLookup.h"
 #include "play/ScriptRunner.h"
+#include "play/SessionRecorder.h"
 #include "scenes/Layout.h"
 #include "state/CurrencyConverter.h"
 #include "state/Player.h"
@@ -42,6 +43,7 @@ constexpr const char* kDataDirectory = "/tapforge";
 constexpr float kLongestFrame = 0.25f;  // as in the window: a stalled page does not leap
 constexpr float kScriptDt = 1.0f / 60.0f;
 constexpr double kMenuCheckMs = 250.0;  // how often the menu button's spot is looked at
+constexpr std::size_t kMostRecordingBytes = std::size_t{1} << 28;  // days of play
 
 struct Game {
     tf::CommandLine options;
@@ -56,6 +58,11 @@ struct Game {
     bool menuShown = true;
     double menuChecked = -1e9;
     std::string answer;  // the last text handed to the page
+    // "Record this session": the recorder, and the save file and preferences the recorded game
+    // started from, which its replay starts from too.
+    std::unique_ptr<tf::SessionRecorder> recorder;
+    std::string startSave;
+    std::string startPreferences;
 };
 
 Game* game = nullptr;
@@ -167,9 +174,21 @@ EMSCRIPTEN_KEEPALIVE void tf_storage_ready() {
     if (game == nullptr || game->page != nullptr) return;
     // The scenes are built for the screen's shape from the start.
     if (canvasWidth > 0) game->engine.SetCanvasHeight(tf::CanvasHeightFor(canvasWidth, canvasHeight));
+    tf::SessionRecorder::Start recordStart;
+    std::FILE* recording = game->options.record ? tf::OpenRecording(game->options, recordStart) : nullptr;
+    if (recording != nullptr) {
+        const std::string dir = kDataDirectory;
+        game->startSave = tf::ReadWholeFile(dir + "/" + std::string(tf::SaveSystem::kFileName),
+                                            tf::SaveSystem::kMaxFileBytes).value_or("");
+        game->startPreferences = tf::ReadWholeFile(dir + "/preferences.txt", tf::SaveSystem::kMaxFileBytes).value_or("");
+    }
     if (!tf::StartGame(game->engine, game->options)) return;
     game->page = std::make_unique<tf::WebPage>(game->engine, kArt);
     if (canvasWidth > 0) game->page->Resize(canvasWidth, canvasHeight);
+    if (recording != nullptr) {
+        game->recorder = std::make_unique<tf::SessionRecorder>(game->engine, recording, recordStart);
+        game->page->SetListener(game->recorder.get());
+    }
     game->page->Hold(held);
     emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
     tf_js_started();
@@ -236,6 +255,17 @@ EMSCRIPTEN_KEEPALIVE void tf_menu_at(float x, float y) {
     game->menuChecked = -1e9;
 }
 
+// The latest thing a listener is told, for the page's live region; "" before the first.
+EMSCRIPTEN_KEEPALIVE const char* tf_announcement() {
+    tf::WebPage* page = Page();
+    return page != nullptr ? page->announcement().c_str() : "";
+}
+
+// The page's prefers-reduced-motion matches (1) or not (0).
+EMSCRIPTEN_KEEPALIVE void tf_reduced_motion(int reduced) {
+    if (tf::WebPage* page = Page()) page->ReduceMotion(reduced != 0);
+}
+
 // Whether the text field is over a focused input.
 EMSCRIPTEN_KEEPALIVE int tf_typing() { return Page() != nullptr && Page()->typing() ? 1 : 0; }
 
@@ -255,6 +285,22 @@ EMSCRIPTEN_KEEPALIVE int tf_export() {
     const std::optional<std::string> bytes = tf::ReadWholeFile(path, tf::SaveSystem::kMaxFileBytes);
     if (!bytes) return 0;
     tf_js_download(path.substr(path.rfind('/') + 1).c_str(), bytes->data(), static_cast<int>(bytes->size()));
+    return 1;
+}
+
+// Ends the recording the page started with and hands it to the page as downloads: the script,
+// and the save file and preferences it replays on. 0 when nothing was being recorded.
+EMSCRIPTEN_KEEPALIVE int tf_record_stop() {
+    if (Page() == nullptr || game->recorder == nullptr) return 0;
+    game->page->SetListener(nullptr);
+    game->recorder.reset();  // the last frames written, the file closed
+    const std::string script = tf::ReadWholeFile(*game->options.record, kMostRecordingBytes).value_or("");
+    const auto download = [](const char* name, const std::string& bytes) {
+        if (!bytes.empty()) tf_js_download(name, bytes.data(), static_cast<int>(bytes.size()));
+    };
+    download("tapforge-session.script", script);
+    download(std::string(tf::SaveSystem::kFileName).c_str(), game->startSave);
+    download("preferences.txt", game->startPreferences);
     return 1;
 }
 

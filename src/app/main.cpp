@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
         return tf::DumpAssets(argv[2], std::vector<std::string>(argv + 3, argv + argc));
     }
     if (argc > 1 && std::string_view(argv[1]) == "--write-icons") {
+        if (argc == 4 && std::string_view(argv[2]) == "--hicolor") return tf::WriteHicolorIcons(argv[3]);
         if (argc != 3) {
-            std::fprintf(stderr, "usage: tapforge --write-icons DIR\n");
+            std::fprintf(stderr, "usage: tapforge --write-icons [--hicolor] DIR\n");
             return 2;
         }
         return tf::WriteAppIcons(argv[2]);

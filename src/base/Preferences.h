@@ -51,6 +51,7 @@ private:
 namespace settings_key {
 inline constexpr std::string_view kNumberNotation = "numberNotation";  // 0 letters ("1.23Qa"), 1 scientific
 inline constexpr std::string_view kVibrationOff = "vibrationOff";      // 1: no haptic tap on the page
+inline constexpr std::string_view kReducedMotion = "reducedMotion";    // 1: the window shakes and flies nothing
 }  // namespace settings_key
 
 // A key the store can hold: one word of printable characters.

@@ -140,9 +140,22 @@ std::int32_t OneMore(std::int32_t count) {
     return count < std::numeric_limits<std::int32_t>::max() ? count + 1 : count;
 }
 
+// The battle lines: "Lv 12", and "Lv 12 BOSS" for the fifth monster.
+void LevelLine(std::string& text, double level) {
+    text += "Lv ";
+    AppendDefault(text, level);
+}
+void BossLine(std::string& text, double level) {
+    LevelLine(text, level);
+    text += " BOSS";
+}
+
 }  // namespace
 
 void EnemyManager::Start() {
+    // A restored player's level from the first frame: the line is otherwise written only when
+    // the next monster comes.
+    enemyLevelText->SetNumber(player->level, LevelLine);
     CheckReward();
     CheckEnemyImage();
     CheckEnemyLevel();
@@ -186,6 +199,7 @@ void EnemyManager::EnemyDead() {
     enemyLevel = OneMore(enemyLevel);
     CheckEnemyLevel();
     SetHealthBarMaximum();
+    if (enemyLevel == kBoss) AnnounceBoss();
     // A new level's first monster: one more level change towards the next background.
     if (enemyLevel == 1) {
         player->bossDefeated = OneMore(player->bossDefeated);
@@ -200,17 +214,26 @@ void EnemyManager::CheckEnemyLevel() {
     if (enemyLevel > kBoss) {
         player->level += 1;
         enemyLevel = 0;
+        engine().announcer().Say(Announcer::Topic::Level, engine().time(), [this](std::string& text) {
+            text += "Level ";
+            AppendDefault(text, player->level);
+            text += " reached";
+        });
     }
     CheckEnemyHealth();
 }
 
+// The boss is the row's fifth monster: its level line says "BOSS" as it comes.
+void EnemyManager::AnnounceBoss() {
+    engine().announcer().Say(Announcer::Topic::Boss, engine().time(), [this](std::string& text) {
+        text += "Boss of level ";
+        AppendDefault(text, player->level);
+    });
+}
+
 void EnemyManager::CheckEnemyHealth() {
     if (enemyLevel == kBoss) {
-        enemyLevelText->SetNumber(player->level, [](std::string& text, double level) {
-            text += "Lv ";
-            AppendDefault(text, level);
-            text += " BOSS";
-        });
+        enemyLevelText->SetNumber(player->level, BossLine);
     }
     // Right after a boss, and below level 1, the dead monster's health stays: the next frame
     // counts it as killed again.
@@ -220,10 +243,7 @@ void EnemyManager::CheckEnemyHealth() {
         enemyStats->enemyHealth = player->level * row->boss;
         return;
     }
-    enemyLevelText->SetNumber(player->level, [](std::string& text, double level) {
-        text += "Lv ";
-        AppendDefault(text, level);
-    });
+    enemyLevelText->SetNumber(player->level, LevelLine);
     enemyStats->enemyHealth = player->level * row->ordinary;
 }
 

@@ -86,6 +86,7 @@ public:
     UIManager* uiManager = nullptr;
 
 private:
+    void AnnounceBoss();
     void SetHealthBarMaximum();
 };
 

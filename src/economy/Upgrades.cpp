@@ -278,6 +278,10 @@ static_assert(RowsAgree(), "each purchase belongs to the row that lists it, and 
 constexpr float kShakeSeconds = 0.3f;
 constexpr int kBulkLevels[kBulkBuyCount] = {1, 10, 100, Upgrades::kMostLevels};
 constexpr std::string_view kBulkCaptions[kBulkBuyCount] = {"BUY \u00d71", "BUY \u00d710", "BUY \u00d7100", "BUY MAX"};
+// Indexed by ShopRow: each row's title as its listener hears it.
+constexpr std::string_view kSpokenRows[kShopRowCount] = {
+    "Gold mine", "Weapons", "Helmets", "Armour", "Shields", "Gloves", "Boots", "Rings", "Necklaces",
+    "Book of Life", "Fire God Pill", "Scroll of Sins", "Haven's Writ"};
 // Indexed by Gain: what the floating gain says it raised.
 constexpr std::string_view kGainUnits[] = {"ATK", "GOLD PER KILL", "GOLD PER TAP", "GOLD PER SEC", "OFFLINE GOLD"};
 
@@ -410,10 +414,11 @@ bool Upgrades::BuyLevel(Purchase purchase) {
     return true;
 }
 
-void Upgrades::Press(ShopRow row) {
+void Upgrades::Press(ShopRow row) { Press(row, (this->*RowAt(row).image.member)->gameObject()); }
+
+void Upgrades::Press(ShopRow row, GameObject& button) {
     const Row& shop = RowAt(row);
     Player& p = *player;
-    GameObject& button = (this->*shop.image.member)->gameObject();
     AudioOutput* audio = engine().audioOutput();
     const Rule* shown = nullptr;
     for (Purchase purchase : shop.purchases) {
@@ -430,6 +435,7 @@ void Upgrades::Press(ShopRow row) {
         return;
     }
     const double before = Measure(p, shown->gain);
+    const double held = p.*shown->currency;
     // Each level tries the row's purchases in its button's order, as a single press always has.
     int bought = 0;
     while (bought < kBulkLevels[static_cast<std::size_t>(bulk_)]) {
@@ -444,6 +450,7 @@ void Upgrades::Press(ShopRow row) {
     }
     if (bulk_ != BulkBuy::One) Show<true>(*this, p, shop, *shown, bulk_);
     p.Save();
+    Announce(row, *shown, bought, held - p.*shown->currency);
     if (audio != nullptr) audio->Play(kBuySound);
     if (gainText == nullptr || button.parent() == nullptr) return;
     const double gain = Measure(p, shown->gain) - before;
@@ -457,6 +464,22 @@ void Upgrades::Press(ShopRow row) {
     }
     GameObject& flying = engine().Instantiate(*gainText, *button.parent());
     if (Label* label = flying.GetElement<Label>()) label->SetText(text);
+}
+
+// "Bought 10 levels of Weapons for 1.2K gold, now level 15", for a listener.
+void Upgrades::Announce(ShopRow row, const Rule& rule, int levels, double paid) {
+    const Player& p = *player;
+    engine().announcer().Say(Announcer::Topic::Purchase, engine().time(), [&](std::string& text) {
+        text += "Bought ";
+        AppendDefault(text, static_cast<double>(levels));
+        text += levels == 1 ? " level" : " levels";
+        text += " of ";
+        text += kSpokenRows[static_cast<std::size_t>(row)];
+        text += " for ";
+        CurrencyConverter::AppendAmount(text, paid);
+        text += rule.currency == &Player::diamond ? " diamonds, now level " : " gold, now level ";
+        AppendDefault(text, p.*rule.level);
+    });
 }
 
 // The button's shake is made at its first refusal: an animator more in the scene costs every
@@ -482,6 +505,23 @@ void Upgrades::Start() {
     const std::int32_t kept = engine().preferences().GetInt(kBulkBuyKey);
     bulk_ = kept > 0 && static_cast<std::size_t>(kept) < kBulkBuyCount ? static_cast<BulkBuy>(kept) : BulkBuy::One;
     ShowBulkBuy();
+    // A listener on a buy button hears its row, its price and whether the gold meets it.
+    for (std::size_t i = 0; i < kShopRowCount; ++i) {
+        const Row& row = kRows[i];
+        const Image* image = this->*row.image.member;
+        if (image == nullptr) continue;
+        engine().announcer().AddButtonWords({&image->gameObject(), kSpokenRows[i], this->*row.priceText.member,
+                                             &Upgrades::SpokenState, this, i});
+    }
+}
+
+std::string_view Upgrades::SpokenState(const void* owner, std::size_t row) {
+    const Player& p = *static_cast<const Upgrades*>(owner)->player;
+    for (Purchase purchase : kRows[row].purchases) {
+        const Rule& r = RuleOf(purchase);
+        if (OnSale(p, r)) return Affords(p.*r.currency, p.*r.price) ? "can be bought" : "not enough to buy";
+    }
+    return "choose one to buy";
 }
 
 void Upgrades::ShowBulkBuy() {

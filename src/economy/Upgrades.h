@@ -141,6 +141,9 @@ public:
     // currency runs out, and saves once: the gain floats up from the row with the buy's sound,
     // and a press that buys nothing shakes the button with a dull sound.
     void Press(ShopRow row);
+    // The same press from a second place that shows the row again (the diamond shop's relic
+    // rows): the button that shakes and the row the gain floats from are that place's.
+    void Press(ShopRow row, GameObject& button);
     // The bulk switch: x1, x10, x100, MAX, and round again; each row's price label then shows what
     // the levels a press would buy now cost together. The choice is kept in the preferences.
     void ChangeBulkBuy();
@@ -247,6 +250,10 @@ private:
     // One level of the purchase, as Buy, but not saved; whether it was bought.
     bool BuyLevel(Purchase purchase);
     void ShowBulkBuy();
+    // What a press of the row's button does now, in a listener's words.
+    static std::string_view SpokenState(const void* owner, std::size_t row);
+    // Tells a listener what a press bought and what it cost.
+    void Announce(ShopRow row, const Rule& rule, int levels, double paid);
     // Shakes the buy button with the dull sound.
     void Refuse(GameObject& button);
     // The rows' captions for the rows with something on sale (a bit each, by ShopRow).

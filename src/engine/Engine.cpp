@@ -41,6 +41,7 @@ void Engine::ApplySceneLoad() {
     }
     for (std::size_t i = templates_.size(); i-- > 0;) RemoveNow(*templates_[i]);
     Compact();
+    announcer_.ForgetButtonWords();
     activeScene_ = number;
     // Built for the least height, then fitted to the present one.
     laidOutHeight_ = kLaidOutHeight;
@@ -198,6 +199,7 @@ void Engine::StepAnimators(float dt) {
 
 void Engine::Forget(GameObject& object) {
     object.removed_ = true;
+    keyFocus_.Removed(object);
     if (object.window_) {
         std::erase_if(windows_, [&object](const ModalWindow& w) { return w.window == &object; });
     }
@@ -346,6 +348,7 @@ void Engine::StartRoutine(Component& owner, std::string_view /*name*/, float sec
 void Engine::RunFrame(float dt) {
     time_ += static_cast<double>(dt);
     rewardedVideo_.Step(dt);
+    announcer_.Follow(time_);
     AwakePending();
 
     // First-frame calls of the components created since the last frame (once they are shown).

@@ -14,9 +14,11 @@
 #include "base/Log.h"
 #include "base/Preferences.h"
 #include "base/Random.h"
+#include "engine/Announcer.h"
 #include "engine/Component.h"
 #include "engine/Elements.h"
 #include "engine/GameObject.h"
+#include "engine/KeyFocus.h"
 #include "engine/LocalRewardedVideo.h"
 #include "engine/Sprite.h"
 
@@ -56,6 +58,9 @@ public:
     void SetDataDirectory(std::string path) { dataDirectory_ = std::move(path); }
     void SetAudioOutput(AudioOutput* output) { audio_ = output; }
     AudioOutput* audioOutput() const { return audio_; }
+    // What a listener who cannot see the canvas is told, at most once a second of game time.
+    Announcer& announcer() { return announcer_; }
+    const Announcer& announcer() const { return announcer_; }
     // The rewarded-video advertising service, as the game sees it and as its front ends drive it.
     RewardedVideoAd& rewardedVideo() { return rewardedVideo_; }
     LocalRewardedVideo& localRewardedVideo() { return rewardedVideo_; }
@@ -112,6 +117,9 @@ public:
     bool CloseTopmostWindow();
     // How many of the windows are shown.
     std::size_t OpenWindowCount() const;
+    // What Tab moves and Enter presses, for every front end and scripts alike.
+    KeyFocus& keyFocus() { return keyFocus_; }
+    const KeyFocus& keyFocus() const { return keyFocus_; }
 
     // --- the frame
     // Game time, grown by each frame's elapsed seconds as that frame begins.
@@ -198,6 +206,7 @@ private:
     Clock clock_;
     SpriteAtlas sprites_;
     AudioOutput* audio_ = nullptr;
+    Announcer announcer_;
     LocalRewardedVideo rewardedVideo_{*this};
     std::optional<Point> pressPoint_;
     float canvasHeight_ = kLaidOutHeight;
@@ -205,6 +214,7 @@ private:
     std::string dataDirectory_;
 
     std::vector<ModalWindow> windows_;  // in the order they were added
+    KeyFocus keyFocus_{*this};
 
     std::map<int, SceneBuilder> scenes_;
     int activeScene_ = -1;

@@ -43,9 +43,12 @@ void GameObject::UpdateShown(bool containerShown) {
             if (auto* animator = As<Animator>(e.get()); animator != nullptr && animator->busy()) engine_->Wake(*animator);
         }
     }
+    if (!shown) engine_->keyFocus().Hidden(*this);
     for (const auto& child : children_) {
         if (child != nullptr) child->UpdateShown(shown);
     }
+    // After what it holds, which gives up the focus as it goes out of view.
+    if (window_) engine_->keyFocus().WindowShown(*this, shown);
 }
 
 void GameObject::SetRect(const Rect& rect) {
@@ -109,6 +112,12 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& ref = *component;
     components_.push_back(std::move(component));
     if (!template_) engine_->Register(ref);
+}
+
+std::string ObjectPath(const GameObject& object) {
+    std::string path = object.name();
+    for (const GameObject* o = object.parent(); o != nullptr; o = o->parent()) path = o->name() + "/" + path;
+    return path;
 }
 
 Rect PlaceOnCanvas(const GameObject& object) {

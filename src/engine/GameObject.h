@@ -132,6 +132,9 @@ private:
 // after what holds it, a later sibling's subtree after an earlier one's).
 bool DrawnAfter(const GameObject& a, const GameObject& b);
 
+// The object's name after the names of what holds it, "/" between: "Canvas/Shop/BuyButton".
+std::string ObjectPath(const GameObject& object);
+
 // Where the object lies on the canvas as laid out (motions aside): each rect from its parent's
 // corner, the children of a scroll view moved up by its offset.
 Rect PlaceOnCanvas(const GameObject& object);

@@ -181,6 +181,7 @@ void LocalRewardedVideo::OpenPanel() {
     }
     panel.SetAnchor(Anchor::Stretch);
     panel_ = &panel;
+    engine_.keyFocus().Cover(panel);  // the keyboard reaches only the advert's buttons meanwhile
     shownSeconds_ = -1;
     ShowCountdown();
     ShowProgress();

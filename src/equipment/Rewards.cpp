@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
+#include "base/NumberText.h"
 #include "engine/Engine.h"
 #include "state/EquipmentTable.h"
 #include "state/Player.h"
@@ -151,6 +154,13 @@ std::span<const Rewards::Row> Rewards::Rows() { return kRewards; }
 void Rewards::Awake() {
     LoadData();
     CheckButtonAvalabile();
+    progressText_.reserve(48);
+}
+
+void Rewards::WireProgress(std::size_t row, Bar* bar, Label* text) {
+    if (row >= progress_.size()) return;
+    progress_[row].bar = bar;
+    progress_[row].text = text;
 }
 
 void Rewards::LoadData() {
@@ -170,6 +180,7 @@ void Rewards::Update(float) {
     SetRequirementValue();
     CheckRewards();
     CheckRewardNotification();
+    ShowProgress();
 }
 
 void Rewards::SetRequirementValue() {
@@ -193,14 +204,54 @@ void Rewards::CheckRewards() {
         const bool claimable = Meets(level, requirement);
         if (shown_[i] == claimable) continue;
         shown_[i] = claimable;
+        if (claimable) AnnounceClaimable(r, requirement);
         CheckButtonState(level, requirement, *(this->*r.buttonImage.member), *(this->*r.button.member));
     }
+}
+
+// "A reward can be claimed: mortal necklace Lv 50", for a listener.
+void Rewards::AnnounceClaimable(const Row& row, std::int32_t requirement) {
+    engine().announcer().Say(Announcer::Topic::Reward, engine().time(), [&row, requirement](std::string& text) {
+        text += "A reward can be claimed: ";
+        Announcer::AppendWords(text, row.item);
+        text += " Lv ";
+        AppendDefault(text, static_cast<double>(requirement));
+    });
 }
 
 void Rewards::CheckButtonState(double level, std::int32_t levelRequirement, Image& buttonImage, Button& button) {
     const bool claimable = Meets(level, levelRequirement);
     buttonImage.SetTint(claimable ? kClaimable : kNotYet);
     button.SetInteractable(claimable);
+}
+
+// Only while the window is shown (its opening is a change, so this runs then), and only a row
+// whose level or requirement changed is written again. A level that is no number fills nothing.
+void Rewards::ShowProgress() {
+    if (!rewardWindow->activeInHierarchy()) return;
+    for (std::size_t i = 0; i < kRewards.size(); ++i) {
+        Progress& shown = progress_[i];
+        const double level = player->*kRewards[i].level;
+        const std::int32_t requirement = this->*kRewards[i].requirement.member;
+        const auto bits = std::bit_cast<std::uint64_t>(level);
+        if (shown.text != nullptr && (!shown.written || shown.levelBits != bits || shown.requirement != requirement)) {
+            progressText_.clear();
+            AppendDefault(progressText_, level);
+            char digits[16];
+            const auto end = std::to_chars(digits, std::end(digits), requirement).ptr;
+            progressText_ += " / ";
+            progressText_.append(digits, end);
+            shown.text->SetText(progressText_);
+            shown.written = true;
+        }
+        shown.levelBits = bits;
+        shown.requirement = requirement;
+        if (shown.bar != nullptr) {
+            const double reached = std::isnan(level) ? 0.0 : std::clamp(level, 0.0, static_cast<double>(requirement));
+            shown.bar->SetMaxValue(static_cast<float>(requirement));
+            shown.bar->SetValue(static_cast<float>(reached));
+        }
+    }
 }
 
 void Rewards::CheckRewardNotification() {

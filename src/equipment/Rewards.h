@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/Component.h"
 
 namespace tf {
 
+class Bar;
 class Button;
 class Image;
 class Label;
@@ -188,6 +190,10 @@ public:
     static constexpr std::size_t kRowCount = 25;
     static std::span<const Row> Rows();
 
+    // Where row `row` shows how far its item is: a bar filled up to the requirement and the level
+    // against it ("37 / 50"). Either may be null.
+    void WireProgress(std::size_t row, Bar* bar, Label* text);
+
     GameObject* rewardWindow = nullptr;
     GameObject* rewardNotification = nullptr;
     std::int32_t goldMineLevelRequirement = 50;
@@ -297,8 +303,22 @@ private:
     void CheckButtonAvalabile();
     void CheckRewardNotification();
     void Claim(std::size_t reward);
+    void ShowProgress();
+
+    struct Progress {
+        Bar* bar = nullptr;
+        Label* text = nullptr;
+        // What the text was last written for: the level's bits and the requirement.
+        std::uint64_t levelBits = 0;
+        std::int32_t requirement = 0;
+        bool written = false;
+    };
+    std::array<Progress, kRowCount> progress_{};
+    std::string progressText_;  // the text being made, kept so that a new one allocates nothing
 
     // Whether each row's button was last shown claimable; nothing before the first frame.
+    void AnnounceClaimable(const Row& row, std::int32_t requirement);
+
     std::array<std::optional<bool>, kRowCount> shown_{};
 };
 

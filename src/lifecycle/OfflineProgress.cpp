@@ -91,6 +91,13 @@ void OfflineProgress::ComputeReward() {
     }
     if (!paid) return;
     offlineRewardText->SetText(CurrencyConverter::Instance()->GetCurrencyIntoString(offlineReward, false, false));
+    if (OfflineProgressPopUpWindow->activeSelf()) {
+        engine().announcer().Say(Announcer::Topic::Offline, engine().time(), [this](std::string& text) {
+            text += "While you were away you earned ";
+            text += offlineRewardText->text();
+            text += " gold";
+        });
+    }
 }
 
 void OfflineProgress::AddMoney() {

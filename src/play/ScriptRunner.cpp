@@ -11,6 +11,7 @@
 #include "base/NumberText.h"
 #include "base/Utf8.h"
 #include "play/NameLookup.h"
+#include "play/SessionRecorder.h"
 #include "scenes/Layout.h"
 #include "state/PlayerFields.h"
 #include "tools/Json.h"
@@ -89,12 +90,6 @@ bool ParseDt(std::string_view word, float& dt) {
 std::string SpriteName(const Sprite* s) { return s == nullptr ? "null" : JsonString(s->name); }
 
 // The names from the root down to the object, joined by "/".
-std::string ObjectPath(const GameObject& object) {
-    std::string path = object.name();
-    for (const GameObject* o = object.parent(); o != nullptr; o = o->parent()) path = o->name() + "/" + path;
-    return path;
-}
-
 // The start of a line, cut at a character boundary, as a JSON string.
 std::string QuoteStart(std::string_view line) {
     std::size_t n = std::min(line.size(), kQuotedBytes);
@@ -114,7 +109,10 @@ std::span<const ScriptRunner::Command> ScriptRunner::Commands() {
         {"call", "call CLASS.OPERATION", 1, 1, false, &ScriptRunner::Call},
         {"click", "click NAME", 1, 1, false, &ScriptRunner::Click},
         {"tap", "tap X Y", 2, 2, false, &ScriptRunner::Tap},
+        {"scroll", "scroll X Y DELTA", 3, 3, false, &ScriptRunner::Scroll},
+        {"key", "key NAME", 1, 1, false, &ScriptRunner::PressKey},
         {"buttons", "buttons", 0, 0, false, &ScriptRunner::ListButtons},
+        {"focused", "focused", 0, 0, false, &ScriptRunner::PrintFocused},
         {"type", "type NAME TEXT", 1, 2, true, &ScriptRunner::Type},
         {"get", "get NAME", 1, 1, false, &ScriptRunner::Get},
         {"set", "set NAME VALUE", 2, 2, true, &ScriptRunner::Set},
@@ -132,6 +130,7 @@ std::span<const ScriptRunner::Command> ScriptRunner::Commands() {
         {"pref get", "pref get KEY", 1, 1, false, &ScriptRunner::PrefGet},
         {"pref set", "pref set KEY int|float VALUE", 3, 3, false, &ScriptRunner::PrefSet},
         {"clock", "clock HH:MM", 1, 1, false, &ScriptRunner::SetClock},
+        {"canvas", "canvas HEIGHT", 1, 1, false, &ScriptRunner::SetCanvas},
         {"focus lost", "focus lost", 0, 0, false, &ScriptRunner::LoseFocus},
         {"focus gained", "focus gained", 0, 0, false, &ScriptRunner::GainFocus},
         {"ad load-ok", "ad load-ok", 0, 0, false, &ScriptRunner::AdLoadOk},
@@ -140,6 +139,7 @@ std::span<const ScriptRunner::Command> ScriptRunner::Commands() {
         {"ad close", "ad close", 0, 0, false, &ScriptRunner::AdClose},
         {"ad state", "ad state", 0, 0, false, &ScriptRunner::AdState},
         {"log", "log", 0, 0, false, &ScriptRunner::PrintLog},
+        {"announcements", "announcements", 0, 0, false, &ScriptRunner::PrintAnnouncements},
         {"quit", "quit", 0, 0, false, &ScriptRunner::Quit},
     };
     return kCommands;
@@ -288,13 +288,47 @@ void ScriptRunner::Tap(const Args& a) {
     if (!ParseNumber(a.words[0], x) || !ParseNumber(a.words[1], y) || !std::isfinite(x) || !std::isfinite(y)) {
         return Fail("bad number");
     }
-    // As the window does once the scene has changed, so no pointer to a removed element is kept.
-    if (engine_.visualRevision() != inputRevision_) {
-        input_.ForgetHidden();
-        inputRevision_ = engine_.visualRevision();
-    }
+    FollowScene();
     input_.PointerDown(x, y);
     Print(input_.PointerUp(x, y) ? "ok" : "ignored");
+}
+
+void ScriptRunner::FollowScene() {
+    if (engine_.visualRevision() == inputRevision_) return;
+    input_.ForgetHidden();
+    inputRevision_ = engine_.visualRevision();
+}
+
+void ScriptRunner::Scroll(const Args& a) {
+    float x = 0.0f;
+    float y = 0.0f;
+    float delta = 0.0f;
+    if (!ParseNumber(a.words[0], x) || !ParseNumber(a.words[1], y) || !ParseNumber(a.words[2], delta) ||
+        !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(delta)) {
+        return Fail("bad number");
+    }
+    FollowScene();
+    input_.ScrollAt(x, y, delta);
+}
+
+void ScriptRunner::PressKey(const Args& a) {
+    const std::string_view key = KeyOfWord(a.words[0]);
+    if (key.empty()) {
+        std::string words;
+        for (const ScriptKey& k : ScriptKeys()) words += (words.empty() ? "" : ", ") + std::string(k.word);
+        return Fail("unknown key " + std::string(a.words[0]) + ", expected one of: " + words);
+    }
+    FollowScene();
+    input_.Key(key, false);
+}
+
+void ScriptRunner::SetCanvas(const Args& a) {
+    float height = 0.0f;
+    if (!ParseNumber(a.words[0], height) || !(height >= Engine::kLaidOutHeight && height <= Engine::kTallestHeight)) {
+        return Fail("bad height, expected " + ShortestText(Engine::kLaidOutHeight) + " to " +
+                    ShortestText(Engine::kTallestHeight));
+    }
+    engine_.SetCanvasHeight(height);
 }
 
 void ScriptRunner::ListButtons(const Args&) {
@@ -398,6 +432,11 @@ void ScriptRunner::Inspect(const Args& a) {
     Print(std::to_string(target->object->children().size()));
 }
 
+void ScriptRunner::PrintFocused(const Args&) {
+    const Element* focused = engine_.keyFocus().focused();
+    Print(focused != nullptr ? JsonString(ObjectPath(focused->gameObject())) : "null");
+}
+
 void ScriptRunner::PrintScene(const Args&) { Print(std::to_string(engine_.activeScene())); }
 
 void ScriptRunner::PrefGet(const Args& a) {
@@ -455,6 +494,14 @@ void ScriptRunner::AdClose(const Args&) {
 void ScriptRunner::AdState(const Args&) { Print(engine_.localRewardedVideo().StateName()); }
 
 void ScriptRunner::PrintLog(const Args&) { Print(JsonStringArray(engine_.log().TakeRecent())); }
+
+void ScriptRunner::PrintAnnouncements(const Args&) {
+    Announcer& announcer = engine_.announcer();
+    announcer.FollowFocus(engine_, engine_.time());
+    std::vector<std::string> said;
+    announcer.TakeSpoken(said);
+    Print(JsonStringArray(said));
+}
 
 void ScriptRunner::Quit(const Args&) { engine_.Quit(); }
 

@@ -75,6 +75,7 @@ private:
     void DumpPlayer(const Args& a);
     void Inspect(const Args& a);
     void PrintScene(const Args& a);
+    void PrintFocused(const Args& a);
     void PrefGet(const Args& a);
     void PrefSet(const Args& a);
     void SetClock(const Args& a);
@@ -86,7 +87,14 @@ private:
     void AdClose(const Args& a);
     void AdState(const Args& a);
     void PrintLog(const Args& a);
+    void PrintAnnouncements(const Args& a);
     void Quit(const Args& a);
+    // What a recorded session needs besides: a key press, a scroll at a point, the canvas's height.
+    void PressKey(const Args& a);
+    void Scroll(const Args& a);
+    void SetCanvas(const Args& a);
+    // As the window does once the scene has changed, so no pointer to a removed element is kept.
+    void FollowScene();
 
     void AdvanceFrames(long long count, float dt);
 

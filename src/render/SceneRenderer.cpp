@@ -79,6 +79,7 @@ public:
     virtual ~Visitor() = default;
     virtual void Enter(const GameObject& object, const Place& place) = 0;
     virtual void Leave(const GameObject&, const Place&) {}
+    bool still = false;  // the motions move nothing (SceneRenderer::reducedMotion)
 };
 
 void Walk(const GameObject& object, float originX, float originY, const Transform& parent, Color tint,
@@ -94,7 +95,12 @@ void Walk(const GameObject& object, float originX, float originY, const Transfor
     const Rect layout{originX + r.x, originY + r.y, r.w, r.h};
     Transform own = parent;
     if (animator != nullptr && animator->playing() != nullptr) {
-        const MotionPose pose = PoseOf(*animator);
+        MotionPose pose = PoseOf(*animator);
+        if (visitor.still) {
+            pose.dx = 0.0f;
+            pose.dy = 0.0f;
+            pose.scale = 1.0f;
+        }
         own = parent.With(pose, layout.x + layout.w * 0.5f, layout.y + layout.h * 0.5f);
         tint = Times(tint, pose.tint);
         tint.a *= pose.alpha;
@@ -113,13 +119,16 @@ void Walk(const GameObject& object, float originX, float originY, const Transfor
     visitor.Leave(object, place);
 }
 
-void WalkScene(const Engine& engine, Visitor& visitor) {
+// Still, the motions keep their fades and tints and move nothing.
+void WalkScene(const Engine& engine, Visitor& visitor, bool still) {
+    visitor.still = still;
     for (const auto& root : engine.roots()) Walk(*root, 0.0f, 0.0f, Transform{}, Color{}, nullptr, visitor);
 }
 
 class DrawVisitor final : public Visitor {
 public:
-    DrawVisitor(const SceneRenderer& look, Painter& painter) : look_(look), painter_(painter) {}
+    DrawVisitor(const SceneRenderer& look, Painter& painter, const GameObject* keyFocus)
+        : look_(look), painter_(painter), keyFocus_(keyFocus) {}
 
     void Enter(const GameObject& object, const Place& place) override {
         const bool visible = place.clip == nullptr || Overlaps(place.drawn, *place.clip);
@@ -144,8 +153,9 @@ public:
         if (object.GetElement<ScrollView>() != nullptr) painter_.PushClip(place.drawn);
     }
 
-    void Leave(const GameObject& object, const Place&) override {
+    void Leave(const GameObject& object, const Place& place) override {
         if (object.GetElement<ScrollView>() != nullptr) painter_.PopClip();
+        if (&object == keyFocus_) DrawFocusRing(place);
     }
 
 private:
@@ -210,8 +220,23 @@ private:
             painter_.StrokeRoundedRect(r, 6.0f * place.scale, 2.0f * place.scale, Seen(input.focusColor, place));
     }
 
+    // Over all the focused button holds, around where it takes taps, with a dark edge outside so
+    // that it shows on light and dark alike; it fades with the window it is in.
+    void DrawFocusRing(const Place& place) {
+        const float s = place.scale;
+        const Rect ring = SceneRenderer::TouchArea(place.drawn);
+        const float edge = SceneRenderer::kFocusEdge * s;
+        const Rect outside{ring.x - edge, ring.y - edge, ring.w + 2.0f * edge, ring.h + 2.0f * edge};
+        painter_.StrokeRoundedRect(outside, SceneRenderer::kFocusRadius * s + edge, edge,
+                                   {0.0f, 0.0f, 0.0f, 0.7f * Unit(place.tint.a)});
+        const Color bright = SceneRenderer::kFocusColor;
+        painter_.StrokeRoundedRect(ring, SceneRenderer::kFocusRadius * s, SceneRenderer::kFocusWidth * s,
+                                   {bright.r, bright.g, bright.b, bright.a * Unit(place.tint.a)});
+    }
+
     const SceneRenderer& look_;
     Painter& painter_;
+    const GameObject* keyFocus_;
 };
 
 // Something a tap lands on (and that hides what is behind it).
@@ -456,8 +481,9 @@ MotionPose PoseOf(const Animator& animator) {
 }
 
 void SceneRenderer::Draw(const Engine& engine, Painter& painter) const {
-    DrawVisitor visitor(*this, painter);
-    WalkScene(engine, visitor);
+    const Element* ring = engine.keyFocus().focused();
+    DrawVisitor visitor(*this, painter, ring != nullptr ? &ring->gameObject() : nullptr);
+    WalkScene(engine, visitor, reducedMotion);
 }
 
 Rect SceneRenderer::TouchArea(const Rect& drawn) {
@@ -471,7 +497,7 @@ SceneRenderer::Hit SceneRenderer::HitTest(const Engine& engine, float x, float y
     Hit hit;
     HitVisitor::Near near;
     HitVisitor visitor({&point, 1}, {&hit, 1}, {&near, 1});
-    WalkScene(engine, visitor);
+    WalkScene(engine, visitor, reducedMotion);
     FindOwners(hit, near);
     return hit;
 }
@@ -479,7 +505,7 @@ SceneRenderer::Hit SceneRenderer::HitTest(const Engine& engine, float x, float y
 void SceneRenderer::ReachableButtons(const Engine& engine, const Rect& bounds, std::vector<Reachable>& out) const {
     out.clear();
     ButtonVisitor buttons(bounds, out);
-    WalkScene(engine, buttons);
+    WalkScene(engine, buttons, reducedMotion);
     // Drawn last is topmost; a button that something else covers at its middle is not reached.
     std::reverse(out.begin(), out.end());
     std::vector<HitVisitor::Point> points;
@@ -488,7 +514,7 @@ void SceneRenderer::ReachableButtons(const Engine& engine, const Rect& bounds, s
     std::vector<Hit> hits(out.size());
     std::vector<HitVisitor::Near> near(out.size());
     HitVisitor visitor(points, hits, near);
-    WalkScene(engine, visitor);
+    WalkScene(engine, visitor, reducedMotion);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         FindOwners(hits[i], near[i]);
@@ -499,13 +525,13 @@ void SceneRenderer::ReachableButtons(const Engine& engine, const Rect& bounds, s
 
 Button* SceneRenderer::ButtonForKey(const Engine& engine, std::string_view key) const {
     KeyVisitor visitor(key);
-    WalkScene(engine, visitor);
+    WalkScene(engine, visitor, reducedMotion);
     return visitor.found;
 }
 
 unsigned SceneRenderer::ShownOf(const Engine& engine, std::initializer_list<const Element*> elements) const {
     ShownVisitor visitor(elements);
-    WalkScene(engine, visitor);
+    WalkScene(engine, visitor, reducedMotion);
     return visitor.shown;
 }
 

@@ -30,6 +30,12 @@ public:
     static constexpr float kLeastTouch = 61.0f;
     // Where a button drawn at `drawn` takes taps: the drawn area grown to the least touch size.
     static Rect TouchArea(const Rect& drawn);
+    // The keyboard's focus ring, over the focused one's touch area: its bright line and the dark
+    // edge outside it, in canvas units.
+    static constexpr float kFocusWidth = 3.5f;
+    static constexpr float kFocusEdge = 1.5f;
+    static constexpr float kFocusRadius = 12.0f;
+    static constexpr Color kFocusColor{0.45f, 0.92f, 1.0f, 1.0f};
 
     // What lies under a point of the canvas.
     struct Hit {
@@ -65,6 +71,9 @@ public:
     const Button* pressed = nullptr;
     const TextInput* focused = nullptr;
     bool caretOn = false;
+    // The player asked for less motion: clips keep their fades and tints but nothing moves, grows
+    // or shakes (the refused buttons, the monster's recoil, the floating texts, the coins).
+    bool reducedMotion = false;
 };
 
 }  // namespace tf

@@ -80,6 +80,7 @@ void WindowInput::PointerDown(float x, float y, int pointer) {
     if (touch == nullptr) return;  // more fingers than the game follows
     const SceneRenderer::Hit hit = look_.HitTest(engine_, x, y);
     Focus(hit.input);
+    engine_.keyFocus().Clear();  // a pointer takes over from the keyboard's ring
     *touch = Touch{pointer, true, hit.button != nullptr && hit.button->interactable() ? hit.button : nullptr,
                    BackdropOf(hit), ++downs_};
     ShowPressed();
@@ -88,6 +89,7 @@ void WindowInput::PointerDown(float x, float y, int pointer) {
         dragging_ = hit.scroll;
         dragPointer_ = pointer;
         dragScale_ = hit.scrollScale > 0.0f ? hit.scrollScale : 1.0f;
+        downX_ = x;
         downY_ = y;
         lastY_ = y;
         dragged_ = false;
@@ -102,7 +104,7 @@ void WindowInput::PointerMove(float x, float y, int pointer) {
             if (Touch* touch = Find(pointer)) touch->pressed = nullptr;
             ShowPressed();
         }
-        if (dragged_) ScrollBy(*dragging_, dragging_->gameObject(), (lastY_ - y) / dragScale_);
+        if (dragged_) ScrollBy(*dragging_, dragging_->gameObject(), (lastY_ - y) / dragScale_, downX_, downY_);
         lastY_ = y;
     }
     const SceneRenderer::Hit hit = look_.HitTest(engine_, x, y);
@@ -122,40 +124,81 @@ bool WindowInput::PointerUp(float x, float y, int pointer) {
     // it sets off (a floating text) may start where it landed.
     const SceneRenderer::Hit hit = look_.HitTest(engine_, x, y);
     // Down and up on the dim backdrop around the topmost window close it, as its close button.
-    if (pressed == nullptr) return BackdropOf(hit) == backdrop && engine_.CloseTopmostWindow();
+    if (pressed == nullptr) {
+        const bool closed = BackdropOf(hit) == backdrop && engine_.CloseTopmostWindow();
+        if (closed && listener_ != nullptr) listener_->Tapped(x, y);
+        return closed;
+    }
     if (hit.button != pressed) return false;
     engine_.SetPressPoint(Point{x, y});
     const bool ran = hit.button->Press();
     engine_.SetPressPoint(std::nullopt);
+    if (listener_ != nullptr) listener_->Tapped(x, y);
     return ran;
 }
 
-void WindowInput::Wheel(float x, float y, float notches) {
+void WindowInput::Wheel(float x, float y, float notches) { ScrollAt(x, y, -notches * kWheelStep); }
+
+void WindowInput::ScrollAt(float x, float y, float delta) {
     const SceneRenderer::Hit hit = look_.HitTest(engine_, x, y);
-    if (hit.scroll != nullptr) ScrollBy(*hit.scroll, hit.scroll->gameObject(), -notches * kWheelStep);
+    if (hit.scroll != nullptr) ScrollBy(*hit.scroll, hit.scroll->gameObject(), delta, x, y);
 }
 
 void WindowInput::PointerLeft() { Hover(nullptr); }
 
 bool WindowInput::Key(std::string_view name, bool repeat) {
     if (name == "AC Back") name = "Escape";  // a phone's back is the desktop's Escape
+    if (name == "Keypad Enter") name = "Return";
+    const bool tab = name == "Tab" || name == "Shift+Tab";
+    const bool enter = name == "Return";
     if (focused_ != nullptr) {
         if (name == "Backspace") {
             EraseLast(*focused_);
-        } else if (name == "Return" || name == "Keypad Enter" || name == "Escape") {
-            Focus(nullptr);
+            if (listener_ != nullptr) listener_->Typed(*focused_);
+            return false;
         }
-        return false;  // keys typed into an input never work as shortcuts
+        if (!enter && name != "Escape" && !tab) return false;  // keys typed into an input never work as shortcuts
+        Focus(nullptr);
+        // Tab leaves the input for the next thing the keyboard can reach.
+        if (tab) MoveFocus(name == "Tab");
+        if (listener_ != nullptr) listener_->KeyPressed(name);
+        return false;
     }
-    if (repeat) return false;
-    // A bound button first: the advert's screen, over everything, takes its own back key.
-    if (Button* button = look_.ButtonForKey(engine_, name)) return button->Press();
-    if (name == "Escape") return engine_.CloseTopmostWindow();
-    return false;
+    // Holding Tab walks on; held Enter, Space and hotkeys press once.
+    if (repeat && !tab) return false;
+    KeyFocus& keys = engine_.keyFocus();
+    bool ran = false;
+    if (tab) {
+        MoveFocus(name == "Tab");
+    } else if (enter && keys.focusedInput() != nullptr) {
+        Focus(keys.focusedInput());  // Enter on a focused input types into it again
+    } else if ((enter || name == "Space") && keys.focused() != nullptr) {
+        ran = keys.PressFocused();
+    } else if (Button* button = look_.ButtonForKey(engine_, name)) {
+        // A bound button first: the advert's screen, over everything, takes its own back key.
+        ran = button->Press();
+    } else if (name == "Escape") {
+        ran = engine_.CloseTopmostWindow();
+    }
+    if (listener_ != nullptr) listener_->KeyPressed(name);
+    return ran;
+}
+
+void WindowInput::MoveFocus(bool forward) {
+    KeyFocus& keys = engine_.keyFocus();
+    if (forward) {
+        keys.Next();
+    } else {
+        keys.Previous();
+    }
+    // Reaching a text input is starting to type into it.
+    if (TextInput* input = keys.focusedInput()) Focus(input);
 }
 
 void WindowInput::Text(std::string_view typed) {
-    if (focused_ != nullptr) TypeInto(*focused_, typed);
+    if (focused_ == nullptr) return;
+    TypeInto(*focused_, typed);
+    if (listener_ != nullptr) listener_->Typed(*focused_);
 }
 
 void WindowInput::ForgetHidden() {
@@ -202,10 +245,11 @@ void WindowInput::Focus(TextInput* input) {
     lookChanged_ = true;
 }
 
-void WindowInput::ScrollBy(ScrollView& view, const GameObject& object, float delta) {
+void WindowInput::ScrollBy(ScrollView& view, const GameObject& object, float delta, float x, float y) {
     if (!std::isfinite(delta)) return;
     const float most = std::fmax(0.0f, view.contentHeight - object.rect().h);
     view.SetOffset(std::clamp(view.offset() + delta, 0.0f, most));
+    if (listener_ != nullptr) listener_->Scrolled(x, y, delta);
 }
 
 }  // namespace tf

@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "render/SceneRenderer.h"
+#include "render/SessionListener.h"
 
 namespace tf {
 
@@ -30,10 +31,16 @@ public:
     // True when the release pressed a button (and its operations ran).
     bool PointerUp(float x, float y, int pointer = 0);
     void Wheel(float x, float y, float notches);  // positive notches scroll towards the top
+    // Moves the scroll view under the point by delta canvas units (positive towards the end), as
+    // a wheel or a drag does.
+    void ScrollAt(float x, float y, float delta);
     void PointerLeft();
     // A key pressed, by its name ("Space", "Return", "A"); not called for held-key repeats of
     // hotkeys, so holding a key does not tap for the player. Escape, and a phone's back ("AC
     // Back"), close the topmost window where no button is bound to them; true when a button ran.
+    // Tab and "Shift+Tab" move the keyboard's focus (Engine::keyFocus) on and back, also out of a
+    // text input; Enter or Space presses the focused button, Space strikes as its hotkey says
+    // when nothing is focused.
     bool Key(std::string_view name, bool repeat);
     void Text(std::string_view typed);
 
@@ -45,6 +52,10 @@ public:
     bool TakeLookChange();
     // Whether the platform should deliver typed text (a text input has focus).
     bool wantsText() const { return look_.focused != nullptr; }
+    // The text input typing goes into, or null.
+    TextInput* typingInto() const { return focused_; }
+    // Hears every tap, scroll, shortcut key and typing from now on; null for none.
+    void SetListener(SessionListener* listener) { listener_ = listener; }
 
 private:
     struct Touch {
@@ -64,7 +75,10 @@ private:
     void ShowPressed();
     void Hover(Button* button);
     void Focus(TextInput* input);
-    void ScrollBy(ScrollView& view, const GameObject& object, float delta);
+    // Tab's move of the keyboard's focus; a text input reached takes the typing.
+    void MoveFocus(bool forward);
+    // The view moves by delta; (x, y) is where on the canvas it was moved, as a listener hears it.
+    void ScrollBy(ScrollView& view, const GameObject& object, float delta, float x, float y);
 
     Engine& engine_;
     SceneRenderer& look_;
@@ -74,11 +88,13 @@ private:
     ScrollView* dragging_ = nullptr;
     int dragPointer_ = 0;  // the pointer that drives the drag
     float dragScale_ = 1.0f;
+    float downX_ = 0.0f;
     float downY_ = 0.0f;
     float lastY_ = 0.0f;
     bool dragged_ = false;
     float caretTime_ = 0.0f;
     bool lookChanged_ = false;
+    SessionListener* listener_ = nullptr;
 };
 
 }  // namespace tf

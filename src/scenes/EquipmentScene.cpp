@@ -152,7 +152,7 @@ void BuildWindow(MainScene& s, EquipmentWindow& w, std::string_view title) {
 // --- the rewards window
 
 constexpr float kRewardsWindowHeight = 760.0f;
-constexpr float kRewardRowHeight = 64.0f;
+constexpr float kRewardRowHeight = 84.0f;  // the name, what it asks and pays, and how far the item is
 constexpr float kClaimWidth = 110.0f;
 constexpr float kRewardIcon = 44.0f;
 
@@ -182,6 +182,7 @@ void BuildRewards(MainScene& s) {
     const Sprite& claim = e.sprites().Add("ClaimButton");
     const Sprite& diamond = e.sprites().Add("Diamond");
     float y = 0.0f;
+    std::size_t index = 0;
     for (const Rewards::Row& row : Rewards::Rows()) {
         const std::string name = ObjectName(row.item);
         GameObject& object = kit::MakeRow(e, content, name + "Reward",
@@ -189,15 +190,22 @@ void BuildRewards(MainScene& s) {
         kit::MakePanel(e, object, name + "RewardWell", Middle(object, 6, kRewardIcon + 4, kRewardIcon + 4),
                        palette::kWell);
         kit::MakeImage(e, object, name + "RewardIcon", Middle(object, 8, kRewardIcon, kRewardIcon), &RewardPicture(e, row));
-        // The item's name over what it asks and what it pays.
+        // The item's name over what it asks and what it pays, then how far the item is: the
+        // level against the requirement beside a thin bar.
         constexpr float kTextX = kRewardIcon + 18;
-        kit::MakeLabel(e, object, name + "RewardTitle", {kTextX, 5, 200, 24}, Title(row.item), kRowSize,
+        const float textWidth = object.rect().w - kPadding / 2 - kClaimWidth - kPadding - kTextX;
+        kit::MakeLabel(e, object, name + "RewardTitle", {kTextX, 4, textWidth, 24}, Title(row.item), kRowSize,
                        palette::kWhite, TextAlign::Left, true);
-        Label& requirement = kit::MakeLabel(e, object, ObjectName(row.text.name), {kTextX, 29, 64, 22}, "Lv 50",
+        Label& requirement = kit::MakeLabel(e, object, ObjectName(row.text.name), {kTextX, 28, 64, 22}, "Lv 50",
                                             kSmallSize, palette::kGold, TextAlign::Left, true);
-        kit::MakeImage(e, object, name + "RewardDiamond", {kTextX + 68, 32, 16, 16}, &diamond);
-        kit::MakeLabel(e, object, name + "RewardAmount", {kTextX + 88, 29, 40, 22}, "20", kSmallSize, palette::kCyan,
+        kit::MakeImage(e, object, name + "RewardDiamond", {kTextX + 68, 31, 16, 16}, &diamond);
+        kit::MakeLabel(e, object, name + "RewardAmount", {kTextX + 88, 28, 40, 22}, "20", kSmallSize, palette::kCyan,
                        TextAlign::Left, true);
+        constexpr float kProgressX = kTextX + 132;
+        Label& progress = kit::MakeLabel(e, object, name + "RewardProgress", {kProgressX, 28, kTextX + textWidth - kProgressX, 22},
+                                         "0 / 50", kSmallSize, palette::kWhite, TextAlign::Right, true);
+        Bar& bar = kit::MakeBar(e, object, name + "RewardBar", {kTextX, 56, textWidth, 8}, palette::kGreen);
+        bar.backColor = palette::kWell;
         Image& image = kit::MakeImage(
             e, object, ObjectName(row.buttonImage.name),
             FromRight(object, kPadding / 2, (object.rect().h - kTouch) / 2, kClaimWidth, kTouch), &claim);
@@ -211,6 +219,7 @@ void BuildRewards(MainScene& s) {
         Wire(r, row.text, &requirement);
         Wire(r, row.buttonImage, &image);
         Wire(r, row.button, &button);
+        r.WireProgress(index++, &bar, &progress);
         y += kRewardRowHeight;
     }
 

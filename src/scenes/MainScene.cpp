@@ -71,8 +71,9 @@ void BuildMainScene(Engine& engine, const AdvertIds& ids) {
     s.rewards = &game.AddComponent<Rewards>();
     s.uiManager = &game.AddComponent<UIManager>();
     s.sceneManager = &game.AddComponent<SceneManager>();
-    // The tutorial's component sits on its root, drawn over the windows: hiding the root hides
-    // every tutorial panel and stops its frame steps.
+    // The tutorial's component sits on its root, drawn over the weapons window it guides
+    // through and hiding under every other window: hiding the root hides every tutorial panel
+    // and stops its frame steps.
     s.tutorial = &kit::Object(engine, *s.canvas, "Tutorial", Fill(*s.canvas)).AddComponent<Tutorial>();
     s.tutorial->gameObject().SetAnchor(Anchor::Stretch);
     s.soundManager = &game.AddComponent<SoundManager>();

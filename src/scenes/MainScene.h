@@ -95,4 +95,16 @@ void BuildTutorial(MainScene& scene);
 void BuildLockLine(MainScene& scene, GameObject& parent, Rect slot, std::string_view category, double price);
 void BuildOffline(MainScene& scene);
 
+// A relic's row (0 to 3, the shop's order): its icon, its name with its level, what it does, and
+// a buy button with the price in diamonds, which buys the relic. The relics tab's rows are the
+// shop's own; the diamond shop shows them again, its names starting with `prefix`.
+inline constexpr std::size_t kRelicCount = 4;
+struct RelicRow {
+    GameObject& row;
+    Label& level;
+    Label& price;
+    Image& button;
+};
+RelicRow BuildRelicRow(MainScene& scene, GameObject& parent, std::size_t relic, Rect slot, std::string_view prefix);
+
 }  // namespace tf

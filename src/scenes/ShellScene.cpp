@@ -7,7 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "battle/Clicks.h"
 #include "economy/ReincarnationManagement.h"
+#include "economy/Upgrades.h"
 #include "equipment/EquipmentWindow.h"
 #include "equipment/Rewards.h"
 #include "scenes/MainScene.h"
@@ -18,6 +20,7 @@
 #include "ui/LockedCategories.h"
 #include "ui/PlayerSettings.h"
 #include "ui/SceneManager.h"
+#include "ui/ShopMirror.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
@@ -175,6 +178,8 @@ Button& FreeDiamondsOffer(Engine& e, GameObject& box, const std::string& stem, f
                            "", palette::kGreen, kTitleSize);
 }
 
+constexpr float kOfferHeight = 56.0f + 58.0f + kTallButton;  // a free-diamond offer's
+
 // The box's height that ends `bottom` units down with the window's padding under it.
 constexpr float Ending(float bottom) { return bottom + kPadding + kWindowInset; }
 
@@ -205,6 +210,43 @@ void BuildSettingRows(MainScene& s, GameObject& box, float top) {
                                                 [&choices] { choices.VibrationPressed(); }));
 }
 
+// The diamond shop: the relics tab's four rows again, buying as they do, over the free-diamond
+// offer. Its rows' levels, prices and tints follow the tab's, which the shop writes.
+void BuildDiamondShop(MainScene& s) {
+    Engine& e = s.engine;
+    UIManager& ui = *s.uiManager;
+    constexpr float kTop = kWindowContentTop;
+    constexpr float kIntro = 40.0f;  // what relics do, beside the diamonds owned
+    constexpr float kRelicsTop = kTop + kIntro + 6;
+    constexpr float kOfferTop = kRelicsTop + kRowHeight * static_cast<float>(kRelicCount) + kPadding;
+    constexpr float kOffer = kOfferHeight;
+    constexpr float kShopWidth = kCanvasWidth - 2 * kPadding;  // the relic rows' texts and prices need it
+    const kit::Window shop = kit::MakeWindow(e, *s.windows, "DiamondShop", "Diamond Shop", Ending(kOfferTop + kOffer),
+                                             Run(ui, &UIManager::CloseDiamondShop), kShopWidth);
+    GameObject& box = shop.box;
+    // What relics do, and the diamonds there are to spend, as the top bar shows them.
+    constexpr float kOwnedWidth = 150.0f;
+    const float introWidth = box.rect().w - 4 * kPadding - kOwnedWidth - kPadding;
+    kit::MakeLabel(e, box, "DiamondShopText", {2 * kPadding, kTop, introWidth, kIntro},
+                   "Relics make you stronger.", kRowSize, palette::kWhite, TextAlign::Left)
+        .wrap = true;
+    Label& owned = kit::MakeAmount(e, box, "DiamondShopOwned", FromRight(box, 2 * kPadding, kTop, kOwnedWidth, kIntro),
+                                   "DiamondShopOwnedText", "0", {kit::icon::kDiamond, kRowSize, palette::kCyan});
+    ShopMirror& mirror = shop.window.AddComponent<ShopMirror>();
+    mirror.Copy(*s.clicks->diamondDisplay, owned);
+    const Upgrades& upgrades = *s.upgrades;
+    for (std::size_t i = 0; i < kRelicCount; ++i) {
+        const RelicRow row =
+            BuildRelicRow(s, box, i, {0, kRelicsTop + kRowHeight * static_cast<float>(i), box.rect().w, kRowHeight}, "Shop");
+        const Upgrades::Row& tab = Upgrades::RowAt(static_cast<ShopRow>(static_cast<std::size_t>(ShopRow::BookOfLife) + i));
+        mirror.Copy(*(upgrades.*tab.levelText.member), row.level);
+        mirror.Copy(*(upgrades.*tab.priceText.member), row.price);
+        mirror.Copy(*(upgrades.*tab.image.member), row.button);
+    }
+    s.shopFreeDiamondsButton = &FreeDiamondsOffer(e, box, "DiamondShop", kOfferTop);
+    TF_WIRE(ui, diamondShopWindow, &shop.window);
+}
+
 void BuildWindows(MainScene& s) {
     Engine& e = s.engine;
     UIManager& ui = *s.uiManager;
@@ -213,7 +255,7 @@ void BuildWindows(MainScene& s) {
         return kit::MakeWindow(e, *s.windows, stem, title, height, Run(ui, close));
     };
     constexpr float kTop = kWindowContentTop;
-    constexpr float kOffer = 56.0f + 58.0f + kTallButton;  // a free-diamond offer's height
+    constexpr float kOffer = kOfferHeight;
 
     // Settings: the sound switch on a row of its own, the number notation and the vibration on
     // theirs, and the way to the credits.
@@ -237,10 +279,7 @@ void BuildWindows(MainScene& s) {
                     "CREDITS", palette::kSlateLight, kTitleSize)
         .onClick.push_back(Run(ui, &UIManager::OpenCreditsWindow));
 
-    const kit::Window shop =
-        window("DiamondShop", "Diamond Shop", Ending(kTop + 52 + kOffer), &UIManager::CloseDiamondShop);
-    BoxText(e, shop.box, "DiamondShopText", kTop, 44, "Diamonds buy relics, which multiply your strength for good.");
-    s.shopFreeDiamondsButton = &FreeDiamondsOffer(e, shop.box, "DiamondShop", kTop + 52);
+    BuildDiamondShop(s);
 
     const kit::Window ads = window("WatchAds", "Free Diamonds", Ending(kTop + kOffer), &UIManager::CloseWatchAdsWindow);
     s.advertFreeDiamondsButton = &FreeDiamondsOffer(e, ads.box, "WatchAds", kTop);
@@ -252,7 +291,6 @@ void BuildWindows(MainScene& s) {
             "Design, code, pictures and sounds by the tapforge team.\n\nThank you for playing!");
 
     TF_WIRE(ui, settingsWindow, &settings.window);
-    TF_WIRE(ui, diamondShopWindow, &shop.window);
     TF_WIRE(ui, watchAdsWindow, &ads.window);
     TF_WIRE(ui, creditsWindow, &credits.window);
     TF_WIRE(ui, reincarnationWindow, s.reincarnation->reincarnationWindow);

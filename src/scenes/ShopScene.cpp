@@ -58,12 +58,22 @@ constexpr ShopRowLook kGoldRows[] = {
 // From the helmets on, each row's category is locked until the interface shell unlocks it.
 constexpr std::size_t kFirstLockedRow = 2;
 
-constexpr ShopRowLook kRelicRows[] = {
-    {"BookOfLife", "BookOfLifeIcon", "Book of Life", ShopRow::BookOfLife},
-    {"FireGodPill", "FireGodPillIcon", "Fire God Pill", ShopRow::FireGodPill},
-    {"ScrollOfSins", "ScrollOfSinsIcon", "Scroll of Sins", ShopRow::ScrollOfSins},
-    {"HavensWrit", "HavensWritIcon", "Haven's Writ", ShopRow::HavensWrit},
+// The relics, each with a line of what it does: the book multiplies the offline rate at each
+// level, the others multiply their statistic by 1 + 2 per level.
+struct RelicLook {
+    ShopRowLook look;
+    std::string_view effect;
 };
+constexpr RelicLook kRelicRows[kRelicCount] = {
+    {{"BookOfLife", "BookOfLifeIcon", "Book of Life", ShopRow::BookOfLife}, "Offline gold ×1.7 a level"},
+    {{"FireGodPill", "FireGodPillIcon", "Fire God Pill", ShopRow::FireGodPill}, "Attack ×3, ×5, ×7…"},
+    {{"ScrollOfSins", "ScrollOfSinsIcon", "Scroll of Sins", ShopRow::ScrollOfSins},
+     "Kill gold bonus ×3, ×5, ×7…"},
+    {{"HavensWrit", "HavensWritIcon", "Haven's Writ", ShopRow::HavensWrit}, "Gold per tap ×3, ×5, ×7…"},
+};
+constexpr float kRelicLevelWidth = 64.0f;  // "Lv999" at the end of the name's line
+constexpr float kRelicEffectY = 32.0f;
+constexpr float kPriceIcon = 22.0f;  // the diamond before a price in diamonds
 
 // A row: icon, the name over the level, and a buy button at the right whose picture is tinted by
 // what can be afforded, with the price on it; every text and the button on the row's middle.
@@ -182,10 +192,13 @@ void BuildUpgrades(MainScene& s) {
     Label& offline = kit::MakeLabel(e, relicsTab, "OfflineGoldText", Across(relicsTab, 6, 500, 24), "OFFLINE GOLD: 0",
                                     kRowSize, palette::kGold, TextAlign::Left, true);
     Wire(u, Upgrades::RowAt(ShopRow::BookOfLife).valueText, &offline);
-    const Sprite& diamondBuy = e.sprites().Add("DiamondBuyButton");
     y = 36.0f;
-    for (const ShopRowLook& row : kRelicRows) {
-        BuildRow(s, relicsTab, row, y, diamondBuy);
+    for (std::size_t i = 0; i < kRelicCount; ++i) {
+        const Upgrades::Row& row = Upgrades::RowAt(kRelicRows[i].look.row);
+        const RelicRow built = BuildRelicRow(s, relicsTab, i, Band(relicsTab, y, kRowHeight), "");
+        Wire(u, row.levelText, &built.level);
+        Wire(u, row.priceText, &built.price);
+        Wire(u, row.image, &built.button);
         y += kRowHeight;
     }
     TF_WIRE(u, player, s.player);
@@ -267,6 +280,43 @@ void BuildReincarnationWindow(MainScene& s) {
 }
 
 }  // namespace
+
+RelicRow BuildRelicRow(MainScene& s, GameObject& parent, std::size_t relic, Rect slot, std::string_view prefix) {
+    Engine& e = s.engine;
+    Upgrades& u = *s.upgrades;
+    const RelicLook& relicLook = kRelicRows[relic < kRelicCount ? relic : 0];
+    const ShopRowLook& look = relicLook.look;
+    const std::string name = std::string(prefix) + look.object;
+    GameObject& object = kit::MakeRow(e, parent, name + "Row", RowPlace(slot));
+    kit::MakePanel(e, object, name + "IconWell", Middle(object, 8, kRowIcon + 4, kRowIcon + 4), palette::kWell);
+    kit::MakeImage(e, object, name + "Icon", Middle(object, 10, kRowIcon, kRowIcon), &e.sprites().Add(look.icon));
+    const float width = TextWidth(object);
+    kit::MakeLabel(e, object, name + "Title", {kRowTextX, kRowTitleY, width - kRelicLevelWidth, 24}, look.title,
+                   kRowSize, palette::kWhite, TextAlign::Left, true);
+    Label& level = kit::MakeLabel(e, object, name + "LevelText",
+                                  {kRowTextX + width - kRelicLevelWidth, kRowTitleY, kRelicLevelWidth, 24}, "Lv0",
+                                  kSmallSize, palette::kMuted, TextAlign::Right, true);
+    kit::MakeLabel(e, object, name + "Effect", {kRowTextX, kRelicEffectY, width, 22}, relicLook.effect, kSmallSize,
+                   palette::kCyan, TextAlign::Left);
+
+    // The diamond, the price and "BUY" on the button, grey until the shop tints it.
+    Image& image = kit::MakeImage(e, object, name + "BuyButton", BuyPlace(object), &e.sprites().Add("DiamondBuyButton"));
+    image.SetTint(palette::kCannotTint);
+    GameObject& buyButton = image.gameObject();
+    // The press makes its own sound, as the gold rows' do, and shakes or floats its gain here.
+    buyButton.AddElement<Button>().onClick.push_back([&u, shown = look.row, &buyButton] { u.Press(shown, buyButton); });
+    kit::MakeImage(e, buyButton, name + "PriceDiamond", Middle(buyButton, 10, kPriceIcon, kPriceIcon),
+                   &e.sprites().Add(kit::icon::kDiamond))
+        .touchable = false;
+    const Rect caption = FromRight(buyButton, 6, 0, kBuyCaptionWidth, kTouch);
+    const float priceX = 10 + kPriceIcon + 4;
+    const std::string startPrice = s.converter->GetCurrencyIntoString(Upgrades::StartingPrice(look.row), false, false);
+    Label& price = kit::MakeLabel(e, buyButton, name + "PriceText", {priceX, 0, caption.x - priceX - 2, kTouch},
+                                  startPrice, kRowSize, palette::kSlate, TextAlign::Center, true);
+    kit::MakeLabel(e, buyButton, name + "BuyCaption", caption, "BUY", kSmallSize, palette::kSlate, TextAlign::Center,
+                   true);
+    return {object, level, price, image};
+}
 
 void BuildShop(MainScene& s) {
     BuildUpgrades(s);

@@ -1,8 +1,9 @@
-// The first run's tutorial, drawn over everything: the screen dimmed but for a ring pulsing on the
+// The first run's tutorial, drawn over the screen and the weapons window but hidden while any
+// other window is open: the screen dimmed but for a ring pulsing on the
 // weapons row's icon with a pointer at it and the guide's dialogue at the bottom, a hint over the
 // weapons window pointing at the sword, then the tap hint under the monster and the level-up hint
-// pointing at the weapons row's buy button. Hints are plain text where the player must tap
-// through them.
+// pointing at the weapons row's buy button; what points at the weapons row goes with it as the
+// shop's list scrolls. Hints are plain text where the player must tap through them.
 #include "equipment/EquipmentWindow.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
@@ -68,12 +69,22 @@ Image& Pointer(Engine& e, GameObject& parent, std::string name, Rect at) {
     return pointer;
 }
 
+// What follows the pointed row as the shop's list scrolls: a layer over all of `parent`.
+GameObject& RowMark(Engine& e, GameObject& parent, std::string name) {
+    GameObject& mark = kit::Object(e, parent, std::move(name), Fill(parent));
+    mark.SetAnchor(Anchor::Stretch);
+    return mark;
+}
+
 }  // namespace
 
 void BuildTutorial(MainScene& s) {
     Engine& e = s.engine;
     Tutorial& t = *s.tutorial;
-    GameObject& root = t.gameObject();
+    // The component's own object stays shown for as long as the tutorial runs; what it draws
+    // lies in a layer of its own, which hides while a window covers the tutorial.
+    GameObject& root = kit::Object(e, t.gameObject(), "TutorialLayer", Fill(t.gameObject()));
+    root.SetAnchor(Anchor::Stretch);
 
     // The ring on the weapons row's icon starts it, over a dimmed screen; the pointer shows it
     // from below.
@@ -83,7 +94,8 @@ void BuildTutorial(MainScene& s) {
     // The shade only darkens: the monster can still be tapped through it, and a window under
     // the tutorial (the offline pop-up) still be closed.
     kit::MakePanel(e, pick, "TutorialDim", Fill(pick), palette::kDim, 0.0f).touchable = false;
-    Button& ring = kit::MakeButton(e, pick, "TutorialCircle", CentredOn(icon, kRing, kRing), "", Rgba(0xf5c54233));
+    GameObject& ringMark = RowMark(e, pick, "TutorialCircleMark");
+    Button& ring = kit::MakeButton(e, ringMark, "TutorialCircle", CentredOn(icon, kRing, kRing), "", Rgba(0xf5c54233));
     Panel& ringLook = *ring.gameObject().GetElement<Panel>();
     ringLook.radius = kRing * 0.5f;
     ringLook.borderColor = palette::kGold;
@@ -93,7 +105,8 @@ void BuildTutorial(MainScene& s) {
                    &e.sprites().Add("WeaponsIcon"));
     ring.onClick.push_back([&t] { t.ClickOnCircle(); });
     Pulse(ring.gameObject());
-    Image& pointer = Pointer(e, root, "TutorialCursor", Below(CentredOn(icon, kRing, kRing)));
+    GameObject& cursorMark = RowMark(e, root, "TutorialCursorMark");
+    Image& pointer = Pointer(e, cursorMark, "TutorialCursor", Below(CentredOn(icon, kRing, kRing)));
     // On a taller screen the dim covers it all, and what points at the upgrade panel, at the
     // monster or at a window keeps to it.
     pick.SetAnchor(Anchor::Stretch);
@@ -147,14 +160,15 @@ void BuildTutorial(MainScene& s) {
     const Rect buy = {row.x + row.w - kPadding / 2 - kBuyWidth, row.y + (row.h - kTouch) * 0.5f, kBuyWidth, kTouch};
     const Rect under = Below(buy);
     const Rect bubble{buy.x + buy.w - kLevelUpWidth, under.y + under.h + 4, kLevelUpWidth, kLevelUpHeight};
-    Label& levelUp = Bubble(e, tapping, "LevelUpIndicator", bubble, "Now buy a sword level: tap BUY on the weapons row",
+    GameObject& levelUpMark = RowMark(e, tapping, "LevelUpMark");
+    Label& levelUp = Bubble(e, levelUpMark, "LevelUpIndicator", bubble, "Now buy a sword level: tap BUY on the weapons row",
                             false);
     Pointer(e, levelUp.gameObject(), "LevelUpPointer", {under.x - bubble.x, under.y - bubble.y, under.w, under.h});
     tapping.SetAnchor(Anchor::Stretch);
     tap.gameObject().SetAnchor(Anchor::Centre);
     levelUp.gameObject().SetAnchor(Anchor::Bottom);
 
-    TF_WIRE(t, tutorialUi, &root);
+    TF_WIRE(t, tutorialUi, &t.gameObject());
     TF_WIRE(t, pickEquipmentTutorial, &pick);
     TF_WIRE(t, dialogBox, &box);
     TF_WIRE(t, tutorialCursor, &pointer.gameObject());
@@ -166,6 +180,13 @@ void BuildTutorial(MainScene& s) {
     TF_WIRE(t, welcomeTextInfo, &welcome.gameObject());
     TF_WIRE(t, equipmentInfo, &equipment.gameObject());
     TF_WIRE(t, player, s.player);
+    t.windows = s.windows;
+    t.content = &root;
+    // The weapons row lies in the main tab's scrolling list: its viewport holds the content that
+    // holds the row.
+    t.shopList = s.goldRows[1]->parent()->parent()->GetElement<ScrollView>();
+    t.pointedRow = s.goldRows[1];
+    t.rowMarks = {&ringMark, &cursorMark, &levelUpMark};
 }
 
 }  // namespace tf

@@ -3,9 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Preferences.h"
+
 namespace tf {
 
 namespace {
+
+// The key's name as the game knows it; Shift+Tab goes back through the keyboard's focus.
+const char* KeyName(const SDL_Keysym& key) {
+    if (key.sym == SDLK_TAB && (key.mod & KMOD_SHIFT) != 0) return "Shift+Tab";
+    return SDL_GetKeyName(key.sym);
+}
 
 using Steady = std::chrono::steady_clock;
 constexpr auto kFramePeriod = std::chrono::microseconds(16667);  // 60 frames a second
@@ -94,6 +102,7 @@ GameWindow::GameWindow(Engine& engine, const Assets& assets, SDL_Window* window,
       audio_(assets, engine.log()),
       started_(started) {
     SDL_StopTextInput();  // typed text is asked for only while a text input has focus
+    look_.reducedMotion = engine_.preferences().GetInt(settings_key::kReducedMotion) == 1;
     if (audio_.open()) engine_.SetAudioOutput(&audio_);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
@@ -183,10 +192,17 @@ void GameWindow::Run() {
         HandleEvents();
         if (engine_.quitRequested()) break;
         const float dt = TakeElapsed();
+        if (listener_ != nullptr) listener_->FrameStarting();
         engine_.RunFrame(dt);
+        if (listener_ != nullptr) listener_->FrameRan(dt);
         Show(dt);
         WaitForNextFrame();
     }
+}
+
+void GameWindow::SetListener(SessionListener* listener) {
+    listener_ = listener;
+    input_.SetListener(listener);
 }
 
 void GameWindow::ShowRunFrame() {
@@ -247,6 +263,8 @@ void GameWindow::WaitForNextFrame() {
     }
 }
 
+void GameWindow::SettleInput() { engine_.BetweenFrames(); }
+
 void GameWindow::HandleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) Handle(event);
@@ -262,7 +280,9 @@ void GameWindow::Handle(const SDL_Event& event) {
     float y = 0.0f;
     switch (event.type) {
         case SDL_QUIT:
-            if (!engine_.quitRequested()) engine_.Quit();
+            if (engine_.quitRequested()) break;
+            if (listener_ != nullptr) listener_->Quitting();
+            engine_.Quit();
             break;
         case SDL_WINDOWEVENT:
             HandleWindowEvent(event.window);
@@ -285,6 +305,7 @@ void GameWindow::Handle(const SDL_Event& event) {
             if (event.button.button != SDL_BUTTON_LEFT) break;
             ToCanvas(event.button.x, event.button.y, x, y);
             input_.PointerUp(x, y);
+            SettleInput();
             break;
         case SDL_MOUSEMOTION:
             ToCanvas(event.motion.x, event.motion.y, x, y);
@@ -309,14 +330,17 @@ void GameWindow::Handle(const SDL_Event& event) {
             // Escape and a phone's back close the topmost window. With none open, the back leaves
             // the game as a phone's app does; Escape then does nothing, so a slip on a desktop's
             // keyboard never ends a run (closing the window quits).
-            if (!input_.Key(SDL_GetKeyName(event.key.keysym.sym), event.key.repeat != 0) &&
+            if (!input_.Key(KeyName(event.key.keysym), event.key.repeat != 0) &&
                 event.key.keysym.sym == SDLK_AC_BACK && event.key.repeat == 0 && !input_.wantsText() &&
                 engine_.TopmostWindow() == nullptr) {
+                if (listener_ != nullptr) listener_->Quitting();
                 engine_.Quit();
             }
+            SettleInput();
             break;
         case SDL_TEXTINPUT:
             input_.Text(event.text.text);
+            SettleInput();
             break;
         default:
             break;
@@ -348,7 +372,11 @@ void GameWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: {
             // The components hear of changes only, as the window starts with focus.
             const bool focus = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-            if (focus != hasFocus_) engine_.SetFocus(focus);
+            if (focus != hasFocus_) {
+                engine_.SetFocus(focus);
+                if (listener_ != nullptr) listener_->FocusChanged(focus);
+                SettleInput();
+            }
             hasFocus_ = focus;
             break;
         }

@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "render/DrawList.h"
 #include "render/SceneRenderer.h"
+#include "render/SessionListener.h"
 #include "render/SoftPainter.h"
 #include "render/WindowInput.h"
 #include "sdl/SdlAudio.h"
@@ -44,6 +45,8 @@ public:
     // Shows the frame the engine just ran and waits for the next one to be due, without running
     // a frame itself: a watched script's frames come through here.
     void ShowRunFrame();
+    // Hears the session as it is played in Run, every frame and input; null for none.
+    void SetListener(SessionListener* listener);
     SDL_Window* sdlWindow() const { return window_; }
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     // Draws over the last frame the parts of the recording that changed since it, adding the
@@ -69,6 +72,9 @@ private:
     // Sleeps (answering input) until the next frame is due.
     void WaitForNextFrame();
     float TakeElapsed();
+    // What an input changed is settled as a script's command settles it: the advert events it
+    // caused are handled and a scene it opened is loaded before the next frame.
+    void SettleInput();
 
     Engine& engine_;
     SDL_Window* window_;
@@ -97,6 +103,7 @@ private:
     bool typing_ = false;
     float pixelsPerWindowUnitX_ = 1.0f;
     float pixelsPerWindowUnitY_ = 1.0f;
+    SessionListener* listener_ = nullptr;
 };
 
 // Closes the media libraries once the game is over.

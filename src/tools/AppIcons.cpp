@@ -105,13 +105,35 @@ art::Pixels PaintMaskableIcon(int size) {
     return icon;
 }
 
-int WriteAppIcons(const std::string& dir) {
+namespace {
+
+bool MakeFolder(const std::string& dir) {
     std::error_code made;
     std::filesystem::create_directories(dir, made);
-    if (made || !std::filesystem::is_directory(dir)) {
-        std::fprintf(stderr, "tapforge: cannot make %s\n", dir.c_str());
-        return 2;
+    if (!made && std::filesystem::is_directory(dir)) return true;
+    std::fprintf(stderr, "tapforge: cannot make %s\n", dir.c_str());
+    return false;
+}
+
+}  // namespace
+
+int WriteHicolorIcons(const std::string& dir) {
+    if (!MakeFolder(dir)) return 2;
+    for (const int size : kHicolorSizes) {
+        const std::string side = std::to_string(size);
+        const std::string folder = dir + "/" + side + "x" + side + "/apps";
+        std::string error;
+        if (!MakeFolder(folder)) return 1;
+        if (!WritePng(folder + "/tapforge.png", art::PaintAppIcon(size), error)) {
+            std::fprintf(stderr, "tapforge: %s\n", error.c_str());
+            return 1;
+        }
     }
+    return 0;
+}
+
+int WriteAppIcons(const std::string& dir) {
+    if (!MakeFolder(dir)) return 2;
     std::string error;
     const auto write = [&](const std::string& name, int size, bool maskable) {
         if (WritePng(dir + "/" + name, maskable ? PaintMaskableIcon(size) : art::PaintAppIcon(size), error)) return true;

@@ -1,6 +1,7 @@
 #include "ui/Tutorial.h"
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "state/Player.h"
 
 namespace tf {
@@ -30,12 +31,43 @@ void Tutorial::ClickOnCircle() {
 // The steps are conditions on Player, not a stored step: every frame applies each one that
 // holds, so a player who already owns a weapon level is through on the first frame.
 void Tutorial::Update(float /*dt*/) {
+    KeepUnderWindows();
+    FollowShopList();
     WeaponTutorialFinish();
     TapTutorial();
 }
 
+void Tutorial::KeepUnderWindows() {
+    if (windows == nullptr || content == nullptr) return;
+    bool covered = false;
+    for (const auto& window : windows->children()) {
+        if (window.get() != weaponsWindow && window->activeSelf()) {
+            covered = true;
+            break;
+        }
+    }
+    content->SetActive(!covered);
+}
+
+void Tutorial::FollowShopList() {
+    if (shopList == nullptr || pointedRow == nullptr) return;
+    const float offset = shopList->offset();
+    const Rect& row = pointedRow->rect();
+    const bool inView = row.y >= offset && row.y + row.h <= offset + shopList->gameObject().rect().h;
+    for (GameObject* mark : rowMarks) {
+        if (mark == nullptr) continue;
+        const Rect& at = mark->rect();
+        if (at.y != -offset || at.x != 0.0f) mark->SetRect({0.0f, -offset, at.w, at.h});
+        mark->SetActive(inView);
+    }
+}
+
+// Once the sword is worn, the circle and its pointer have done their part: a start with the sword
+// already worn (a reload mid-tutorial) goes on with the tap hint and its pointer alone.
 void Tutorial::WeaponTutorialFinish() {
     if (!player->swordEquipped) return;
+    pickEquipmentTutorial->SetActive(false);
+    tutorialCursor->SetActive(false);
     weaponsWindow->SetActive(false);
     weaponsWindowTutorial->SetActive(false);
     dialogBox->SetActive(false);

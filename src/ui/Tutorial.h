@@ -3,12 +3,15 @@
 // bought, buy a weapon level. It follows what the player does by watching Player every frame,
 // then marks itself done and hides. It sits on the tutorial's root, so once that is hidden its
 // frame steps stop with it.
+#include <array>
+
 #include "engine/Component.h"
 
 namespace tf {
 
 class GameObject;
 class Player;
+class ScrollView;
 
 class Tutorial : public Component {
 public:
@@ -53,9 +56,22 @@ public:
     GameObject* equipmentInfo = nullptr;
     Player* player = nullptr;
 
+    // Set by the scene alone (scripts know none of them). The tutorial keeps under every window
+    // of `windows` but the weapons window, which it guides through: while one is shown,
+    // `content`, all that the tutorial draws, is hidden.
+    GameObject* windows = nullptr;
+    GameObject* content = nullptr;
+    // What points at `pointedRow` of the shop's scrolling list: each mark fills its parent and
+    // is moved with the list, and hidden while the row is not wholly in view. Unused are null.
+    ScrollView* shopList = nullptr;
+    GameObject* pointedRow = nullptr;
+    std::array<GameObject*, 3> rowMarks{};
+
 private:
     void WeaponTutorialFinish();
     void TapTutorial();
+    void KeepUnderWindows();
+    void FollowShopList();
 };
 
 }  // namespace tf

@@ -130,7 +130,18 @@ void UIManager::ItemsUnlockedPopUp() {
         if (hidingPending_[i]) continue;
         hidingPending_[i] = true;
         if (c.logged) LogNotice("Notice of ", c.name, " shown");
+        AnnounceNotice(*(this->*c.notice.member));
         engine().StartRoutine(*this, c.hidingRoutine, kNoticeSeconds, [this, i] { DisableUnlockedText(i); });
+    }
+}
+
+// A listener hears the notice's words as they show.
+void UIManager::AnnounceNotice(const GameObject& notice) {
+    for (const auto& child : notice.children()) {
+        const Label* words = child->GetElement<Label>();
+        if (words == nullptr || words->text().empty()) continue;
+        engine().announcer().Say(Announcer::Topic::Unlock, engine().time(), words->text());
+        return;
     }
 }
 

@@ -185,6 +185,7 @@ private:
     // The end of a category's notice: hidden, and the category counts as unlocked.
     void DisableUnlockedText(std::size_t category);
     void LogNotice(std::string_view before, std::string_view name, std::string_view after);
+    void AnnounceNotice(const GameObject& notice);
     void ShowBackground(int index);
     void LogChoice(int index);
 

@@ -16,6 +16,8 @@ void tf_js_text_hide();
 // A short vibration, where the device has one.
 void tf_js_vibrate(int milliseconds);
 void tf_js_windows_open(int count);
+// A new announcement is there to read (tf_announcement) into the page's live region.
+void tf_js_announced();
 }
 
 namespace tf {
@@ -143,16 +145,20 @@ bool WebPage::Frame(float dt) {
         mustDraw_ = false;
     }
     if (!held_) {
+        if (listener_ != nullptr) listener_->FrameStarting();
         engine_.RunFrame(dt);
+        if (listener_ != nullptr) listener_->FrameRan(dt);
         ++framesRun_;
     }
     audio_.Follow(engine_.mixer());
     bool draw = mustDraw_ || behind_;
-    if (engine_.visualRevision() != drawnRevision_) {
+    const bool changed = engine_.visualRevision() != drawnRevision_;
+    if (changed) {
         input_.ForgetHidden();
         TellWindows();
         draw = true;
     }
+    TellAnnouncements(changed);
     if (input_.Tick(dt)) draw = true;
     FollowTyping();
     if (draw && visible_ && Draw(deadline)) {
@@ -167,6 +173,20 @@ void WebPage::TellWindows() {
     if (open == windowsTold_) return;
     windowsTold_ = open;
     tf_js_windows_open(static_cast<int>(open));
+}
+
+void WebPage::TellAnnouncements(bool sceneChanged) {
+    Announcer& announcer = engine_.announcer();
+    if (sceneChanged) announcer.FollowFocus(engine_, engine_.time());
+    if (announcer.spokenCount() == announcementsTold_) return;
+    announcementsTold_ = announcer.spokenCount();
+    tf_js_announced();
+}
+
+void WebPage::ReduceMotion(bool reduced) {
+    if (look_.reducedMotion == reduced) return;
+    look_.reducedMotion = reduced;
+    mustDraw_ = true;
 }
 
 bool WebPage::Draw(double deadline) {
@@ -236,11 +256,16 @@ void WebPage::PointerMove(float px, float py, int pointer) {
 
 void WebPage::PointerUp(float px, float py, int pointer) {
     Canvas(px, py, [this, pointer](float x, float y) { input_.PointerUp(x, y, pointer); });
+    // Settled as a script's command is: the advert events it caused handled, a scene it opened loaded.
+    engine_.BetweenFrames();
     FollowTyping();
 }
 
 void WebPage::Key(std::string_view name, bool repeat) {
     input_.Key(name, repeat);
+    // Tab may have taken the typing into an input: the field comes over it.
+    if (TextInput* input = input_.typingInto()) editing_ = input;
+    engine_.BetweenFrames();
     FollowTyping();
 }
 
@@ -252,6 +277,7 @@ const std::string& WebPage::TextChanged(std::string_view text) {
     // The field's whole text replaces the input's, through the same filter as typed keys.
     editing_->SetText("");
     TypeInto(*editing_, text);
+    if (listener_ != nullptr) listener_->Typed(*editing_);
     typed_ = editing_->text();
     return typed_;
 }
@@ -301,11 +327,17 @@ void WebPage::Visible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
     if (visible) mustDraw_ = true;
-    if (!engine_.quitRequested()) engine_.SetFocus(visible);
+    if (engine_.quitRequested()) return;
+    engine_.SetFocus(visible);
+    if (listener_ != nullptr) listener_->FocusChanged(visible);
+    engine_.BetweenFrames();
 }
 
 void WebPage::Leave() {
-    if (!stopped_ && !engine_.quitRequested()) engine_.Quit();
+    if (!stopped_ && !engine_.quitRequested()) {
+        if (listener_ != nullptr) listener_->Quitting();
+        engine_.Quit();
+    }
     stopped_ = true;
 }
 

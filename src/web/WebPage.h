@@ -49,12 +49,23 @@ public:
     // The text field over the game's input now holds this; returns what the input took of it.
     const std::string& TextChanged(std::string_view text);
 
+    // The page's prefers-reduced-motion: the motions keep their fades but nothing moves.
+    void ReduceMotion(bool reduced);
+    // What the page's live region says now (the announcer's latest), and its number: the page
+    // is told each time a new one is let out.
+    const std::string& announcement() const { return engine_.announcer().lastSpoken(); }
+
     // The page was hidden or shown again: the game's focus.
     void Visible(bool visible);
     // The player leaves the page: the game quits (and saves), and frames stop.
     void Leave();
     // Stops the frames without a word to the game (a save file was imported: the page reloads).
     void Stop() { stopped_ = true; }
+    // Hears the session as it is played, every frame and input; null for none.
+    void SetListener(SessionListener* listener) {
+        listener_ = listener;
+        input_.SetListener(listener);
+    }
 
     // What lies under a point of the canvas, in device pixels.
     SceneRenderer::Hit HitAt(float px, float py) const {
@@ -104,6 +115,8 @@ private:
     static constexpr std::string_view kTapComponent = "Clicks";
     // Tells the page how many windows are open, when that changed, so each has its history entry.
     void TellWindows();
+    // Tells the page of an announcement let out since it last heard, and of the focus as it moves.
+    void TellAnnouncements(bool sceneChanged);
     // Draws what changed, or nothing while what it shows is still being made (a little in each
     // frame): false then.
     bool Draw(double deadline);
@@ -120,6 +133,7 @@ private:
     std::vector<Rect> aheadClips_;  // the clips while pictures are made ahead
     std::uint64_t drawnRevision_ = 0;
     std::size_t windowsTold_ = 0;  // the open windows the page has a history entry for
+    std::uint64_t announcementsTold_ = 0;  // the announcer's count the page has read up to
     std::uint64_t framesRun_ = 0;
     std::uint64_t framesDrawn_ = 0;
     bool mustDraw_ = true;
@@ -128,6 +142,7 @@ private:
     bool stopped_ = false;
     bool typing_ = false;
     bool behind_ = false;  // a frame waits for its pictures
+    SessionListener* listener_ = nullptr;
 };
 
 }  // namespace tf

@@ -45,6 +45,10 @@ mergeInto(LibraryManager.library, {
     Module.tapforge.windowsOpen(count);
   },
 
+  tf_js_announced: function() {
+    Module.tapforge.announced();
+  },
+
   tf_js_clip_add__deps: ['$tfPage'],
   tf_js_clip_add: function(samples, count, rate) {
     tfPage.clips.push({samples: HEAPF32.slice(samples >> 2, (samples >> 2) + count), rate: rate});

@@ -39,7 +39,7 @@ describe('the browser\'s audit of the page', {skip: skipReason || (!fs.existsSyn
     const failed = (category) => report.categories[category].auditRefs
       .filter((ref) => ref.weight > 0 && audits[ref.id].score !== null && audits[ref.id].score < 1).map((ref) => ref.id);
     for (const category of ['accessibility', 'best-practices', 'seo']) assert.deepEqual(failed(category), [], category);
-    // Its timings follow the machine's load: at loads of 7 to 13 on 15 cores it scored 1.0, with
+    // Its timings follow the machine's load: at loads of 2 to 13 on 15 cores it scored 1.0, with
     // a total blocking time of 0 to 50 ms (200 ms is where that audit's own score falls to 0.9).
     assert.ok(scores.performance >= 0.95, `performance ${scores.performance}: ${failed('performance').join(', ')}`);
     assert.ok(audits['total-byte-weight'].numericValue <= 1 << 20, audits['total-byte-weight'].displayValue);

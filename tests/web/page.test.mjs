@@ -112,6 +112,58 @@ describe('the page', {skip: skipReason || false}, () => {
     await other.context().close();
   });
 
+  test('a recorded session replays on the desktop to the same player', async (t) => {
+    const native = process.env.TAPFORGE_NATIVE || path.join(root, 'build/test/tapforge');
+    if (!fs.existsSync(native)) return t.skip(`no desktop build at ${native}`);
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tapforge-record-'));
+    // A returning player: the recording starts the game again from its files.
+    const page = await site.page('?clock=12:00');
+    await script(page, 'set Player.gold 40\nframe\n');
+    await page.click('#menu-button');
+    const reloaded = page.waitForEvent('load');
+    await page.click('#record');
+    await reloaded;
+    await started(page);
+    assert.equal(await page.locator('#record').textContent(), 'Stop recording and download it');
+    // Played by real input alone, at the page's own frames: through the loading scene, taps on
+    // the monster, a purchase and a key.
+    await page.waitForFunction(() => window.tapforge.script('scene\n').trim() === '2');
+    await page.waitForTimeout(300);
+    for (let i = 0; i < 3; i++) await tap(page, 'EnemyManager.enemyImage');
+    await tap(page, 'Upgrades.goldMineButtonImage');
+    await page.keyboard.press('Space');
+    await page.waitForTimeout(300);
+
+    const files = {};
+    page.on('download', (d) => { files[d.suggestedFilename()] = d; });
+    await page.click('#menu-button');
+    // Stopped, and the player as it stands then, with no frame between.
+    const player = await page.evaluate(() => {
+      document.getElementById('record').click();
+      return window.tapforge.script('dump player\n');
+    });
+    await page.waitForFunction(() => document.getElementById('record').textContent === 'Record this session');
+    for (let i = 0; i < 100 && Object.keys(files).length < 3; i++) await page.waitForTimeout(50);
+    assert.deepEqual(Object.keys(files).sort(), ['player136.tovak', 'preferences.txt', 'tapforge-session.script']);
+    const data = path.join(work, 'data');
+    fs.mkdirSync(data);
+    await files['player136.tovak'].saveAs(path.join(data, 'player136.tovak'));
+    await files['preferences.txt'].saveAs(path.join(data, 'preferences.txt'));
+    const recording = path.join(work, 'session.script');
+    await files['tapforge-session.script'].saveAs(recording);
+    const text = fs.readFileSync(recording, 'utf8');
+    assert.match(text, /\ntap [0-9.]+ [0-9.]+\n/);
+    const options = text.match(/--seed \d+ --clock \d\d:\d\d/)[0].split(' ');
+    fs.appendFileSync(recording, 'dump player\n');
+    const replayed = execFileSync(native, ['--headless', ...options, '--data-dir', data, '--script', recording],
+                                  {encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore']});
+    assert.equal(replayed.trim().split('\n').pop(), player.trim());
+    assert.match(player, /"goldMineLevel":1,/);
+    assert.deepEqual(page.errors, []);
+    fs.rmSync(work, {recursive: true, force: true});
+    await page.context().close();
+  });
+
   test('the page\'s picture equals the desktop\'s screenshot of the same scripted state', async (t) => {
     const native = process.env.TAPFORGE_NATIVE || path.join(root, 'build/test/tapforge');
     if (!fs.existsSync(native)) return t.skip(`no desktop build at ${native}`);

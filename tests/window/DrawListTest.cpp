@@ -63,6 +63,14 @@ Panel& AddPanel(Engine& engine, GameObject& parent, const Rect& r, std::uint32_t
     return p;
 }
 
+// The canvas's root, filled with the interface's dark ground.
+GameObject& AddCanvas(Engine& engine) {
+    GameObject& root = engine.CreateObject("Canvas");
+    root.SetRect({0, 0, kCanvasWidth, kCanvasHeight});
+    AddPanel(engine, root, {0, 0, kCanvasWidth, kCanvasHeight}, 0x1d2230ff);
+    return root;
+}
+
 struct Case {
     const char* name;
     const char* what;
@@ -81,9 +89,7 @@ std::string DrawTwice(const std::function<void(Engine&, GameObject&)>& build,
     Log log;
     const NoArt art;
     Engine engine;
-    GameObject& root = engine.CreateObject("Canvas");
-    root.SetRect({0, 0, kCanvasWidth, kCanvasHeight});
-    AddPanel(engine, root, {0, 0, kCanvasWidth, kCanvasHeight}, 0x1d2230ff);
+    GameObject& root = AddCanvas(engine);
     build(engine, root);
 
     const SceneRenderer look;
@@ -182,6 +188,13 @@ const Case kCases[] = {
              b.GetElement<Panel>()->color = color;
          }
      }},
+    {"FocusMoves", "the keyboard's focus ring moves from one button to another",
+     [](Engine& e, GameObject& root) {
+         AddPanel(e, root, {40, 100, 200, 60}, 0xf5c542ff, 10).gameObject().AddElement<Button>();
+         AddPanel(e, root, {40, 300, 200, 60}, 0xf5c542ff, 10).gameObject().AddElement<Button>();
+         e.keyFocus().Next();
+     },
+     [](GameObject& root) { root.engine().keyFocus().Next(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DrawListTest, ::testing::ValuesIn(kCases),
@@ -231,6 +244,38 @@ TEST(DrawList, RandomChangesToOverlappingPanelsLeaveNoStalePixels) {
         };
         std::size_t parts = 0;
         EXPECT_EQ(DrawTwice(build, change, parts), "") << "seed " << seed;
+    }
+}
+
+// The ring moving redraws where it was and where it went, nothing else.
+TEST(DrawList, AMoveOfTheFocusRedrawsOnlyTheRings) {
+    Log log;
+    const NoArt art;
+    Engine engine;
+    GameObject& root = AddCanvas(engine);
+    const Rect buttons[] = {{40, 100, 200, 60}, {300, 600, 40, 40}};
+    for (const Rect& r : buttons) AddPanel(engine, root, r, 0xf5c542ff, 10).gameObject().AddElement<Button>();
+    const SceneRenderer look;
+    DrawList list;
+    Target target(art, log);
+    engine.keyFocus().Next();
+    list.Record(engine, look, target.painter());
+    engine.keyFocus().Next();
+    list.Record(engine, look, target.painter());
+    const std::vector<Rect>& changed = list.Changed();
+    ASSERT_FALSE(changed.empty());
+    const auto within = [](const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+               inner.y + inner.h <= outer.y + outer.h;
+    };
+    for (const Rect& r : changed) {
+        bool onARing = false;
+        for (const Rect& b : buttons) {
+            const Rect ring = SceneRenderer::TouchArea(b);
+            const float edge = SceneRenderer::kFocusEdge + 1.0f;  // and a pixel's rounding
+            onARing = onARing || within(r, {ring.x - edge, ring.y - edge, ring.w + 2 * edge, ring.h + 2 * edge});
+        }
+        EXPECT_TRUE(onARing) << r.x << ", " << r.y << " (" << r.w << " x " << r.h << ") is redrawn";
     }
 }
 
