@@ -28,7 +28,7 @@ public:
     // The data directory joined with "/player136.tovak".
     static std::string SavePath(const Engine& engine);
     static std::string DamagedPath(const Engine& engine) { return SavePath(engine) + ".damaged"; }
-    static std::string PreviousPath(const Engine& engine) { return SavePath(engine) + ".previous"; }
+    static std::string PreviousPath(const Engine& engine) { return SavePath(engine) + std::string(kPreviousSuffix); }
 
     static constexpr std::string_view kFileName = "player136.tovak";
     static constexpr std::string_view kPreviousSuffix = ".previous";
