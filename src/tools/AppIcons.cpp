@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <vector>
 
 #include "art/IconArt.h"
 #include "art/Palette.h"
+#include "base/Files.h"
 #include "render/PngFile.h"
 
 namespace tf {
@@ -38,11 +38,8 @@ void Over(art::Pixels& base, const art::Pixels& top, int left, int up) {
     }
 }
 
-bool ReadBytes(const std::string& path, std::vector<char>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return in.good() || in.eof();
-}
+// The most a PNG file put in the .ico may hold: the largest, of 48 pixels, is a few kilobytes.
+constexpr std::size_t kMostImageBytes = 1 << 20;
 
 void Put16(std::string& out, unsigned v) {
     out += static_cast<char>(v & 0xffu);
@@ -63,8 +60,8 @@ bool WriteIco(const std::string& path, const std::vector<std::pair<int, std::str
     Put16(head, static_cast<unsigned>(pngs.size()));
     unsigned offset = static_cast<unsigned>(6 + 16 * pngs.size());
     for (const auto& [size, png] : pngs) {
-        std::vector<char> bytes;
-        if (!ReadBytes(png, bytes) || bytes.empty()) {
+        const std::optional<std::string> bytes = ReadWholeFile(png, kMostImageBytes);
+        if (!bytes || bytes->empty()) {
             error = "cannot read " + png;
             return false;
         }
@@ -75,10 +72,10 @@ bool WriteIco(const std::string& path, const std::vector<std::pair<int, std::str
         head += '\0';
         Put16(head, 1);   // planes
         Put16(head, 32);  // bits a pixel
-        Put32(head, static_cast<unsigned>(bytes.size()));
+        Put32(head, static_cast<unsigned>(bytes->size()));
         Put32(head, offset);
-        offset += static_cast<unsigned>(bytes.size());
-        images.append(bytes.begin(), bytes.end());
+        offset += static_cast<unsigned>(bytes->size());
+        images += *bytes;
     }
     std::ofstream out(path, std::ios::binary);
     out << head << images;
@@ -108,9 +105,7 @@ art::Pixels PaintMaskableIcon(int size) {
 namespace {
 
 bool MakeFolder(const std::string& dir) {
-    std::error_code made;
-    std::filesystem::create_directories(dir, made);
-    if (!made && std::filesystem::is_directory(dir)) return true;
+    if (EnsureDirectory(dir)) return true;
     std::fprintf(stderr, "tapforge: cannot make %s\n", dir.c_str());
     return false;
 }
