@@ -110,6 +110,14 @@ bool MakeFolder(const std::string& dir) {
     return false;
 }
 
+// Writes the icon as a PNG file, or says on standard error why not.
+bool WriteIcon(const std::string& path, const art::Pixels& icon) {
+    std::string error;
+    if (WritePng(path, icon, error)) return true;
+    std::fprintf(stderr, "tapforge: %s\n", error.c_str());
+    return false;
+}
+
 }  // namespace
 
 int WriteHicolorIcons(const std::string& dir) {
@@ -117,27 +125,21 @@ int WriteHicolorIcons(const std::string& dir) {
     for (const int size : kHicolorSizes) {
         const std::string side = std::to_string(size);
         const std::string folder = dir + "/" + side + "x" + side + "/apps";
-        std::string error;
-        if (!MakeFolder(folder)) return 1;
-        if (!WritePng(folder + "/tapforge.png", art::PaintAppIcon(size), error)) {
-            std::fprintf(stderr, "tapforge: %s\n", error.c_str());
-            return 1;
-        }
+        if (!MakeFolder(folder) || !WriteIcon(folder + "/tapforge.png", art::PaintAppIcon(size))) return 1;
     }
     return 0;
 }
 
 int WriteAppIcons(const std::string& dir) {
     if (!MakeFolder(dir)) return 2;
-    std::string error;
-    const auto write = [&](const std::string& name, int size, bool maskable) {
-        if (WritePng(dir + "/" + name, maskable ? PaintMaskableIcon(size) : art::PaintAppIcon(size), error)) return true;
-        std::fprintf(stderr, "tapforge: %s\n", error.c_str());
-        return false;
-    };
     bool all = true;
-    for (const int size : kAppIconSizes) all = write("tapforge-" + std::to_string(size) + ".png", size, false) && all;
-    for (const int size : {192, 512}) all = write("tapforge-maskable-" + std::to_string(size) + ".png", size, true) && all;
+    for (const int size : kAppIconSizes) {
+        all = WriteIcon(dir + "/tapforge-" + std::to_string(size) + ".png", art::PaintAppIcon(size)) && all;
+    }
+    for (const int size : {192, 512}) {
+        all = WriteIcon(dir + "/tapforge-maskable-" + std::to_string(size) + ".png", PaintMaskableIcon(size)) && all;
+    }
+    std::string error;
     if (all && !WriteIco(dir + "/favicon.ico",
                          {{16, dir + "/tapforge-16.png"}, {32, dir + "/tapforge-32.png"}, {48, dir + "/tapforge-48.png"}},
                          error)) {
