@@ -87,7 +87,8 @@ SimulatorControls SimulatorControls::Find(Engine& e) {
     c.player = static_cast<Player*>(e.FindComponent("Player"));
     c.tap = ButtonOf(named("EnemyManager.enemyImage"));
     c.buyMine = ButtonOf(named("Upgrades.goldMineButtonImage"));
-    // Each kind's buy button on its shop row, and, for a kind that starts locked, its shop entry.
+    // Each kind's buy button on its shop row, its window, and, for a kind that starts locked, its
+    // shop entry.
     const auto* shop = dynamic_cast<const Upgrades*>(e.FindComponent(Upgrades::Names::kClass));
     const auto* ui = dynamic_cast<const UIManager*>(e.FindComponent(UIManager::Names::kClass));
     for (std::size_t k = 0; k < kEquipmentKindCount; ++k) {
@@ -101,8 +102,8 @@ SimulatorControls SimulatorControls::Find(Engine& e) {
         for (const LockedCategory& locked : LockedCategories()) {
             if (locked.kind == equipment && ui != nullptr) kind.entry = ui->*locked.entry.member;
         }
+        FindWindow(e, equipment, kind);
     }
-    for (std::size_t k = 0; k < kEquipmentKindCount; ++k) FindWindow(e, static_cast<EquipmentKind>(k), c.kinds[k]);
     for (std::size_t r = 0; r < std::size(kRelicImages); ++r) c.relics[r] = ButtonOf(named(kRelicImages[r]));
     c.mainTab = FindButton(e, "MainTabButton");
     c.relicsTab = FindButton(e, "RelicsTabButton");
