@@ -316,6 +316,15 @@ template <bool kBulk = false>
     return r.worn == nullptr || p.*r.worn;
 }
 
+// The row's purchase its button shows and a press buys first: its first one on sale, in its
+// button's order; null while nothing of the kind is worn.
+const Upgrades::Rule* FirstOnSale(const Player& p, const Upgrades::Row& row) {
+    for (Purchase purchase : row.purchases) {
+        if (OnSale(p, RuleOf(purchase))) return &RuleOf(purchase);
+    }
+    return nullptr;
+}
+
 // What the player sees the purchase raise, as the next frame will have it.
 double Measure(const Player& p, Gain gain) {
     switch (gain) {
@@ -420,13 +429,7 @@ void Upgrades::Press(ShopRow row, GameObject& button) {
     const Row& shop = RowAt(row);
     Player& p = *player;
     AudioOutput* audio = engine().audioOutput();
-    const Rule* shown = nullptr;
-    for (Purchase purchase : shop.purchases) {
-        if (OnSale(p, RuleOf(purchase))) {
-            shown = &RuleOf(purchase);
-            break;
-        }
-    }
+    const Rule* shown = FirstOnSale(p, shop);
     if (shown == nullptr) {
         // Nothing of the kind is worn: the press is the row's own, which opens its window.
         if (audio != nullptr) audio->Play(kChooseSound);
@@ -517,11 +520,9 @@ void Upgrades::Start() {
 
 std::string_view Upgrades::SpokenState(const void* owner, std::size_t row) {
     const Player& p = *static_cast<const Upgrades*>(owner)->player;
-    for (Purchase purchase : kRows[row].purchases) {
-        const Rule& r = RuleOf(purchase);
-        if (OnSale(p, r)) return Affords(p.*r.currency, p.*r.price) ? "can be bought" : "not enough to buy";
-    }
-    return "choose one to buy";
+    const Rule* shown = FirstOnSale(p, kRows[row]);
+    if (shown == nullptr) return "choose one to buy";
+    return Affords(p.*shown->currency, p.*shown->price) ? "can be bought" : "not enough to buy";
 }
 
 void Upgrades::ShowBulkBuy() {
