@@ -278,8 +278,8 @@ static_assert(RowsAgree(), "each purchase belongs to the row that lists it, and 
 constexpr float kShakeSeconds = 0.3f;
 constexpr int kBulkLevels[kBulkBuyCount] = {1, 10, 100, Upgrades::kMostLevels};
 constexpr std::string_view kBulkCaptions[kBulkBuyCount] = {"BUY \u00d71", "BUY \u00d710", "BUY \u00d7100", "BUY MAX"};
-// Indexed by ShopRow: each row's title as its listener hears it.
-constexpr std::string_view kSpokenRows[kShopRowCount] = {
+// Indexed by ShopRow: each row's title.
+constexpr std::string_view kRowTitles[kShopRowCount] = {
     "Gold mine", "Weapons", "Helmets", "Armour", "Shields", "Gloves", "Boots", "Rings", "Necklaces",
     "Book of Life", "Fire God Pill", "Scroll of Sins", "Haven's Writ"};
 // Indexed by Gain: what the floating gain says it raised.
@@ -399,6 +399,8 @@ std::string_view Upgrades::ClassName() const { return Names::kClass; }
 
 const Upgrades::Row& Upgrades::RowAt(ShopRow row) { return kRows[static_cast<std::size_t>(row)]; }
 
+std::string_view Upgrades::Title(ShopRow row) { return kRowTitles[static_cast<std::size_t>(row)]; }
+
 double Upgrades::StartingPrice(ShopRow row) { return Player::NewGame().*RuleOf(RowAt(row).purchases.front()).price; }
 
 void Upgrades::Buy(Purchase purchase) {
@@ -477,7 +479,7 @@ void Upgrades::Announce(ShopRow row, const Rule& rule, int levels, double paid) 
         AppendDefault(text, static_cast<double>(levels));
         text += levels == 1 ? " level" : " levels";
         text += " of ";
-        text += kSpokenRows[static_cast<std::size_t>(row)];
+        text += Title(row);
         text += " for ";
         CurrencyConverter::AppendAmount(text, paid);
         text += rule.currency == &Player::diamond ? " diamonds, now level " : " gold, now level ";
@@ -513,8 +515,8 @@ void Upgrades::Start() {
         const Row& row = kRows[i];
         const Image* image = this->*row.image.member;
         if (image == nullptr) continue;
-        engine().announcer().AddButtonWords({&image->gameObject(), kSpokenRows[i], this->*row.priceText.member,
-                                             &Upgrades::SpokenState, this, i});
+        engine().announcer().AddButtonWords(
+            {&image->gameObject(), kRowTitles[i], this->*row.priceText.member, &Upgrades::SpokenState, this, i});
     }
 }
 
