@@ -278,8 +278,8 @@ static_assert(RowsAgree(), "each purchase belongs to the row that lists it, and 
 constexpr float kShakeSeconds = 0.3f;
 constexpr int kBulkLevels[kBulkBuyCount] = {1, 10, 100, Upgrades::kMostLevels};
 constexpr std::string_view kBulkCaptions[kBulkBuyCount] = {"BUY \u00d71", "BUY \u00d710", "BUY \u00d7100", "BUY MAX"};
-// Indexed by ShopRow: each row's title as its listener hears it.
-constexpr std::string_view kSpokenRows[kShopRowCount] = {
+// Indexed by ShopRow: each row's title.
+constexpr std::string_view kRowTitles[kShopRowCount] = {
     "Gold mine", "Weapons", "Helmets", "Armour", "Shields", "Gloves", "Boots", "Rings", "Necklaces",
     "Book of Life", "Fire God Pill", "Scroll of Sins", "Haven's Writ"};
 // Indexed by Gain: what the floating gain says it raised.
@@ -314,6 +314,15 @@ template <bool kBulk = false>
 // Equipment is on sale only while its variant is worn.
 [[gnu::always_inline]] inline bool OnSale(const Player& p, const Upgrades::Rule& r) {
     return r.worn == nullptr || p.*r.worn;
+}
+
+// The row's purchase its button shows and a press buys first: its first one on sale, in its
+// button's order; null while nothing of the kind is worn.
+const Upgrades::Rule* FirstOnSale(const Player& p, const Upgrades::Row& row) {
+    for (Purchase purchase : row.purchases) {
+        if (OnSale(p, RuleOf(purchase))) return &RuleOf(purchase);
+    }
+    return nullptr;
 }
 
 // What the player sees the purchase raise, as the next frame will have it.
@@ -390,6 +399,8 @@ std::string_view Upgrades::ClassName() const { return Names::kClass; }
 
 const Upgrades::Row& Upgrades::RowAt(ShopRow row) { return kRows[static_cast<std::size_t>(row)]; }
 
+std::string_view Upgrades::Title(ShopRow row) { return kRowTitles[static_cast<std::size_t>(row)]; }
+
 double Upgrades::StartingPrice(ShopRow row) { return Player::NewGame().*RuleOf(RowAt(row).purchases.front()).price; }
 
 void Upgrades::Buy(Purchase purchase) {
@@ -420,13 +431,7 @@ void Upgrades::Press(ShopRow row, GameObject& button) {
     const Row& shop = RowAt(row);
     Player& p = *player;
     AudioOutput* audio = engine().audioOutput();
-    const Rule* shown = nullptr;
-    for (Purchase purchase : shop.purchases) {
-        if (OnSale(p, RuleOf(purchase))) {
-            shown = &RuleOf(purchase);
-            break;
-        }
-    }
+    const Rule* shown = FirstOnSale(p, shop);
     if (shown == nullptr) {
         // Nothing of the kind is worn: the press is the row's own, which opens its window.
         if (audio != nullptr) audio->Play(kChooseSound);
@@ -474,7 +479,7 @@ void Upgrades::Announce(ShopRow row, const Rule& rule, int levels, double paid) 
         AppendDefault(text, static_cast<double>(levels));
         text += levels == 1 ? " level" : " levels";
         text += " of ";
-        text += kSpokenRows[static_cast<std::size_t>(row)];
+        text += Title(row);
         text += " for ";
         CurrencyConverter::AppendAmount(text, paid);
         text += rule.currency == &Player::diamond ? " diamonds, now level " : " gold, now level ";
@@ -510,18 +515,16 @@ void Upgrades::Start() {
         const Row& row = kRows[i];
         const Image* image = this->*row.image.member;
         if (image == nullptr) continue;
-        engine().announcer().AddButtonWords({&image->gameObject(), kSpokenRows[i], this->*row.priceText.member,
-                                             &Upgrades::SpokenState, this, i});
+        engine().announcer().AddButtonWords(
+            {&image->gameObject(), kRowTitles[i], this->*row.priceText.member, &Upgrades::SpokenState, this, i});
     }
 }
 
 std::string_view Upgrades::SpokenState(const void* owner, std::size_t row) {
     const Player& p = *static_cast<const Upgrades*>(owner)->player;
-    for (Purchase purchase : kRows[row].purchases) {
-        const Rule& r = RuleOf(purchase);
-        if (OnSale(p, r)) return Affords(p.*r.currency, p.*r.price) ? "can be bought" : "not enough to buy";
-    }
-    return "choose one to buy";
+    const Rule* shown = FirstOnSale(p, kRows[row]);
+    if (shown == nullptr) return "choose one to buy";
+    return Affords(p.*shown->currency, p.*shown->price) ? "can be bought" : "not enough to buy";
 }
 
 void Upgrades::ShowBulkBuy() {

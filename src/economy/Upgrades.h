@@ -176,6 +176,8 @@ public:
         NamedField<Upgrades, Label*> chooseCaption;
     };
     static const Row& RowAt(ShopRow row);
+    // The row's title as the panel shows it and its listener hears it: "Weapons", "Book of Life".
+    static std::string_view Title(ShopRow row);
     // What the row's button costs in a new game.
     static double StartingPrice(ShopRow row);
 

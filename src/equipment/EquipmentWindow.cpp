@@ -103,6 +103,10 @@ std::string_view FeedName(Statistic statistic) {
     return "";
 }
 
+namespace {
+
+// A card's value: two decimals below 1000 ("1.20", where the short form would say "1"), the
+// short form from there ("1.50K").
 void AppendCardValue(std::string& text, double value) {
     if (value > -1000.0 && value < 1000.0) {
         AppendFixed(text, value, 2);
@@ -111,7 +115,6 @@ void AppendCardValue(std::string& text, double value) {
     }
 }
 
-namespace {
 void AppendLevel(std::string& text, double level) {
     text += "Lv";
     AppendDefault(text, level);

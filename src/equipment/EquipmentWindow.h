@@ -62,9 +62,6 @@ const WindowKind& WindowKindOf(EquipmentKind kind);
 
 // What a card calls the statistic its variant's value makes up: "ATTACK", "GOLD/KILL", "GOLD/TAP".
 std::string_view FeedName(Statistic statistic);
-// A card's value: two decimals below 1000 ("1.20", where the short form would say "1"), the
-// short form from there ("1.50K").
-void AppendCardValue(std::string& text, double value);
 
 class EquipmentWindow : public Component {
 public:
@@ -83,7 +80,6 @@ public:
     void GoBack();
 
     const WindowKind& names() const { return *names_; }
-    EquipmentKind kind() const { return names_->kind; }
     // The kind's variants in the equipment table, in the window's order.
     std::span<const EquipmentVariant> items() const { return items_; }
 
@@ -117,7 +113,6 @@ public:
     Image* current = nullptr;
     Label* wornText = nullptr;
     GameObject* window = nullptr;
-    Player* player() const { return player_; }
 
     // The scene data's wiring, each field recorded under its name for scripted play.
     void WirePlayer(Player* state);

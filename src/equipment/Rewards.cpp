@@ -147,6 +147,13 @@ std::int32_t Doubled(std::int32_t requirement) {
 // A level that is not a number meets no requirement.
 bool Meets(double level, std::int32_t requirement) { return level >= static_cast<double>(requirement); }
 
+// A requirement's digits, exact whatever its size.
+void AppendRequirement(std::string& text, std::int32_t requirement) {
+    char digits[16];
+    const auto end = std::to_chars(digits, std::end(digits), requirement).ptr;
+    text.append(digits, end);
+}
+
 }  // namespace
 
 std::span<const Rewards::Row> Rewards::Rows() { return kRewards; }
@@ -187,10 +194,8 @@ void Rewards::SetRequirementValue() {
     for (const Rewards::Row& r : kRewards) {
         // A 32-bit count is exact as a double, so the form gets back the very count.
         (this->*r.text.member)->SetNumber(this->*r.requirement.member, [](std::string& text, double requirement) {
-            char digits[16];
-            const auto end = std::to_chars(digits, std::end(digits), static_cast<std::int32_t>(requirement)).ptr;
             text += "Lv ";
-            text.append(digits, end);
+            AppendRequirement(text, static_cast<std::int32_t>(requirement));
         });
     }
 }
@@ -234,18 +239,17 @@ void Rewards::ShowProgress() {
         const double level = player->*kRewards[i].level;
         const std::int32_t requirement = this->*kRewards[i].requirement.member;
         const auto bits = std::bit_cast<std::uint64_t>(level);
-        if (shown.text != nullptr && (!shown.written || shown.levelBits != bits || shown.requirement != requirement)) {
-            progressText_.clear();
-            AppendDefault(progressText_, level);
-            char digits[16];
-            const auto end = std::to_chars(digits, std::end(digits), requirement).ptr;
-            progressText_ += " / ";
-            progressText_.append(digits, end);
-            shown.text->SetText(progressText_);
-            shown.written = true;
-        }
+        if (shown.written && shown.levelBits == bits && shown.requirement == requirement) continue;
+        shown.written = true;
         shown.levelBits = bits;
         shown.requirement = requirement;
+        if (shown.text != nullptr) {
+            progressText_.clear();
+            AppendDefault(progressText_, level);
+            progressText_ += " / ";
+            AppendRequirement(progressText_, requirement);
+            shown.text->SetText(progressText_);
+        }
         if (shown.bar != nullptr) {
             const double reached = std::isnan(level) ? 0.0 : std::clamp(level, 0.0, static_cast<double>(requirement));
             shown.bar->SetMaxValue(static_cast<float>(requirement));

@@ -308,7 +308,7 @@ private:
     struct Progress {
         Bar* bar = nullptr;
         Label* text = nullptr;
-        // What the text was last written for: the level's bits and the requirement.
+        // What the row was last written for: the level's bits and the requirement.
         std::uint64_t levelBits = 0;
         std::int32_t requirement = 0;
         bool written = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/EquipmentLooks.h"
+#include "economy/Upgrades.h"
 #include "equipment/EquipmentWindow.h"
 #include "equipment/Rewards.h"
 #include "scenes/Layout.h"
@@ -236,10 +237,10 @@ void BuildRewards(MainScene& s) {
 }  // namespace
 
 void BuildEquipment(MainScene& s) {
-    // The windows' titles, in the kinds' order.
-    constexpr std::string_view kTitles[kEquipmentKindCount] = {"Weapons", "Helmets", "Armour", "Shields",
-                                                               "Gloves",  "Boots",   "Rings",  "Necklaces"};
-    for (std::size_t k = 0; k < kEquipmentKindCount; ++k) BuildWindow(s, *s.equipmentWindows[k], kTitles[k]);
+    // Each window is titled as the shop's row that opens it.
+    for (std::size_t k = 0; k < kEquipmentKindCount; ++k) {
+        BuildWindow(s, *s.equipmentWindows[k], Upgrades::Title(RowOf(static_cast<EquipmentKind>(k))));
+    }
     BuildRewards(s);
 }
 

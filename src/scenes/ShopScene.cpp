@@ -33,26 +33,25 @@ Rect BuyPlace(const GameObject& row) {
 float TextWidth(const GameObject& row) { return BuyPlace(row).x - kRowTextX - kPadding / 2; }
 Rect TitlePlace(const GameObject& row) { return {kRowTextX, kRowTitleY, TextWidth(row), 24}; }
 
-// One shop row as the panel shows it: its object's name (scripts know the row's objects by it),
-// its icon's sprite and its title; its labels, button image and purchases are Upgrades' own row.
+// One shop row as the panel shows it: its object's name (scripts know the row's objects by it)
+// and its icon's sprite; its title, labels, button image and purchases are Upgrades' own row.
 struct ShopRowLook {
     const char* object;
     const char* icon;
-    std::string_view title;
     ShopRow row;
 };
 
 // The gold rows; the gold mine's title is its own label, goldMineText.
 constexpr ShopRowLook kGoldRows[] = {
-    {"GoldMine", "GoldMineIcon", "", ShopRow::GoldMine},
-    {"Wepons", "WeaponsIcon", "Weapons", ShopRow::Weapons},
-    {"Helmate", "HelmetIcon", "Helmets", ShopRow::Helmets},
-    {"Armors", "ArmorsIcon", "Armour", ShopRow::Armours},
-    {"Shields", "ShieldsIcon", "Shields", ShopRow::Shields},
-    {"Gloves", "GlovesIcon", "Gloves", ShopRow::Gloves},
-    {"Boots", "BootsIcon", "Boots", ShopRow::Boots},
-    {"Rings", "RingsIcon", "Rings", ShopRow::Rings},
-    {"Necklace", "NecklaceIcon", "Necklaces", ShopRow::Necklaces},
+    {"GoldMine", "GoldMineIcon", ShopRow::GoldMine},
+    {"Wepons", "WeaponsIcon", ShopRow::Weapons},
+    {"Helmate", "HelmetIcon", ShopRow::Helmets},
+    {"Armors", "ArmorsIcon", ShopRow::Armours},
+    {"Shields", "ShieldsIcon", ShopRow::Shields},
+    {"Gloves", "GlovesIcon", ShopRow::Gloves},
+    {"Boots", "BootsIcon", ShopRow::Boots},
+    {"Rings", "RingsIcon", ShopRow::Rings},
+    {"Necklace", "NecklaceIcon", ShopRow::Necklaces},
 };
 
 // From the helmets on, each row's category is locked until the interface shell unlocks it.
@@ -65,11 +64,10 @@ struct RelicLook {
     std::string_view effect;
 };
 constexpr RelicLook kRelicRows[kRelicCount] = {
-    {{"BookOfLife", "BookOfLifeIcon", "Book of Life", ShopRow::BookOfLife}, "Offline gold ×1.7 a level"},
-    {{"FireGodPill", "FireGodPillIcon", "Fire God Pill", ShopRow::FireGodPill}, "Attack ×3, ×5, ×7…"},
-    {{"ScrollOfSins", "ScrollOfSinsIcon", "Scroll of Sins", ShopRow::ScrollOfSins},
-     "Kill gold bonus ×3, ×5, ×7…"},
-    {{"HavensWrit", "HavensWritIcon", "Haven's Writ", ShopRow::HavensWrit}, "Gold per tap ×3, ×5, ×7…"},
+    {{"BookOfLife", "BookOfLifeIcon", ShopRow::BookOfLife}, "Offline gold ×1.7 a level"},
+    {{"FireGodPill", "FireGodPillIcon", ShopRow::FireGodPill}, "Attack ×3, ×5, ×7…"},
+    {{"ScrollOfSins", "ScrollOfSinsIcon", ShopRow::ScrollOfSins}, "Kill gold bonus ×3, ×5, ×7…"},
+    {{"HavensWrit", "HavensWritIcon", ShopRow::HavensWrit}, "Gold per tap ×3, ×5, ×7…"},
 };
 constexpr float kRelicLevelWidth = 64.0f;  // "Lv999" at the end of the name's line
 constexpr float kRelicEffectY = 32.0f;
@@ -87,9 +85,9 @@ GameObject& BuildRow(MainScene& s, GameObject& parent, const ShopRowLook& look, 
     GameObject& object = kit::MakeRow(e, parent, name + "Row", RowPlace(slot));
     kit::MakePanel(e, object, name + "IconWell", Middle(object, 8, kRowIcon + 4, kRowIcon + 4), palette::kWell);
     kit::MakeImage(e, object, name + "Icon", Middle(object, 10, kRowIcon, kRowIcon), &e.sprites().Add(look.icon));
-    if (!look.title.empty()) {
-        kit::MakeLabel(e, object, name + "Title", TitlePlace(object), look.title, kRowSize, palette::kWhite,
-                       TextAlign::Left, true);
+    if (look.row != ShopRow::GoldMine) {
+        kit::MakeLabel(e, object, name + "Title", TitlePlace(object), Upgrades::Title(look.row), kRowSize,
+                       palette::kWhite, TextAlign::Left, true);
     }
     Label& level = kit::MakeLabel(e, object, name + "LevelText", {kRowTextX, kRowLevelY, TextWidth(object), 22},
                                   "Lv0", kSmallSize, palette::kMuted, TextAlign::Left, true);
@@ -176,7 +174,8 @@ void BuildUpgrades(MainScene& s) {
         const ShopRowLook& row = kGoldRows[i];
         // A lockable category's row covers the line that says when it unlocks.
         if (i >= kFirstLockedRow) {
-            BuildLockLine(s, content, Band(content, y, kRowHeight), row.title, Upgrades::StartingPrice(row.row));
+            BuildLockLine(s, content, Band(content, y, kRowHeight), Upgrades::Title(row.row),
+                          Upgrades::StartingPrice(row.row));
         }
         GameObject& built = BuildRow(s, content, row, y, goldBuy);
         if (mineRow == nullptr) mineRow = &built;
@@ -291,8 +290,8 @@ RelicRow BuildRelicRow(MainScene& s, GameObject& parent, std::size_t relic, Rect
     kit::MakePanel(e, object, name + "IconWell", Middle(object, 8, kRowIcon + 4, kRowIcon + 4), palette::kWell);
     kit::MakeImage(e, object, name + "Icon", Middle(object, 10, kRowIcon, kRowIcon), &e.sprites().Add(look.icon));
     const float width = TextWidth(object);
-    kit::MakeLabel(e, object, name + "Title", {kRowTextX, kRowTitleY, width - kRelicLevelWidth, 24}, look.title,
-                   kRowSize, palette::kWhite, TextAlign::Left, true);
+    kit::MakeLabel(e, object, name + "Title", {kRowTextX, kRowTitleY, width - kRelicLevelWidth, 24},
+                   Upgrades::Title(look.row), kRowSize, palette::kWhite, TextAlign::Left, true);
     Label& level = kit::MakeLabel(e, object, name + "LevelText",
                                   {kRowTextX + width - kRelicLevelWidth, kRowTitleY, kRelicLevelWidth, 24}, "Lv0",
                                   kSmallSize, palette::kMuted, TextAlign::Right, true);
