@@ -26,11 +26,11 @@ export const skipReason = !chromiumPath ? 'no chromium on PATH (scripts/deps tes
   : !fs.existsSync(path.join(root, 'tests/web/node_modules/playwright-core')) ? 'playwright-core is not installed (scripts/deps test)'
   : null;
 
-// The served page and a running browser, for one test file.
-export async function open() {
-  if (!fs.existsSync(path.join(webDir, 'index.html'))) throw new Error('build/web is missing: run scripts/web first');
+// The served page (build/web, or a copy of it in `dir`) and a running browser, for one test file.
+export async function open(dir = webDir) {
+  if (!fs.existsSync(path.join(dir, 'index.html'))) throw new Error('build/web is missing: run scripts/web first');
   const {chromium} = await import('playwright-core');
-  const server = await serve(webDir);
+  const server = await serve(dir);
   const browser = await chromium.launch({executablePath: chromiumPath, args: ['--no-sandbox', '--mute-audio']});
   const url = `http://127.0.0.1:${server.address().port}/`;
   return {
