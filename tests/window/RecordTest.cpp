@@ -15,12 +15,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <sys/wait.h>
 
 #include "TestSupport.h"
 #include "app/CommandLine.h"
 #include "art/GameArt.h"
+#include "base/Files.h"
 #include "play/Game.h"
 #include "play/NameLookup.h"
 #include "play/ScriptRunner.h"
@@ -35,12 +35,7 @@ namespace {
 constexpr std::uint64_t kSeed = 7;
 constexpr ClockTime kClock{9, 30};
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string ReadAll(const std::string& path) { return ReadWholeFile(path, 1 << 24).value_or(""); }
 
 void Push(SDL_Event event) { SDL_PushEvent(&event); }
 
