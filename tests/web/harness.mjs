@@ -120,9 +120,14 @@ export async function drag(page, from, to, steps = 8) {
   await cdp.detach();
 }
 
+// Where what a driver name refers to is shown, {x, y, w, h} in page points, or null.
+export function where(page, name) {
+  return page.evaluate((n) => window.tapforge.where(n), name);
+}
+
 // The middle of what a driver name refers to, in page points.
 export async function middle(page, name) {
-  const r = await page.evaluate((n) => window.tapforge.where(n), name);
+  const r = await where(page, name);
   if (!r) throw new Error(`nothing is shown for ${name}`);
   return [r.x + r.w / 2, r.y + r.h / 2];
 }
