@@ -68,10 +68,12 @@ export async function started(page) {
 
 // The game opens on its loading scene, which after its pause opens the name entry for a new
 // player and the main game for a returning one; a new player then enters a name. These bring a
-// page (or a desktop script) into the main game just as it opens, before any of its frames.
+// page (or a desktop script) into the main game just as it opens, before any of its frames; the
+// page is waited for until its game has started.
 export const throughLoading = 'frame\nframe 1.5\n';
 export const enterName = 'type EneterInformationManager.inputField Hero\ncall EneterInformationManager.EnterNamePressed\n';
 export async function mainGame(page) {
+  await started(page);
   await script(page, throughLoading);
   if (await ask(page, 'scene') === '1') await script(page, enterName);
 }

@@ -105,7 +105,6 @@ describe('the installed page', {skip: skipReason || false, timeout: 180000}, () 
 
     await context.setOffline(true);
     await page.goto(url + '?seed=1&clock=12:00&still');
-    await started(page);
     await mainGame(page);
     assert.equal(await ask(page, 'get Player.gold'), '15');
     await script(page, 'frame\n');
