@@ -39,8 +39,8 @@ void GameTest::Open(int scene, std::uint64_t seed) {
 }
 
 namespace {
-GameObject* FindIn(const GameObject& object, std::string_view name) {
-    if (object.name() == name) return const_cast<GameObject*>(&object);
+GameObject* FindIn(GameObject& object, std::string_view name) {
+    if (object.name() == name) return &object;
     for (const auto& child : object.children()) {
         if (GameObject* found = FindIn(*child, name)) return found;
     }
@@ -48,10 +48,15 @@ GameObject* FindIn(const GameObject& object, std::string_view name) {
 }
 }  // namespace
 
-GameObject& GameTest::Object(std::string_view name) {
+GameObject* FindObject(const Engine& engine, std::string_view name) {
     for (const auto& root : engine.roots()) {
-        if (GameObject* found = FindIn(*root, name)) return *found;
+        if (GameObject* found = FindIn(*root, name)) return found;
     }
+    return nullptr;
+}
+
+GameObject& GameTest::Object(std::string_view name) {
+    if (GameObject* found = FindObject(engine, name)) return *found;
     throw std::runtime_error("no object " + std::string(name));
 }
 

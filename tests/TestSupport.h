@@ -51,6 +51,9 @@ struct RunFeed {
 // Runs the game binary with the words; `scratch` is a directory for its standard output and error.
 Ran RunBinary(const std::vector<std::string>& words, const std::string& scratch, const RunFeed& feed = {});
 
+// The engine's first object of that name, depth first from its roots in order, or null.
+GameObject* FindObject(const Engine& engine, std::string_view name);
+
 // An engine with the game's scenes and a fresh data directory; opens a scene on request.
 class GameTest : public ::testing::Test {
 protected:
