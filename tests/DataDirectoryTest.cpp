@@ -2,10 +2,8 @@
 // save tool meet, and what the holder clears at start.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -13,7 +11,6 @@
 #include "FileFaults.h"
 #include "TestSupport.h"
 #include "base/DirectoryLock.h"
-#include "base/Files.h"
 #include "state/Player.h"
 #include "state/SaveSystem.h"
 
@@ -23,23 +20,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-struct Ran {
-    int status = -1;
-    std::string err;
-    std::chrono::steady_clock::duration took{};
-};
+using test::Ran;
+using test::RunBinary;
 
-// The game binary with the arguments (a shell's words), standard input empty, killed after 20 s.
-Ran RunGame(const std::string& scratch, const std::string& arguments) {
-    const std::string command = std::string("timeout -s KILL 20 '") + TAPFORGE_BINARY + "' " + arguments +
-                                " </dev/null >/dev/null 2>'" + scratch + "/err'";
-    const auto start = std::chrono::steady_clock::now();
-    const int status = std::system(command.c_str());
-    Ran r;
-    r.took = std::chrono::steady_clock::now() - start;
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.err = ReadWholeFile(scratch + "/err", 1 << 20).value_or("");
-    return r;
+// Headless play on the data directory with an empty script.
+std::vector<std::string> PlayEmpty(const std::string& data) {
+    return {"--headless", "--data-dir", data, "--script", "-"};
 }
 
 TEST(DataDirectoryTest, TheLockIsHeldByOneAtATime) {
@@ -92,25 +78,26 @@ TEST(DataDirectoryTest, ASecondGameOnTheDirectoryExitsWithTwo) {
     fs::create_directories(data);
     const std::string save = data + "/player136.tovak";
     const std::string out = dir.path() + "/out";
-    ASSERT_EQ(RunGame(dir.path(), "--headless --data-dir '" + data + "' --script -").status, 0);
+    ASSERT_EQ(RunBinary(PlayEmpty(data), dir.path()).status, 0);
     const std::string before = test::ListDirectory(data);
     const DirectoryLock holder = DirectoryLock::Take(data, 0ms, false);
     ASSERT_EQ(holder.state(), DirectoryLock::State::Held);
     const struct {
         const char* what;
-        std::string arguments;
+        std::vector<std::string> words;
         const char* program;
     } runs[] = {
-        {"headless", "--headless --data-dir '" + data + "'", "tapforge"},
-        {"picture", "--screenshot '" + out + ".png' --data-dir '" + data + "'", "tapforge"},
-        {"simulator", "simulate --strategy tapper --hours 0.01 --out '" + out + "' --data-dir '" + data + "'",
+        {"headless", {"--headless", "--data-dir", data}, "tapforge"},
+        {"picture", {"--screenshot", out + ".png", "--data-dir", data}, "tapforge"},
+        {"simulator",
+         {"simulate", "--strategy", "tapper", "--hours", "0.01", "--out", out, "--data-dir", data},
          "tapforge simulate"},
-        {"save tool", "save set '" + save + "' gold 5", "tapforge save"},
-        {"save tool", "save check '" + save + "'", "tapforge save"},
+        {"save tool", {"save", "set", save, "gold", "5"}, "tapforge save"},
+        {"save tool", {"save", "check", save}, "tapforge save"},
     };
     for (const auto& r : runs) {
         SCOPED_TRACE(r.what);
-        const Ran ran = RunGame(dir.path(), r.arguments);
+        const Ran ran = RunBinary(r.words, dir.path());
         EXPECT_EQ(ran.status, 2);
         EXPECT_EQ(ran.err, std::string(r.program) + ": another game is running on " + data + "; close it first\n");
         if (std::string_view(r.program) == "tapforge save") {
@@ -125,7 +112,7 @@ TEST(DataDirectoryTest, ASecondGameOnTheDirectoryExitsWithTwo) {
 TEST(DataDirectoryTest, TheSaveToolWaitsForAGameToLetGo) {
     test::TempDir dir;
     const std::string save = dir.path() + "/player136.tovak";
-    ASSERT_EQ(RunGame(dir.path(), "--headless --data-dir '" + dir.path() + "' --script -").status, 0);
+    ASSERT_EQ(RunBinary(PlayEmpty(dir.path()), dir.path()).status, 0);
     std::ofstream(save, std::ios::binary) << SaveSystem::Encode(PlayerData(Player{}));
     auto holder = std::make_unique<DirectoryLock>(DirectoryLock::Take(dir.path(), 0ms, false));
     ASSERT_EQ(holder->state(), DirectoryLock::State::Held);
@@ -133,7 +120,7 @@ TEST(DataDirectoryTest, TheSaveToolWaitsForAGameToLetGo) {
         std::this_thread::sleep_for(300ms);
         holder.reset();
     });
-    const Ran ran = RunGame(dir.path(), "save set '" + save + "' gold 5");
+    const Ran ran = RunBinary({"save", "set", save, "gold", "5"}, dir.path());
     release.join();
     EXPECT_EQ(ran.status, 0) << ran.err;
 }
@@ -146,7 +133,7 @@ TEST(DataDirectoryTest, TheHolderClearsWhatACrashLeft) {
     const char* others[] = {"player136.tovak.damaged", "notes.tmp-a1B2c3", "player136.tovak.tmp-short"};
     for (const char* name : leftovers) std::ofstream(dir.path() + "/" + name) << "partial";
     for (const char* name : others) std::ofstream(dir.path() + "/" + name) << "kept";
-    ASSERT_EQ(RunGame(dir.path(), "--headless --data-dir '" + dir.path() + "' --script -").status, 0);
+    ASSERT_EQ(RunBinary(PlayEmpty(dir.path()), dir.path()).status, 0);
     for (const char* name : leftovers) EXPECT_FALSE(fs::exists(dir.path() + "/" + name)) << name;
     for (const char* name : others) EXPECT_TRUE(fs::exists(dir.path() + "/" + name)) << name;
 }

@@ -5,23 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "render/SceneRenderer.h"
-#include "render/WindowInput.h"
+#include "InputScene.h"
 
 namespace tf {
 namespace {
 
-class KeyFocusTest : public ::testing::Test {
+class KeyFocusTest : public test::InputSceneTest {
 protected:
-    GameObject& Add(const char* name, Rect rect, GameObject* parent = nullptr) {
-        GameObject& o = engine.CreateObject(name, parent);
-        o.SetRect(rect);
-        return o;
-    }
     Button& AddButton(const char* name, Rect rect, GameObject* parent = nullptr) {
-        GameObject& o = Add(name, rect, parent);
-        o.AddElement<Panel>();
-        Button& b = o.AddElement<Button>();
+        Button& b = AddPanelButton(name, rect, parent);
         b.onClick.push_back([this, name] { pressed.push_back(name); });
         return b;
     }
@@ -49,9 +41,6 @@ protected:
         return names;
     }
 
-    Engine engine;
-    SceneRenderer look;
-    WindowInput input{engine, look};
     std::vector<std::string> pressed;
 };
 

@@ -2,9 +2,7 @@
 // the start nor takes the lines elsewhere, and the file stays bounded.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -17,23 +15,6 @@ namespace tf {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Ran {
-    int status = -1;
-    std::string err;
-};
-
-// The game headless on the data directory for one frame, killed after ten seconds.
-Ran RunGame(const std::string& dir) {
-    const std::string command = std::string("timeout -s KILL 10 '") + TAPFORGE_BINARY +
-                                "' --headless --data-dir '" + dir + "' --script - </dev/null >/dev/null 2>'" + dir +
-                                "/err'";
-    const int status = std::system(command.c_str());
-    Ran r;
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.err = ReadWholeFile(dir + "/err", 1 << 20).value_or("");
-    return r;
-}
 
 // A fifo starts the game at once; a link is not followed, whether to a file or nowhere. The
 // lines go to standard error, after one line saying why.
@@ -57,7 +38,7 @@ TEST(LogTest, AFifoOrALinkAtTheLogsPathIsNotWritten) {
         const std::string data = dir.path() + "/" + c.name;
         fs::create_directories(data);
         c.plant(data + "/tapforge.log");
-        const Ran r = RunGame(data);
+        const test::Ran r = test::RunBinary({"--headless", "--data-dir", data, "--script", "-"}, data, {.seconds = 10});
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_NE(r.err.find("The log file " + data + "/tapforge.log is not written (" + c.why), std::string::npos)
             << r.err;

@@ -72,14 +72,6 @@ std::vector<std::string> KeyLabels(const fs::path& script) {
     return names;
 }
 
-const GameObject* FindObject(const GameObject& o, std::string_view name) {
-    if (o.name() == name) return &o;
-    for (const auto& child : o.children()) {
-        if (const GameObject* found = FindObject(*child, name)) return found;
-    }
-    return nullptr;
-}
-
 using Case = std::tuple<std::string, Surface>;
 
 std::vector<Case> Cases() {
@@ -182,9 +174,7 @@ protected:
             object = target->object != nullptr ? target->object
                                                 : (target->element != nullptr ? &target->element->gameObject() : nullptr);
         } else {
-            for (const auto& root : engine.roots()) {
-                if (object == nullptr) object = FindObject(*root, name);
-            }
+            object = test::FindObject(engine, name);
         }
         ASSERT_NE(object, nullptr) << "no such object";
         const Label* label = object->GetElement<Label>();

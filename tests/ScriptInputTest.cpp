@@ -3,37 +3,16 @@
 // tests/scenarios/driver_commands.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <streambuf>
 
 #include "TestSupport.h"
-#include "base/Files.h"
 #include "state/Player.h"
 
 namespace tf {
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs the game headless in `dir` with the arguments (and standard input from `input`).
-Outcome RunGame(const std::string& dir, const std::string& arguments, const std::string& input = "/dev/null") {
-    const std::string command = std::string("'") + TAPFORGE_BINARY + "' --headless --data-dir '" + dir + "' " +
-                                arguments + " <'" + input + "' >'" + dir + "/out' 2>'" + dir + "/err'";
-    const int status = std::system(command.c_str());
-    Outcome o;
-    o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    o.out = ReadWholeFile(dir + "/out", 1 << 20).value_or("");
-    o.err = ReadWholeFile(dir + "/err", 1 << 20).value_or("");
-    return o;
-}
 
 // A script that cannot be read ends the run with status 2 and says why, whether it is named or
 // comes on standard input; nothing is run.
@@ -42,18 +21,20 @@ TEST(ScriptInputTest, AScriptThatCannotBeReadExitsWithTwoAndTheReason) {
     const std::string folder = dir.path() + "/folder";
     std::filesystem::create_directory(folder);
     const struct {
-        std::string arguments;
+        std::string script;  // the --script word, none when empty
         std::string input;
         const char* reason;
     } cases[] = {
-        {"--script '" + folder + "'", "/dev/null", "Is a directory"},
-        {"--script '" + dir.path() + "/missing'", "/dev/null", "No such file or directory"},
-        {"--script -", folder, "Is a directory"},
+        {folder, "/dev/null", "Is a directory"},
+        {dir.path() + "/missing", "/dev/null", "No such file or directory"},
+        {"-", folder, "Is a directory"},
         {"", folder, "Is a directory"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.arguments + " < " + c.input);
-        const Outcome o = RunGame(dir.path(), c.arguments, c.input);
+        SCOPED_TRACE("--script " + c.script + " < " + c.input);
+        std::vector<std::string> words{"--headless", "--data-dir", dir.path()};
+        if (!c.script.empty()) words.insert(words.end(), {"--script", c.script});
+        const test::Ran o = test::RunBinary(words, dir.path(), {.input = c.input});
         EXPECT_EQ(o.status, 2);
         EXPECT_EQ(o.out, "");
         EXPECT_NE(o.err.find("cannot read the script"), std::string::npos) << o.err;

@@ -17,14 +17,6 @@
 namespace tf {
 namespace {
 
-const GameObject* FindObject(const GameObject& object, std::string_view name) {
-    if (object.name() == name) return &object;
-    for (const auto& child : object.children()) {
-        if (const GameObject* found = FindObject(*child, name)) return found;
-    }
-    return nullptr;
-}
-
 class ShellSceneTest : public test::GameTest {
 protected:
     void SetUp() override {
@@ -34,13 +26,9 @@ protected:
     }
     // A player's tap on the button of that object name: false when it is hidden or missing.
     bool Press(std::string_view name) {
-        for (const auto& root : engine.roots()) {
-            if (const GameObject* o = FindObject(*root, name)) {
-                Button* button = o->GetElement<Button>();
-                return button != nullptr && button->Press();
-            }
-        }
-        return false;
+        const GameObject* o = test::FindObject(engine, name);
+        Button* button = o != nullptr ? o->GetElement<Button>() : nullptr;
+        return button != nullptr && button->Press();
     }
 
     UIManager* ui = nullptr;

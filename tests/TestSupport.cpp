@@ -39,8 +39,8 @@ void GameTest::Open(int scene, std::uint64_t seed) {
 }
 
 namespace {
-GameObject* FindIn(const GameObject& object, std::string_view name) {
-    if (object.name() == name) return const_cast<GameObject*>(&object);
+GameObject* FindIn(GameObject& object, std::string_view name) {
+    if (object.name() == name) return &object;
     for (const auto& child : object.children()) {
         if (GameObject* found = FindIn(*child, name)) return found;
     }
@@ -48,10 +48,15 @@ GameObject* FindIn(const GameObject& object, std::string_view name) {
 }
 }  // namespace
 
-GameObject& GameTest::Object(std::string_view name) {
+GameObject* FindObject(const Engine& engine, std::string_view name) {
     for (const auto& root : engine.roots()) {
-        if (GameObject* found = FindIn(*root, name)) return *found;
+        if (GameObject* found = FindIn(*root, name)) return found;
     }
+    return nullptr;
+}
+
+GameObject& GameTest::Object(std::string_view name) {
+    if (GameObject* found = FindObject(engine, name)) return *found;
     throw std::runtime_error("no object " + std::string(name));
 }
 
@@ -92,19 +97,20 @@ std::string Quote(const std::string& word) {
     return out + "'";
 }
 
-Ran RunBinary(const std::vector<std::string>& words, const std::string& scratch) {
+Ran RunBinary(const std::vector<std::string>& words, const std::string& scratch, const RunFeed& feed) {
+    const std::string outPath = scratch + "/stdout.txt";
     const std::string errPath = scratch + "/stderr.txt";
-    std::string command = Quote(TAPFORGE_BINARY);
+    std::string command = "timeout -s KILL " + std::to_string(feed.seconds) + " " + Quote(TAPFORGE_BINARY);
     for (const std::string& w : words) command += " " + Quote(w);
-    command += " 2>" + Quote(errPath);
+    command += " <" + Quote(feed.input) + " >" + Quote(outPath) + " 2>" + Quote(errPath);
     Ran ran;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return ran;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) ran.out.append(buf, n);
-    const int wait = ::pclose(pipe);
+    const auto start = std::chrono::steady_clock::now();
+    const int wait = std::system(command.c_str());
+    ran.took = std::chrono::steady_clock::now() - start;
     ran.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+    ran.out = ReadWholeFile(outPath, 64 << 20).value_or("");
     ran.err = ReadWholeFile(errPath, 1 << 20).value_or("");
+    std::filesystem::remove(outPath);
     std::filesystem::remove(errPath);
     return ran;
 }

@@ -3,6 +3,7 @@
 // and scripted play whose output is captured.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -31,16 +32,27 @@ std::string PlayHeadless(const std::string& dataDir, const std::string& script);
 
 // What a run of the game binary gave.
 struct Ran {
-    int status = -1;
+    int status = -1;  // 137 when it was killed at the end of its time
     std::string out;  // standard output
     std::string err;  // standard error
+    std::chrono::steady_clock::duration took{};
 };
 
 // The word quoted for the shell.
 std::string Quote(const std::string& word);
 
-// Runs the game binary with the words; `scratch` is a directory for its standard error.
-Ran RunBinary(const std::vector<std::string>& words, const std::string& scratch);
+// How a run of the game binary is fed: standard input from `input`, killed after `seconds`, so
+// that a hang fails the test instead of stopping the suite.
+struct RunFeed {
+    std::string input = "/dev/null";
+    int seconds = 20;
+};
+
+// Runs the game binary with the words; `scratch` is a directory for its standard output and error.
+Ran RunBinary(const std::vector<std::string>& words, const std::string& scratch, const RunFeed& feed = {});
+
+// The engine's first object of that name, depth first from its roots in order, or null.
+GameObject* FindObject(const Engine& engine, std::string_view name);
 
 // An engine with the game's scenes and a fresh data directory; opens a scene on request.
 class GameTest : public ::testing::Test {

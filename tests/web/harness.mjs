@@ -26,11 +26,11 @@ export const skipReason = !chromiumPath ? 'no chromium on PATH (scripts/deps tes
   : !fs.existsSync(path.join(root, 'tests/web/node_modules/playwright-core')) ? 'playwright-core is not installed (scripts/deps test)'
   : null;
 
-// The served page and a running browser, for one test file.
-export async function open() {
-  if (!fs.existsSync(path.join(webDir, 'index.html'))) throw new Error('build/web is missing: run scripts/web first');
+// The served page (build/web, or a copy of it in `dir`) and a running browser, for one test file.
+export async function open(dir = webDir) {
+  if (!fs.existsSync(path.join(dir, 'index.html'))) throw new Error('build/web is missing: run scripts/web first');
   const {chromium} = await import('playwright-core');
-  const server = await serve(webDir);
+  const server = await serve(dir);
   const browser = await chromium.launch({executablePath: chromiumPath, args: ['--no-sandbox', '--mute-audio']});
   const url = `http://127.0.0.1:${server.address().port}/`;
   return {
@@ -68,10 +68,12 @@ export async function started(page) {
 
 // The game opens on its loading scene, which after its pause opens the name entry for a new
 // player and the main game for a returning one; a new player then enters a name. These bring a
-// page (or a desktop script) into the main game just as it opens, before any of its frames.
+// page (or a desktop script) into the main game just as it opens, before any of its frames; the
+// page is waited for until its game has started.
 export const throughLoading = 'frame\nframe 1.5\n';
 export const enterName = 'type EneterInformationManager.inputField Hero\ncall EneterInformationManager.EnterNamePressed\n';
 export async function mainGame(page) {
+  await started(page);
   await script(page, throughLoading);
   if (await ask(page, 'scene') === '1') await script(page, enterName);
 }
@@ -120,9 +122,14 @@ export async function drag(page, from, to, steps = 8) {
   await cdp.detach();
 }
 
+// Where what a driver name refers to is shown, {x, y, w, h} in page points, or null.
+export function where(page, name) {
+  return page.evaluate((n) => window.tapforge.where(n), name);
+}
+
 // The middle of what a driver name refers to, in page points.
 export async function middle(page, name) {
-  const r = await page.evaluate((n) => window.tapforge.where(n), name);
+  const r = await where(page, name);
   if (!r) throw new Error(`nothing is shown for ${name}`);
   return [r.x + r.w / 2, r.y + r.h / 2];
 }

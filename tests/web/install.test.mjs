@@ -10,8 +10,7 @@ import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
 import {finish, keptFiles} from '../../src/web/finish.mjs';
-import {ask, chromiumPath, mainGame, script, skipReason, started, tap, webDir} from './harness.mjs';
-import {serve} from './serve.mjs';
+import {ask, chromiumPath, mainGame, open, script, skipReason, started, tap, webDir} from './harness.mjs';
 
 // The width and height of a PNG file, or null when it is none.
 function pngSize(bytes) {
@@ -21,8 +20,7 @@ function pngSize(bytes) {
 
 describe('the installed page', {skip: skipReason || false, timeout: 180000}, () => {
   let work;
-  let server;
-  let browser;
+  let site;
   let url;
 
   before(async () => {
@@ -30,27 +28,16 @@ describe('the installed page', {skip: skipReason || false, timeout: 180000}, () 
     // A copy of the build, which the update test builds anew.
     work = fs.mkdtempSync(path.join(os.tmpdir(), 'tapforge-install-'));
     fs.cpSync(webDir, work, {recursive: true});
-    server = await serve(work);
-    url = `http://127.0.0.1:${server.address().port}/`;
-    const {chromium} = await import('playwright-core');
-    browser = await chromium.launch({executablePath: chromiumPath, args: ['--no-sandbox', '--mute-audio']});
+    site = await open(work);
+    url = site.url;
   });
   after(async () => {
-    await browser?.close();
-    server?.close();
+    await site?.close();
     if (work) fs.rmSync(work, {recursive: true, force: true});
   });
 
-  const player = () => browser.newContext({viewport: {width: 540, height: 960}, deviceScaleFactor: 1});
-  async function load(context, query = '?seed=1&clock=12:00') {
-    const page = await context.newPage();
-    page.errors = [];
-    page.on('pageerror', (e) => page.errors.push(e.message));
-    await page.goto(url + query);
-    await started(page);
-    await mainGame(page);
-    return page;
-  }
+  const player = () => site.browser.newContext({viewport: {width: 540, height: 960}, deviceScaleFactor: 1});
+  const load = (context) => site.page('?seed=1&clock=12:00', {context});
   // Until the worker has the page's files and is in charge (it registers once the page loaded).
   const workerReady = (page) => page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
   const caches = (page) => page.evaluate(async () => {
@@ -118,7 +105,6 @@ describe('the installed page', {skip: skipReason || false, timeout: 180000}, () 
 
     await context.setOffline(true);
     await page.goto(url + '?seed=1&clock=12:00&still');
-    await started(page);
     await mainGame(page);
     assert.equal(await ask(page, 'get Player.gold'), '15');
     await script(page, 'frame\n');
@@ -145,7 +131,7 @@ describe('the installed page', {skip: skipReason || false, timeout: 180000}, () 
     assert.ok(Object.keys(await caches(page)).includes(oldCache));
 
     // The next start: every page of the old build closed, the game opened again.
-    for (const open of context.pages()) await open.close();
+    for (const tab of context.pages()) await tab.close();
     page = await load(context);
     assert.equal(await page.locator('#next-build').count(), 1, 'the new build runs');
     const now = Object.keys(await caches(page));
@@ -162,7 +148,7 @@ describe('the installed page', {skip: skipReason || false, timeout: 180000}, () 
   ];
   for (const [how, options, before] of withoutWorker) {
     test(`a page the worker cannot keep still plays: ${how}`, async () => {
-      const context = await browser.newContext({viewport: {width: 540, height: 960}, ...options});
+      const context = await site.browser.newContext({viewport: {width: 540, height: 960}, ...options});
       if (before) await context.addInitScript(before);
       const page = await load(context);
       await page.waitForLoadState('load');

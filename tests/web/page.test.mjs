@@ -42,7 +42,6 @@ describe('the page', {skip: skipReason || false}, () => {
 
     // Loaded again, held from the start, so no income runs before the check.
     await page.goto(site.url + '?seed=1&clock=12:00&still');
-    await started(page);
     await mainGame(page);
     assert.equal(await ask(page, 'get Player.gold'), '15');
     await script(page, 'frame\n');
@@ -103,7 +102,6 @@ describe('the page', {skip: skipReason || false}, () => {
     await other.setInputFiles('#import-file', file);
     await other.click('#import-replace');
     await reloaded;
-    await started(other);
     await mainGame(other);
     assert.equal(await ask(other, 'get Player.gold'), '4242');
     assert.deepEqual([...page.errors, ...other.errors], []);

@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {ask, drag, frames, middle, open, root, script, skipReason, touch} from './harness.mjs';
+import {ask, drag, frames, middle, open, root, script, skipReason, touch, where} from './harness.mjs';
 
 // 16.6 canvas units, the least a text is drawn at, are 11.99 CSS px on a 390-px-wide phone. A
 // button's touch area may be larger than its shape: taps over a square of 44 CSS px around its
@@ -40,8 +40,8 @@ describe('the page on a phone', {skip: skipReason || false}, () => {
       return {x: r.x, y: r.y, w: r.width, h: r.height, width: c.width, height: c.height, black};
     });
     assert.deepEqual(shown, {x: 0, y: 0, w: 390, h: 844, width: 1170, height: 2532, black: [0, 0]});
-    const name = await page.evaluate(() => window.tapforge.where('UIManager.playerNameText'));
-    const panel = await page.evaluate(() => window.tapforge.where('SceneManager.mainUpgradesTab'));
+    const name = await where(page, 'UIManager.playerNameText');
+    const panel = await where(page, 'SceneManager.mainUpgradesTab');
     assert.ok(name.y < 20, `the player's name at ${name.y} CSS px from the top`);
     assert.ok(Math.abs(panel.y + panel.h - 844) < 1, `the upgrade panel ends at ${panel.y + panel.h} of 844 CSS px`);
     assert.deepEqual(page.errors, []);
@@ -77,7 +77,7 @@ describe('the page on a phone', {skip: skipReason || false}, () => {
     const page = await site.page('?seed=1&clock=12:00&still', {context});
     await script(page, 'set Player.allTutorial true\nframe\n');
     const perTap = Number(await ask(page, 'get Player.goldPerClick'));
-    const monster = await page.evaluate(() => window.tapforge.where('EnemyManager.enemyImage'));
+    const monster = await where(page, 'EnemyManager.enemyImage');
     const [x, y] = await middle(page, 'EnemyManager.enemyImage');
     const fingers = (n) => Array.from({length: n}, (_, i) => [x + (i - (n - 1) / 2) * monster.w / 8, y]);
     for (const [count, taps] of [[5, 5], [6, 5], [1, 1]]) {
@@ -94,10 +94,10 @@ describe('the page on a phone', {skip: skipReason || false}, () => {
     const page = await site.page('?seed=1&clock=12:00&still', {context});
     await script(page, 'set Player.allTutorial true\nset Player.gold 1000\nframe\n');
     const row = 'Upgrades.goldMineButtonImage';
-    const before = await page.evaluate((n) => window.tapforge.where(n), row);
+    const before = await where(page, row);
     const [x, y] = await middle(page, row);
     await drag(page, [x, y], [x, y - 60]);
-    const after = await page.evaluate((n) => window.tapforge.where(n), row);
+    const after = await where(page, row);
     assert.ok(before.y - after.y > 40, `the row moved ${before.y - after.y} CSS px up`);
     assert.equal(await ask(page, 'get Player.gold'), '1000');
     assert.deepEqual(page.errors, []);

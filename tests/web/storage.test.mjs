@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import {after, before, describe, test} from 'node:test';
 
-import {ask, mainGame, open, script, skipReason, started, tap} from './harness.mjs';
+import {ask, mainGame, open, script, skipReason, tap} from './harness.mjs';
 
 // Injected before the page's scripts: window.fault set to 'abort' makes every write transaction
 // abort as a full quota does, 'throw' makes put throw as it does when the value cannot be stored,
@@ -49,7 +49,6 @@ async function buyMine(page) {
 // The page loaded again in the same profile, held; the gold mine's level it finds.
 async function reloaded(page) {
   await page.goto(page.url().replace(/\?.*/, '') + '?seed=1&clock=12:00&still');
-  await started(page);
   await mainGame(page);
   await script(page, 'frame\n');
   return ask(page, 'text Upgrades.goldMineLevelText');
@@ -186,7 +185,6 @@ describe('the page\'s storage', {skip: skipReason || false}, () => {
     await page.setInputFiles('#import-file', {name: 'player136.tovak', mimeType: 'application/octet-stream', buffer: file});
     await page.click('#import-replace');
     await load;
-    await started(page);
     await mainGame(page);
     assert.equal(await ask(page, 'get Player.gold'), '4242');
     await page.evaluate(() => Module._tf_hold(0));
@@ -234,7 +232,6 @@ describe('the page\'s storage', {skip: skipReason || false}, () => {
       };
     }), save);
     await page.goto(site.url + '?seed=1&clock=12:00&still');
-    await started(page);
     await mainGame(page);
     assert.equal(await ask(page, 'get Player.gold'), '4242');
     assert.equal(await page.evaluate(() => window.tapforge.storageFailed), null);
@@ -282,7 +279,6 @@ describe('the page\'s storage', {skip: skipReason || false}, () => {
       assert.equal(await second.evaluate(() => window.tapforge.presents), 0, 'the second tab plays nothing');
 
       await first.close({runBeforeUnload: true});
-      await started(second);
       await mainGame(second);
       assert.equal(await second.locator('#other-tab').isVisible(), false);
       assert.equal(await ask(second, 'get Player.gold'), '15');

@@ -85,13 +85,15 @@ const std::string kScript = std::string(TAPFORGE_TEST_DIR) + "/screens/tutorial_
 // The state's picture as the binary writes it.
 Picture Screenshot(const std::string& dir, const Size& size) {
     const std::string file = dir + "/shot.png";
-    const std::string command = std::string("'") + TAPFORGE_BINARY + "' --screenshot '" + file + "' --size " +
-                                std::to_string(size.width) + "x" + std::to_string(size.height) + " --data-dir '" +
-                                dir + "/data' --seed 1 --clock 12:00 --script '" + kScript + "' >/dev/null";
+    const test::Ran ran = test::RunBinary({"--screenshot", file, "--size",
+                                           std::to_string(size.width) + "x" + std::to_string(size.height),
+                                           "--data-dir", dir + "/data", "--seed", "1", "--clock", "12:00", "--script",
+                                           kScript},
+                                          dir, {.seconds = 60});
     Picture p;
     std::string error;
-    if (std::system(command.c_str()) != 0) {
-        ADD_FAILURE() << "failed: " << command;
+    if (ran.status != 0) {
+        ADD_FAILURE() << "--screenshot failed: " << ran.err;
     } else if (!ReadPng(file, p, error)) {
         ADD_FAILURE() << file << ": " << error;
     }

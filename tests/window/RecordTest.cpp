@@ -15,12 +15,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
-#include <sys/wait.h>
 
 #include "TestSupport.h"
 #include "app/CommandLine.h"
 #include "art/GameArt.h"
+#include "base/Files.h"
 #include "play/Game.h"
 #include "play/NameLookup.h"
 #include "play/ScriptRunner.h"
@@ -35,12 +34,7 @@ namespace {
 constexpr std::uint64_t kSeed = 7;
 constexpr ClockTime kClock{9, 30};
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string ReadAll(const std::string& path) { return ReadWholeFile(path, 1 << 24).value_or(""); }
 
 void Push(SDL_Event event) { SDL_PushEvent(&event); }
 
@@ -378,13 +372,10 @@ TEST_F(Recording, RecordGoesWithTheWindowAlone) {
 }
 
 TEST_F(Recording, ARecordingThatCannotBeWrittenStopsTheStart) {
-    const std::string command = std::string("'") + TAPFORGE_BINARY + "' --data-dir '" + dir.path() +
-                                "/played' --record '" + dir.path() + "/no/such/folder/s.script' 2>&1";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string said(512, '\0');
-    said.resize(std::fread(said.data(), 1, said.size(), pipe));
-    EXPECT_EQ(WEXITSTATUS(::pclose(pipe)), 2);
+    const test::Ran ran = test::RunBinary(
+        {"--data-dir", dir.path() + "/played", "--record", dir.path() + "/no/such/folder/s.script"}, dir.path());
+    EXPECT_EQ(ran.status, 2);
+    const std::string said = ran.out + ran.err;
     EXPECT_NE(said.find("cannot write the recording"), std::string::npos) << said;
 }
 

@@ -5,23 +5,16 @@
 #include <optional>
 #include <vector>
 
-#include "render/WindowInput.h"
+#include "InputScene.h"
 
 namespace tf {
 namespace {
 
-class WindowInputTest : public ::testing::Test {
+class WindowInputTest : public test::InputSceneTest {
 protected:
-    GameObject& Add(const char* name, Rect rect, GameObject* parent = nullptr) {
-        GameObject& o = engine.CreateObject(name, parent);
-        o.SetRect(rect);
-        return o;
-    }
     // A button with a panel behind it that counts its presses.
     Button& AddButton(const char* name, Rect rect, int& presses, GameObject* parent = nullptr) {
-        GameObject& o = Add(name, rect, parent);
-        o.AddElement<Panel>();
-        Button& b = o.AddElement<Button>();
+        Button& b = AddPanelButton(name, rect, parent);
         b.onClick.push_back([&presses] { ++presses; });
         return b;
     }
@@ -29,10 +22,6 @@ protected:
         input.PointerDown(x, y);
         input.PointerUp(x, y);
     }
-
-    Engine engine;
-    SceneRenderer look;
-    WindowInput input{engine, look};
 };
 
 TEST_F(WindowInputTest, TapReachesOnlyTheTopmostShownInteractableButton) {
