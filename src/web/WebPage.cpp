@@ -26,6 +26,10 @@ namespace {
 
 float PixelsPerUnit(const SoftPainter& painter) { return painter.ToPixels({0.0f, 0.0f, 1.0f, 1.0f}).w; }
 
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 // Draws nothing: it notes each text that would show, measured by the page's own painter.
 class TextRecorder final : public Painter {
 public:
@@ -51,9 +55,7 @@ public:
 private:
     // Inside every clip around it (a scrolled list's rows out of view are not seen).
     bool Seen(const Rect& box) const {
-        return std::all_of(clips_.begin(), clips_.end(), [&box](const Rect& c) {
-            return box.x < c.x + c.w && c.x < box.x + box.w && box.y < c.y + c.h && c.y < box.y + box.h;
-        });
+        return std::all_of(clips_.begin(), clips_.end(), [&box](const Rect& c) { return Overlaps(box, c); });
     }
 
     SoftPainter& measure_;
@@ -103,10 +105,6 @@ public:
     bool ready() const { return ready_; }
 
 private:
-    static bool Overlaps(const Rect& a, const Rect& b) {
-        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-    }
-
     SoftPainter& painter_;
     double deadline_;
     std::vector<Rect>& clips_;
