@@ -138,10 +138,7 @@ bool WebPage::Frame(float dt) {
     const double deadline = emscripten_get_now() + kMakingMs;
     // The first picture is the scene as it opens, before its first frame shows what is costly
     // to make (the loading scene's showcase fades in once its pictures are made).
-    if (framesDrawn_ == 0 && visible_ && Draw(deadline)) {
-        drawnRevision_ = engine_.visualRevision();
-        mustDraw_ = false;
-    }
+    if (framesDrawn_ == 0 && visible_) Draw(deadline);
     if (!held_) {
         if (listener_ != nullptr) listener_->FrameStarting();
         engine_.RunFrame(dt);
@@ -159,10 +156,7 @@ bool WebPage::Frame(float dt) {
     TellAnnouncements(changed);
     if (input_.Tick(dt)) draw = true;
     FollowTyping();
-    if (draw && visible_ && Draw(deadline)) {
-        drawnRevision_ = engine_.visualRevision();
-        mustDraw_ = false;
-    }
+    if (draw && visible_) Draw(deadline);
     return !engine_.quitRequested();
 }
 
@@ -187,7 +181,7 @@ void WebPage::ReduceMotion(bool reduced) {
     mustDraw_ = true;
 }
 
-bool WebPage::Draw(double deadline) {
+void WebPage::Draw(double deadline) {
     list_.Record(engine_, look_, painter_);
     const std::vector<Rect>* changed = mustDraw_ ? nullptr : &list_.Changed();
     Ahead ahead(painter_, deadline, aheadClips_);
@@ -203,15 +197,17 @@ bool WebPage::Draw(double deadline) {
     behind_ = !ahead.ready();
     if (behind_) {
         list_.Withdraw();
-        return false;
+        return;
     }
     ++framesDrawn_;
+    drawnRevision_ = engine_.visualRevision();
+    mustDraw_ = false;
     if (changed == nullptr) {
         painter_.BeginFrame();
         list_.Replay(painter_);
         painter_.EndFrame();
         Present({0, 0, painter_.width(), painter_.height()});
-        return true;
+        return;
     }
     for (const Rect& region : *changed) {
         const PixelRect area = painter_.BeginRegion(region);
@@ -219,7 +215,6 @@ bool WebPage::Draw(double deadline) {
         Present(area);
     }
     painter_.EndFrame();
-    return true;
 }
 
 void WebPage::Present(const PixelRect& area) const {
