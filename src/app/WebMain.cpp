@@ -141,9 +141,12 @@ std::string WhyNotASave(std::string_view file, std::optional<tf::PlayerData>& da
                                  : "this is not a save file of the game (it holds something else)";
 }
 
+// The player's record in the scene, where the scene has one (the main game's).
+tf::Player* LivePlayer() { return dynamic_cast<tf::Player*>(game->engine.FindComponent(tf::Player::Names::kClass)); }
+
 // The progress now: the live record in the main game, else the save file, else none.
 std::optional<tf::PlayerData> CurrentPlayer() {
-    if (auto* player = dynamic_cast<tf::Player*>(game->engine.FindComponent("Player"))) return tf::PlayerData(*player);
+    if (tf::Player* player = LivePlayer()) return tf::PlayerData(*player);
     return tf::SaveSystem::LoadPlayer(game->engine);
 }
 
@@ -280,7 +283,7 @@ EMSCRIPTEN_KEEPALIVE void tf_leave() {
 // Saves now and hands the save file to the page as a download.
 EMSCRIPTEN_KEEPALIVE int tf_export() {
     if (Page() == nullptr) return 0;
-    if (auto* player = dynamic_cast<tf::Player*>(game->engine.FindComponent("Player"))) player->Save();
+    if (tf::Player* player = LivePlayer()) player->Save();
     const std::string path = tf::SaveSystem::SavePath(game->engine);
     const std::optional<std::string> bytes = tf::ReadWholeFile(path, tf::SaveSystem::kMaxFileBytes);
     if (!bytes) return 0;
@@ -344,7 +347,7 @@ EMSCRIPTEN_KEEPALIVE const char* tf_import_confirm() {
     if (!game->answer.empty()) return game->answer.c_str();
     const std::string path = tf::SaveSystem::SavePath(game->engine);
     std::string error;
-    if (auto* player = dynamic_cast<tf::Player*>(game->engine.FindComponent("Player"))) player->Save();
+    if (tf::Player* player = LivePlayer()) player->Save();
     if (const std::optional<std::string> replaced = tf::ReadWholeFile(path, tf::SaveSystem::kMaxFileBytes)) {
         if (!tf::WriteFileAtomically(path + kBeforeImport, *replaced, error)) {
             game->answer = "the present save could not be kept (" + error + ")";

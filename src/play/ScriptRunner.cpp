@@ -89,7 +89,6 @@ bool ParseDt(std::string_view word, float& dt) {
 
 std::string SpriteName(const Sprite* s) { return s == nullptr ? "null" : JsonString(s->name); }
 
-// The names from the root down to the object, joined by "/".
 // The start of a line, cut at a character boundary, as a JSON string.
 std::string QuoteStart(std::string_view line) {
     std::size_t n = std::min(line.size(), kQuotedBytes);

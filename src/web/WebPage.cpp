@@ -26,6 +26,10 @@ namespace {
 
 float PixelsPerUnit(const SoftPainter& painter) { return painter.ToPixels({0.0f, 0.0f, 1.0f, 1.0f}).w; }
 
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 // Draws nothing: it notes each text that would show, measured by the page's own painter.
 class TextRecorder final : public Painter {
 public:
@@ -51,9 +55,7 @@ public:
 private:
     // Inside every clip around it (a scrolled list's rows out of view are not seen).
     bool Seen(const Rect& box) const {
-        return std::all_of(clips_.begin(), clips_.end(), [&box](const Rect& c) {
-            return box.x < c.x + c.w && c.x < box.x + box.w && box.y < c.y + c.h && c.y < box.y + box.h;
-        });
+        return std::all_of(clips_.begin(), clips_.end(), [&box](const Rect& c) { return Overlaps(box, c); });
     }
 
     SoftPainter& measure_;
@@ -103,10 +105,6 @@ public:
     bool ready() const { return ready_; }
 
 private:
-    static bool Overlaps(const Rect& a, const Rect& b) {
-        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-    }
-
     SoftPainter& painter_;
     double deadline_;
     std::vector<Rect>& clips_;
@@ -140,10 +138,7 @@ bool WebPage::Frame(float dt) {
     const double deadline = emscripten_get_now() + kMakingMs;
     // The first picture is the scene as it opens, before its first frame shows what is costly
     // to make (the loading scene's showcase fades in once its pictures are made).
-    if (framesDrawn_ == 0 && visible_ && Draw(deadline)) {
-        drawnRevision_ = engine_.visualRevision();
-        mustDraw_ = false;
-    }
+    if (framesDrawn_ == 0 && visible_) Draw(deadline);
     if (!held_) {
         if (listener_ != nullptr) listener_->FrameStarting();
         engine_.RunFrame(dt);
@@ -161,10 +156,7 @@ bool WebPage::Frame(float dt) {
     TellAnnouncements(changed);
     if (input_.Tick(dt)) draw = true;
     FollowTyping();
-    if (draw && visible_ && Draw(deadline)) {
-        drawnRevision_ = engine_.visualRevision();
-        mustDraw_ = false;
-    }
+    if (draw && visible_) Draw(deadline);
     return !engine_.quitRequested();
 }
 
@@ -189,7 +181,7 @@ void WebPage::ReduceMotion(bool reduced) {
     mustDraw_ = true;
 }
 
-bool WebPage::Draw(double deadline) {
+void WebPage::Draw(double deadline) {
     list_.Record(engine_, look_, painter_);
     const std::vector<Rect>* changed = mustDraw_ ? nullptr : &list_.Changed();
     Ahead ahead(painter_, deadline, aheadClips_);
@@ -205,15 +197,17 @@ bool WebPage::Draw(double deadline) {
     behind_ = !ahead.ready();
     if (behind_) {
         list_.Withdraw();
-        return false;
+        return;
     }
     ++framesDrawn_;
+    drawnRevision_ = engine_.visualRevision();
+    mustDraw_ = false;
     if (changed == nullptr) {
         painter_.BeginFrame();
         list_.Replay(painter_);
         painter_.EndFrame();
         Present({0, 0, painter_.width(), painter_.height()});
-        return true;
+        return;
     }
     for (const Rect& region : *changed) {
         const PixelRect area = painter_.BeginRegion(region);
@@ -221,7 +215,6 @@ bool WebPage::Draw(double deadline) {
         Present(area);
     }
     painter_.EndFrame();
-    return true;
 }
 
 void WebPage::Present(const PixelRect& area) const {

@@ -117,9 +117,9 @@ private:
     void TellWindows();
     // Tells the page of an announcement let out since it last heard, and of the focus as it moves.
     void TellAnnouncements(bool sceneChanged);
-    // Draws what changed, or nothing while what it shows is still being made (a little in each
-    // frame): false then.
-    bool Draw(double deadline);
+    // Draws what changed and notes the revision drawn, or nothing while what it shows is still
+    // being made (a little in each frame).
+    void Draw(double deadline);
     void Present(const PixelRect& area) const;
 
     Engine& engine_;

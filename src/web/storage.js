@@ -234,7 +234,6 @@ mergeInto(LibraryManager.library, {
       tfStore.retryTimer = 0;
       tfStore.writing = true;
       tfStore.again = false;
-      Module.tapforge.syncsStarted++;
       var now;
       try {
         now = tfStore.files();
@@ -277,7 +276,6 @@ mergeInto(LibraryManager.library, {
         tfStore.retryTimer = setTimeout(tfStore.write, tfStore.pause);
       } else {
         tfStore.kept = now;
-        Module.tapforge.syncsDone++;
         if (tfStore.failing) {
           tfStore.failing = false;
           Module.tapforge.storageKept();
@@ -398,7 +396,6 @@ mergeInto(LibraryManager.library, {
           rename(from, to);
           if (to.indexOf(dir + '/') === 0) tfStore.request();
         };
-        Module.tapforge.syncNow = tfStore.request;
         Module.tapforge.synced = tfStore.flushed;
         ready();
       };
