@@ -114,6 +114,13 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     if (!template_) engine_->Register(ref);
 }
 
+bool Holds(const GameObject& holder, const GameObject& object) {
+    for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+        if (o == &holder) return true;
+    }
+    return false;
+}
+
 std::string ObjectPath(const GameObject& object) {
     std::string path = object.name();
     for (const GameObject* o = object.parent(); o != nullptr; o = o->parent()) path = o->name() + "/" + path;

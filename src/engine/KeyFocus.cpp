@@ -74,13 +74,6 @@ void Flatten(const std::vector<Spot>& spots, std::vector<Element*>& out) {
     }
 }
 
-bool Holds(const GameObject& holder, const GameObject& object) {
-    for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
-        if (o == &holder) return true;
-    }
-    return false;
-}
-
 void AppendTexts(const GameObject& object, std::string& texts) {
     if (!object.activeSelf()) return;
     for (const auto& e : object.elements()) {
