@@ -430,17 +430,27 @@ bool SoftPainter::Prepare(const Sprite& sprite, const Rect& r, const Color& tint
         return false;  // and then it is scaled
     }
     const Picture& picture = it->second;
-    const std::uint64_t wanted = static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h) * 4u;
-    if (picture.width == 0 || wanted > scaledBudget_ / 4 || scaledAt_.count({&sprite, w, h}) > 0) return true;
+    if (picture.width == 0 || !Keepable(w, h) || scaledAt_.count({&sprite, w, h}) > 0) return true;
     ScaleBand(sprite, picture, w, h);
     return scaledAt_.count({&sprite, w, h}) > 0;
+}
+
+bool SoftPainter::Keepable(int width, int height) const {
+    // In 64 bits: on the page a size_t has 32.
+    const std::uint64_t wanted = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4u;
+    return wanted <= scaledBudget_ / 4;
+}
+
+SoftPainter::Scaled SoftPainter::Unscaled(const ScaledKey& key) {
+    Scaled made{key, std::vector<std::uint32_t>(static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height)), {}, {}, 0};
+    made.rowRuns.reserve(static_cast<std::size_t>(key.height) + 1);
+    return made;
 }
 
 void SoftPainter::ScaleBand(const Sprite& sprite, const Picture& picture, int width, int height) {
     const ScaledKey key{&sprite, width, height};
     if (!(making_.key == key)) {
-        making_ = {key, 0, {key, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)), {}, {}, 0}};
-        making_.scaled.rowRuns.reserve(static_cast<std::size_t>(height) + 1);
+        making_ = {key, 0, Unscaled(key)};
     }
     across_.Make(picture.width, width, 0, width);
     down_.Make(picture.height, height, 0, height);
@@ -533,12 +543,9 @@ const SoftPainter::Scaled* SoftPainter::ScaledOf(const Sprite& sprite, const Pic
         scaled_.splice(scaled_.begin(), scaled_, it->second);
         return &*it->second;
     }
-    // In 64 bits: on the page a size_t has 32.
-    const std::uint64_t wanted = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4u;
-    if (wanted > scaledBudget_ / 4) return nullptr;
+    if (!Keepable(width, height)) return nullptr;
     if (making_.key == key) making_ = {};
-    Scaled made{key, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)), {}, {}, 0};
-    made.rowRuns.reserve(static_cast<std::size_t>(height) + 1);
+    Scaled made = Unscaled(key);
     across_.Make(picture.width, width, 0, width);
     down_.Make(picture.height, height, 0, height);
     ScaleRows(picture, made, 0, height);
