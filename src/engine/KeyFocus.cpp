@@ -168,7 +168,7 @@ void KeyFocus::ScrollIntoView(const GameObject& object) {
         float offset = view->offset();
         if (top - kMargin < offset) offset = top - kMargin;
         if (bottom + kMargin > offset + height) offset = bottom + kMargin - height;
-        view->SetOffset(std::clamp(offset, 0.0f, std::max(0.0f, view->contentHeight - height)));
+        view->ScrollTo(offset, height);
         return;
     }
 }
