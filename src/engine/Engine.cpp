@@ -185,7 +185,7 @@ void Engine::StepAnimators(float dt) {
                 if (!a->moving_) awake_[word] &= ~(std::uint64_t{1} << bit);  // no trigger waits either
                 continue;
             }
-            if (shown && a->busy()) a->Advance(dt);  // Step, for one that does more than move
+            if (shown && a->busy()) a->Advance(dt);  // its events and its waiting triggers too
             if (!shown || !a->busy() || !a->gameObject().activeInHierarchy()) awake_[word] &= ~(std::uint64_t{1} << bit);
             // A step that woke an animator further on in this word: it is stepped this frame too.
             if (woken_) {
