@@ -36,6 +36,11 @@ int WithinInt(float v, int lo, int hi) {
     return !(v > static_cast<float>(lo)) ? lo : (v >= static_cast<float>(hi) ? hi : static_cast<int>(v));
 }
 
+// What lies in both; empty when they do not meet.
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
 // The nearest pixel edge; NaN and huge values far away.
 int Snap(float v) { return static_cast<int>(std::lround(!(v > -kFar) ? -kFar : (v > kFar ? kFar : v))); }
 
@@ -326,8 +331,7 @@ void SoftPainter::RoundedShape(const Rect& r, float radius, float width, const C
     float border = width * scale_;
     if (!(border > 0.0f) || border * 2.0f >= least) border = 0.0f;  // a border wider than half of it fills it
     border = std::fmin(border, kMostCorner);
-    const PixelRect& clip = clips_.back();
-    const PixelRect area{std::max(X0, clip.x0), std::max(Y0, clip.y0), std::min(X1, clip.x1), std::min(Y1, clip.y1)};
+    const PixelRect area = Intersection({X0, Y0, X1, Y1}, clips_.back());
     if (area.empty()) return;
     const Corner& corner = CornerOf(rad, border);
     const int T = corner.size;
@@ -422,7 +426,7 @@ bool SoftPainter::Prepare(const Sprite& sprite, const Rect& r, const Color& tint
     const PixelRect box = SpriteBox(r);
     const int w = box.x1 - box.x0;
     const int h = box.y1 - box.y0;
-    const PixelRect area{std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, width_), std::min(box.y1, height_)};
+    const PixelRect area = Intersection(box, {0, 0, width_, height_});
     if (Channel(tint.a) == 0 || w <= 0 || h <= 0 || area.empty()) return true;
     auto it = pictures_.find(&sprite);
     if (it == pictures_.end()) {
@@ -615,8 +619,7 @@ void SoftPainter::DrawSprite(const Sprite& sprite, const Rect& r, const Color& t
     const int X0 = box.x0, Y0 = box.y0, X1 = box.x1, Y1 = box.y1;
     const int w = X1 - X0;
     const int h = Y1 - Y0;
-    const PixelRect& clip = clips_.back();
-    const PixelRect area{std::max(X0, clip.x0), std::max(Y0, clip.y0), std::min(X1, clip.x1), std::min(Y1, clip.y1)};
+    const PixelRect area = Intersection(box, clips_.back());
     if (w <= 0 || h <= 0 || area.empty()) return;
     const Picture& picture = PictureOf(sprite);
     if (picture.width == 0) return;
