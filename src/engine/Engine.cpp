@@ -434,7 +434,7 @@ inline bool Engine::UpdateOne(Component& c, float dt) {
         c.seenRevision_ = Component::kNeverSeen;  // shown again, it looks afresh
         return false;
     }
-    if (kInChangeRun && c.changeDriven_) {
+    if constexpr (kInChangeRun) {
         // Only a component that would otherwise be skipped needs the record looked at.
         if (c.seenRevision_ == stateRevision_) {
             if (watchedUnseen_) LookAtWatched();
