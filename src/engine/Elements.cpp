@@ -1,7 +1,9 @@
 #include "engine/Elements.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cmath>
 
 #include "base/Utf8.h"
 #include "engine/Engine.h"
@@ -43,6 +45,10 @@ void Label::Rewrite(double number, NumberForm form) {
     text_.swap(next_);
     ++revision_;
     MarkChanged();
+}
+
+void ScrollView::ScrollTo(float offset, float viewHeight) {
+    SetOffset(std::clamp(offset, 0.0f, std::fmax(0.0f, contentHeight - viewHeight)));
 }
 
 bool Button::Press() {

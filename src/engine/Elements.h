@@ -251,6 +251,8 @@ public:
     void SetOffset(float offset) {
         if (!(offset_ == offset)) Change(offset_, offset);
     }
+    // Sets the offset held between the top and the furthest the list scrolls in a view that tall.
+    void ScrollTo(float offset, float viewHeight);
 
     float contentHeight = 0.0f;  // the height of what scrolls, in canvas units
 

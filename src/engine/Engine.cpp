@@ -185,7 +185,7 @@ void Engine::StepAnimators(float dt) {
                 if (!a->moving_) awake_[word] &= ~(std::uint64_t{1} << bit);  // no trigger waits either
                 continue;
             }
-            if (shown && a->busy()) a->Advance(dt);  // Step, for one that does more than move
+            if (shown && a->busy()) a->Advance(dt);  // its events and its waiting triggers too
             if (!shown || !a->busy() || !a->gameObject().activeInHierarchy()) awake_[word] &= ~(std::uint64_t{1} << bit);
             // A step that woke an animator further on in this word: it is stepped this frame too.
             if (woken_) {
@@ -434,7 +434,7 @@ inline bool Engine::UpdateOne(Component& c, float dt) {
         c.seenRevision_ = Component::kNeverSeen;  // shown again, it looks afresh
         return false;
     }
-    if (kInChangeRun && c.changeDriven_) {
+    if constexpr (kInChangeRun) {
         // Only a component that would otherwise be skipped needs the record looked at.
         if (c.seenRevision_ == stateRevision_) {
             if (watchedUnseen_) LookAtWatched();

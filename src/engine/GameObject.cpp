@@ -94,7 +94,7 @@ void GameObject::Fit(float parentHeight) {
     if (!resized) return;
     // A list shown in a shorter or taller view scrolls no further than its end.
     if (ScrollView* scroll = GetElement<ScrollView>()) {
-        scroll->SetOffset(std::fmin(scroll->offset(), std::fmax(0.0f, scroll->contentHeight - rect_.h)));
+        scroll->ScrollTo(scroll->offset(), rect_.h);
     }
     for (const auto& child : children_) {
         if (child != nullptr) child->Fit(rect_.h);
@@ -112,6 +112,13 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& ref = *component;
     components_.push_back(std::move(component));
     if (!template_) engine_->Register(ref);
+}
+
+bool Holds(const GameObject& holder, const GameObject& object) {
+    for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+        if (o == &holder) return true;
+    }
+    return false;
 }
 
 std::string ObjectPath(const GameObject& object) {

@@ -132,6 +132,9 @@ private:
 // after what holds it, a later sibling's subtree after an earlier one's).
 bool DrawnAfter(const GameObject& a, const GameObject& b);
 
+// Whether `object` is `holder` or lies somewhere in it.
+bool Holds(const GameObject& holder, const GameObject& object);
+
 // The object's name after the names of what holds it, "/" between: "Canvas/Shop/BuyButton".
 std::string ObjectPath(const GameObject& object);
 

@@ -74,13 +74,6 @@ void Flatten(const std::vector<Spot>& spots, std::vector<Element*>& out) {
     }
 }
 
-bool Holds(const GameObject& holder, const GameObject& object) {
-    for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
-        if (o == &holder) return true;
-    }
-    return false;
-}
-
 void AppendTexts(const GameObject& object, std::string& texts) {
     if (!object.activeSelf()) return;
     for (const auto& e : object.elements()) {
@@ -175,7 +168,7 @@ void KeyFocus::ScrollIntoView(const GameObject& object) {
         float offset = view->offset();
         if (top - kMargin < offset) offset = top - kMargin;
         if (bottom + kMargin > offset + height) offset = bottom + kMargin - height;
-        view->SetOffset(std::clamp(offset, 0.0f, std::max(0.0f, view->contentHeight - height)));
+        view->ScrollTo(offset, height);
         return;
     }
 }

@@ -321,20 +321,13 @@ void FindOwners(SceneRenderer::Hit& hit) {
     }
 }
 
-bool Holds(const GameObject& holder, const GameObject* object) {
-    for (; object != nullptr; object = object->parent()) {
-        if (object == &holder) return true;
-    }
-    return false;
-}
-
 // A point on no button nor input goes to the button whose margin holds it, if one does; so does
 // a point on a button that holds that one (a buy button's margin on its row), never one on a
 // neighbour.
 void FindOwners(SceneRenderer::Hit& hit, const HitVisitor::Near& near) {
     FindOwners(hit);
     if (near.object == nullptr || hit.input != nullptr) return;
-    if (hit.button != nullptr && !Holds(hit.button->gameObject(), near.object)) return;
+    if (hit.button != nullptr && !Holds(hit.button->gameObject(), *near.object)) return;
     hit = {};
     hit.target = near.object;
     hit.scrollScale = near.scale;

@@ -36,6 +36,11 @@ int WithinInt(float v, int lo, int hi) {
     return !(v > static_cast<float>(lo)) ? lo : (v >= static_cast<float>(hi) ? hi : static_cast<int>(v));
 }
 
+// What lies in both; empty when they do not meet.
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
 // The nearest pixel edge; NaN and huge values far away.
 int Snap(float v) { return static_cast<int>(std::lround(!(v > -kFar) ? -kFar : (v > kFar ? kFar : v))); }
 
@@ -326,8 +331,7 @@ void SoftPainter::RoundedShape(const Rect& r, float radius, float width, const C
     float border = width * scale_;
     if (!(border > 0.0f) || border * 2.0f >= least) border = 0.0f;  // a border wider than half of it fills it
     border = std::fmin(border, kMostCorner);
-    const PixelRect& clip = clips_.back();
-    const PixelRect area{std::max(X0, clip.x0), std::max(Y0, clip.y0), std::min(X1, clip.x1), std::min(Y1, clip.y1)};
+    const PixelRect area = Intersection({X0, Y0, X1, Y1}, clips_.back());
     if (area.empty()) return;
     const Corner& corner = CornerOf(rad, border);
     const int T = corner.size;
@@ -422,7 +426,7 @@ bool SoftPainter::Prepare(const Sprite& sprite, const Rect& r, const Color& tint
     const PixelRect box = SpriteBox(r);
     const int w = box.x1 - box.x0;
     const int h = box.y1 - box.y0;
-    const PixelRect area{std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, width_), std::min(box.y1, height_)};
+    const PixelRect area = Intersection(box, {0, 0, width_, height_});
     if (Channel(tint.a) == 0 || w <= 0 || h <= 0 || area.empty()) return true;
     auto it = pictures_.find(&sprite);
     if (it == pictures_.end()) {
@@ -430,17 +434,27 @@ bool SoftPainter::Prepare(const Sprite& sprite, const Rect& r, const Color& tint
         return false;  // and then it is scaled
     }
     const Picture& picture = it->second;
-    const std::uint64_t wanted = static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h) * 4u;
-    if (picture.width == 0 || wanted > scaledBudget_ / 4 || scaledAt_.count({&sprite, w, h}) > 0) return true;
+    if (picture.width == 0 || !Keepable(w, h) || scaledAt_.count({&sprite, w, h}) > 0) return true;
     ScaleBand(sprite, picture, w, h);
     return scaledAt_.count({&sprite, w, h}) > 0;
+}
+
+bool SoftPainter::Keepable(int width, int height) const {
+    // In 64 bits: on the page a size_t has 32.
+    const std::uint64_t wanted = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4u;
+    return wanted <= scaledBudget_ / 4;
+}
+
+SoftPainter::Scaled SoftPainter::Unscaled(const ScaledKey& key) {
+    Scaled made{key, std::vector<std::uint32_t>(static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height)), {}, {}, 0};
+    made.rowRuns.reserve(static_cast<std::size_t>(key.height) + 1);
+    return made;
 }
 
 void SoftPainter::ScaleBand(const Sprite& sprite, const Picture& picture, int width, int height) {
     const ScaledKey key{&sprite, width, height};
     if (!(making_.key == key)) {
-        making_ = {key, 0, {key, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)), {}, {}, 0}};
-        making_.scaled.rowRuns.reserve(static_cast<std::size_t>(height) + 1);
+        making_ = {key, 0, Unscaled(key)};
     }
     across_.Make(picture.width, width, 0, width);
     down_.Make(picture.height, height, 0, height);
@@ -533,12 +547,9 @@ const SoftPainter::Scaled* SoftPainter::ScaledOf(const Sprite& sprite, const Pic
         scaled_.splice(scaled_.begin(), scaled_, it->second);
         return &*it->second;
     }
-    // In 64 bits: on the page a size_t has 32.
-    const std::uint64_t wanted = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4u;
-    if (wanted > scaledBudget_ / 4) return nullptr;
+    if (!Keepable(width, height)) return nullptr;
     if (making_.key == key) making_ = {};
-    Scaled made{key, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)), {}, {}, 0};
-    made.rowRuns.reserve(static_cast<std::size_t>(height) + 1);
+    Scaled made = Unscaled(key);
     across_.Make(picture.width, width, 0, width);
     down_.Make(picture.height, height, 0, height);
     ScaleRows(picture, made, 0, height);
@@ -608,8 +619,7 @@ void SoftPainter::DrawSprite(const Sprite& sprite, const Rect& r, const Color& t
     const int X0 = box.x0, Y0 = box.y0, X1 = box.x1, Y1 = box.y1;
     const int w = X1 - X0;
     const int h = Y1 - Y0;
-    const PixelRect& clip = clips_.back();
-    const PixelRect area{std::max(X0, clip.x0), std::max(Y0, clip.y0), std::min(X1, clip.x1), std::min(Y1, clip.y1)};
+    const PixelRect area = Intersection(box, clips_.back());
     if (w <= 0 || h <= 0 || area.empty()) return;
     const Picture& picture = PictureOf(sprite);
     if (picture.width == 0) return;

@@ -144,6 +144,10 @@ private:
     // Where a sprite drawn at r lies, on whole pixels: the size it is scaled to.
     PixelRect SpriteBox(const Rect& r) const;
     static Picture Premultiplied(const tf::Picture& made);
+    // Whether a sprite scaled to that size is kept: no more than a quarter of the cache.
+    bool Keepable(int width, int height) const;
+    // A sprite of that size to be scaled into, row by row.
+    static Scaled Unscaled(const ScaledKey& key);
     void PaintBand(const Sprite& sprite);
     void ScaleBand(const Sprite& sprite, const Picture& picture, int width, int height);
     // Scales the rows [from, to) of `made`, by the taps across_ and down_ made for its size.

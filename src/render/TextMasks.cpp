@@ -136,6 +136,13 @@ void TextMasks::Lay(const Face& face, std::string_view text, float wrapWidth, fl
     }
 }
 
+TextMasks::Extent TextMasks::LaidExtent(const Face& face, float unitsPerFontUnit) const {
+    float widest = 0.0f;
+    for (const Line& line : lines_) widest = std::fmax(widest, line.width);
+    return {widest * unitsPerFontUnit,
+            (face.LineHeight() + face.LineStep() * static_cast<float>(lines_.size() - 1)) * unitsPerFontUnit};
+}
+
 float TextMasks::Advance(const Face& face, std::size_t begin, std::size_t end) const {
     // Whole font units summed: exact, so the same on every machine.
     float pen = 0.0f;
@@ -216,10 +223,9 @@ const TextMasks::Mask* TextMasks::Get(std::string_view text, float size, bool bo
     if (const Face* face = FaceOf(bold)) {
         const float units = face->UnitsPer(size);
         Lay(*face, text, wrapWidth, units);
-        float widest = 0.0f;
-        for (const Line& line : lines_) widest = std::fmax(widest, line.width);
-        made.unitWidth = widest * units;
-        made.unitHeight = (face->LineHeight() + face->LineStep() * static_cast<float>(lines_.size() - 1)) * units;
+        const Extent extent = LaidExtent(*face, units);
+        made.unitWidth = extent.width;
+        made.unitHeight = extent.height;
         const float w = std::ceil(made.unitWidth * scale);
         const float h = std::ceil(made.unitHeight * scale);
         if (static_cast<double>(w) * static_cast<double>(h) <= kMostMaskPixels) {
@@ -251,9 +257,7 @@ TextMasks::Extent TextMasks::Measure(std::string_view text, float size, bool bol
     }
     const float units = face->UnitsPer(size);
     Lay(*face, text, wrapWidth, units);
-    float widest = 0.0f;
-    for (const Line& line : lines_) widest = std::fmax(widest, line.width);
-    const Extent extent{widest * units, (face->LineHeight() + face->LineStep() * static_cast<float>(lines_.size() - 1)) * units};
+    const Extent extent = LaidExtent(*face, units);
     measured_.emplace(key_, Measured{extent, frame_});
     return extent;
 }

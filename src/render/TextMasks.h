@@ -69,6 +69,8 @@ private:
     Face* FaceOf(bool bold);
     // Decodes the text and breaks it into lines_, all in the font's own units.
     void Lay(const Face& face, std::string_view text, float wrapWidth, float unitsPerFontUnit);
+    // The extent of the lines Lay made, in canvas units.
+    Extent LaidExtent(const Face& face, float unitsPerFontUnit) const;
     // The pen advance over codepoints [begin, end), kerning included, in font units.
     float Advance(const Face& face, std::size_t begin, std::size_t end) const;
     void Render(const Face& face, float pixelsPerFontUnit, TextAlign align, Mask& mask);

@@ -247,8 +247,7 @@ void WindowInput::Focus(TextInput* input) {
 
 void WindowInput::ScrollBy(ScrollView& view, const GameObject& object, float delta, float x, float y) {
     if (!std::isfinite(delta)) return;
-    const float most = std::fmax(0.0f, view.contentHeight - object.rect().h);
-    view.SetOffset(std::clamp(view.offset() + delta, 0.0f, most));
+    view.ScrollTo(view.offset() + delta, object.rect().h);
     if (listener_ != nullptr) listener_->Scrolled(x, y, delta);
 }
 
