@@ -198,24 +198,17 @@ TEST_F(KeyFocusTest, WhatIsHiddenOrRemovedLosesTheFocusAndIsNotGivenBack) {
     EXPECT_EQ(Focused(), "none");
 }
 
-TEST_F(KeyFocusTest, TheFocusIsDescribedAndItsMovesAreChangesToRedraw) {
+TEST_F(KeyFocusTest, TheFocusMovesAreChangesToRedraw) {
     Button& buy = AddButton("Buy", {0, 0, 300, 60}, &Add("Row", {0, 100, 540, 80}));
-    Label& price = Add("Price", {0, 0, 100, 30}, &buy.gameObject()).AddElement<Label>();
-    price.SetText("120");
-    Add("Caption", {100, 0, 100, 30}, &buy.gameObject()).AddElement<Label>().SetText("Sword");
-    EXPECT_EQ(engine.keyFocus().Describe().path, "");
+    EXPECT_EQ(engine.keyFocus().focused(), nullptr);
     const std::uint64_t drawn = engine.visualRevision();
     const std::uint64_t state = engine.stateRevision();
     input.Key("Tab", false);
     EXPECT_GT(engine.visualRevision(), drawn);
     EXPECT_GT(engine.stateRevision(), state);
-    KeyFocus::Description d = engine.keyFocus().Describe();
-    EXPECT_EQ(d.path, "Row/Buy");
-    EXPECT_EQ(d.texts, "120 Sword");
-    EXPECT_TRUE(d.pressable);
-    EXPECT_FALSE(d.input);
+    EXPECT_EQ(engine.keyFocus().focused(), &buy);
     buy.SetInteractable(false);
-    EXPECT_FALSE(engine.keyFocus().Describe().pressable) << "a greyed button keeps the focus";
+    EXPECT_EQ(engine.keyFocus().focused(), &buy) << "a greyed button keeps the focus";
     const std::uint64_t still = engine.visualRevision();
     input.Key("Tab", false);  // around to itself: nothing moved
     EXPECT_EQ(Focused(), "Buy");

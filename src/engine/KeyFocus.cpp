@@ -74,21 +74,6 @@ void Flatten(const std::vector<Spot>& spots, std::vector<Element*>& out) {
     }
 }
 
-void AppendTexts(const GameObject& object, std::string& texts) {
-    if (!object.activeSelf()) return;
-    for (const auto& e : object.elements()) {
-        const std::string* text = nullptr;
-        if (const Label* label = As<Label>(e.get())) text = &label->text();
-        if (const TextInput* input = As<TextInput>(e.get())) text = &input->text();
-        if (text == nullptr || text->empty()) continue;
-        if (!texts.empty()) texts += ' ';
-        texts += *text;
-    }
-    for (const auto& child : object.children()) {
-        if (child != nullptr) AppendTexts(*child, texts);
-    }
-}
-
 }  // namespace
 
 void KeyFocus::Order(std::vector<Element*>& out) const {
@@ -136,18 +121,6 @@ bool KeyFocus::PressFocused() {
 }
 
 TextInput* KeyFocus::focusedInput() const { return focused_ != nullptr ? As<TextInput>(focused_) : nullptr; }
-
-KeyFocus::Description KeyFocus::Describe() const {
-    Description d;
-    if (focused_ == nullptr) return d;
-    const GameObject& object = focused_->gameObject();
-    d.path = ObjectPath(object);
-    AppendTexts(object, d.texts);
-    const Button* button = As<Button>(focused_);
-    d.input = button == nullptr;
-    d.pressable = button != nullptr && button->interactable();
-    return d;
-}
 
 void KeyFocus::Set(Element* element) {
     if (focused_ == element) return;

@@ -4,7 +4,6 @@
 // the list lies), within the topmost window while one is open, and that Enter presses. Opening a
 // window focuses nothing in it; closing it gives the focus back to what held it before. What is
 // hidden or removed loses the focus at once, so no stale pointer is kept.
-#include <string>
 #include <vector>
 
 namespace tf {
@@ -19,15 +18,6 @@ class KeyFocus {
 public:
     explicit KeyFocus(Engine& engine) : engine_(engine) {}
 
-    // What a listener (a screen reader) says of the focus: where it lies in the scene, the texts
-    // shown on it and whether pressing it would do anything now.
-    struct Description {
-        std::string path;   // the object's name after the names of what holds it, "/" between
-        std::string texts;  // the shown labels on it and in it, in tree order, " " between
-        bool input = false;     // a text input (its text is in texts), not a button
-        bool pressable = false; // a button that is interactable now
-    };
-
     // Moves to the next (or previous) one in reading order, from the first (or last) when nothing
     // is focused, around at the end; nothing when nothing can be focused.
     void Next() { Move(true); }
@@ -39,8 +29,6 @@ public:
 
     const Element* focused() const { return focused_; }
     TextInput* focusedInput() const;
-    // The focused one, described; empty (no path) when nothing is focused.
-    Description Describe() const;
 
     // A screen over everything that is no window (the advert's panel), shown from now until it is
     // removed: the focus keeps within it as within a window, and goes back once it is gone.
