@@ -56,9 +56,11 @@ void Season(tf::Player& p) {
 void RunFrames(benchmark::State& state, bool seasoned) {
     tf::bench::BenchEngine bench("tapforge-bench");
     tf::Engine& engine = bench.OpenGame(seasoned ? Season : nullptr);
-    for (auto _ : state) engine.RunFrame(kFrame);
+    // As the game's loops run it: nothing writes the record between frames unmarked.
+    constexpr auto kMarked = tf::Engine::Outside::Marked;
+    for (auto _ : state) engine.RunFrame(kFrame, kMarked);
     const long before = tf::bench::Allocations();
-    for (int i = 0; i < 1000; ++i) engine.RunFrame(kFrame);
+    for (int i = 0; i < 1000; ++i) engine.RunFrame(kFrame, kMarked);
     state.counters["allocs"] = static_cast<double>(tf::bench::Allocations() - before) / 1000.0;
 }
 

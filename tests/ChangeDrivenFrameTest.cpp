@@ -1,5 +1,6 @@
 // Components that update only on change: they run in the frames where something they may read
-// changed (the watched record, an object or element, a press, a command), and in no others.
+// changed (the watched record, an object or element, a press, a command), and in no others;
+// what components, loops and events say of their writes is held to them in a test build.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -33,11 +34,27 @@ public:
     bool pay = false;
 };
 
+// Writes the record when asked to, saying so or not, as the monster and the timers do.
+class ReportingWriter : public Component {
+public:
+    ReportingWriter() { ReportsRecordWrites(); }
+    std::string_view ClassName() const override { return "ReportingWriter"; }
+    void Update(float) override {
+        if (pay == 0) return;
+        player->gold += 1;
+        if (pay == 1) NoteRecordWrite();
+        pay = 0;
+    }
+    Player* player = nullptr;
+    int pay = 0;  // 1: writes and says so; 2: writes silently
+};
+
 struct Fixture {
     Engine engine;
     GameObject& root = engine.CreateObject("root");
     Player& player = root.AddComponent<Player>();
     Writer& writer = root.AddComponent<Writer>();
+    ReportingWriter& reporter = root.AddComponent<ReportingWriter>();
     GameObject& shown = engine.CreateObject("shown", &root);
     Counter& onChange = shown.AddComponent<Counter>(true);
     Counter& always = shown.AddComponent<Counter>(false);
@@ -45,6 +62,7 @@ struct Fixture {
 
     Fixture() {
         writer.player = &player;
+        reporter.player = &player;
         engine.AwakePending();
         Frames(3);  // the first frame runs everything; then the scene rests
         onChange.frames = 0;
@@ -52,6 +70,26 @@ struct Fixture {
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine.RunFrame(1.0f / 60.0f);
+    }
+};
+
+// A scene whose every-frame work reports its writes of the record, as the game's does, run as
+// the game's loops run it: the record is looked at only once something may have written it.
+struct ReportingFixture {
+    Engine engine;
+    GameObject& root = engine.CreateObject("root");
+    Player& player = root.AddComponent<Player>();
+    ReportingWriter& reporter = root.AddComponent<ReportingWriter>();
+    Counter& onChange = root.AddComponent<Counter>(true);
+
+    ReportingFixture() {
+        reporter.player = &player;
+        engine.AwakePending();
+        Frames(3);
+        onChange.frames = 0;
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) engine.RunFrame(1.0f / 60.0f, Engine::Outside::Marked);
     }
 };
 
@@ -99,6 +137,96 @@ TEST(ChangeDrivenFrame, EveryKindOfChangeBetweenFramesWakesIt) {
     f.Frames(1);
     EXPECT_EQ(f.onChange.frames, 0);
 }
+
+TEST(ChangeDrivenFrame, WhatComponentsLoopsAndEventsSayOfTheirWritesIsHeldToThem) {
+    {
+        // A reported write reaches the change-driven component in the same frame, as any write.
+        ReportingFixture f;
+        f.reporter.pay = 1;
+        f.Frames(1);
+        EXPECT_EQ(f.onChange.frames, 1);
+    }
+    {
+        // Under the game's own loop, a press or command between frames is seen; so is a write
+        // with it.
+        ReportingFixture f;
+        f.Frames(3);
+        EXPECT_EQ(f.onChange.frames, 0);
+        f.player.gold += 2;
+        f.engine.MarkStateChange();
+        f.Frames(1);
+        EXPECT_EQ(f.onChange.frames, 1);
+    }
+    {
+        // Labels and objects that are only drawn wake nothing; an animation event wakes it
+        // unless it is quiet.
+        ReportingFixture f;
+        GameObject& drawn = f.engine.CreateObject("drawn", &f.root);
+        drawn.MarkDisplayOnly();
+        Label& text = f.engine.CreateObject("text", &drawn).AddElement<Label>();
+        Animator& animator = drawn.AddElement<Animator>();
+        int calls = 0;
+        animator.AddClip({"loud", 0.1f, Motion::None, {{.time = 0.0f, .call = [&calls] { ++calls; }}}});
+        animator.AddClip({"quiet", 0.1f, Motion::None, {{.time = 0.0f, .call = [&calls] { ++calls; }, .quiet = true}}});
+        f.Frames(3);
+        const int settled = f.onChange.frames;
+        text.SetText("drawn only");
+        drawn.SetActive(false);
+        drawn.SetActive(true);
+        animator.SetTrigger("quiet");
+        f.Frames(3);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(f.onChange.frames, settled);
+        animator.SetTrigger("loud");
+        f.Frames(2);
+        EXPECT_EQ(calls, 2);
+        EXPECT_EQ(f.onChange.frames, settled + 1);
+    }
+}
+
+#ifdef TAPFORGE_FRAME_CHECKS
+// A build for testing stops the game where a promise was broken, rather than let a component
+// show stale state.
+TEST(ChangeDrivenFrameDeathTest, ABrokenPromiseStopsATestBuild) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            ReportingFixture f;
+            f.reporter.pay = 2;
+            f.Frames(1);
+        },
+        "changed unseen after ReportingWriter");
+    EXPECT_DEATH(
+        {
+            ReportingFixture f;
+            f.player.gold += 1;  // a direct write the game's loop was not told of
+            f.Frames(1);
+        },
+        "between frames");
+    EXPECT_DEATH(
+        {
+            ReportingFixture f;
+            Animator& animator = f.root.AddElement<Animator>();
+            Player& player = f.player;
+            animator.AddClip({"pay", 0.1f, Motion::None,
+                              {{.time = 0.0f, .call = [&player] { player.gold += 1; }, .quiet = true}}});
+            f.Frames(1);
+            animator.SetTrigger("pay");
+            f.Frames(1);
+        },
+        "quiet animation event");
+    EXPECT_DEATH(
+        {
+            ReportingFixture f;
+            GameObject& drawn = f.engine.CreateObject("drawn", &f.root);
+            drawn.MarkDisplayOnly();
+            drawn.AddComponent<Counter>(true);
+            f.engine.AwakePending();
+            f.Frames(2);
+        },
+        "change-driven on a display-only object");
+}
+#endif
 
 TEST(ChangeDrivenFrame, ShownAgainItRunsAtOnceEvenIfNothingChangedMeanwhile) {
     Fixture f;

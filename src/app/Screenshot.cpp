@@ -42,7 +42,7 @@ int RunScreenshot(const CommandLine& options) {
         ScriptRunner runner(engine, stdout);
         status = runner.Run(*script);
     }
-    for (int i = 0; i < options.frames && !engine.quitRequested(); ++i) engine.RunFrame(kFrameStep);
+    for (int i = 0; i < options.frames && !engine.quitRequested(); ++i) engine.RunFrame(kFrameStep, tf::Engine::Outside::Marked);
     std::string error;
     if (SaveScreenshot(engine, art, *options.screenshot, options.width, options.height, error)) return status;
     std::fprintf(stderr, "tapforge: cannot write the picture %s: %s\n", options.screenshot->c_str(), error.c_str());

@@ -383,7 +383,7 @@ EMSCRIPTEN_KEEPALIVE const char* tf_script(const char* commands, int frames) {
         std::istringstream in(commands);
         runner.Run(in);
     }
-    for (int i = 0; i < frames && !game->engine.quitRequested(); ++i) game->engine.RunFrame(kScriptDt);
+    for (int i = 0; i < frames && !game->engine.quitRequested(); ++i) game->engine.RunFrame(kScriptDt, tf::Engine::Outside::Marked);
     game->page->Invalidate();
     game->menuChecked = -1e9;  // a test looks at the menu button right after
     game->answer.clear();

@@ -8,7 +8,7 @@
 
 namespace tf {
 
-Clicks::Clicks() : rembTime(1.0f), autoRembTime(0.6f) {}
+Clicks::Clicks() : rembTime(1.0f), autoRembTime(0.6f) { ReportsRecordWrites(); }
 
 void Clicks::Start() { hurtAudio = gameObject().GetElement<SoundSource>(); }
 
@@ -34,6 +34,7 @@ void Clicks::Update(float dt) {
     if (currentTime >= rembTime) {
         goldPerSecAnimation->SetTrigger("add");
         player->gold += player->goldPerSec;
+        NoteRecordWrite();
         currentTime = 0.0f;
     }
     SetLabels();

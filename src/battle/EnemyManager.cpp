@@ -191,6 +191,7 @@ void EnemyManager::CheckEnemyImage() {
 
 void EnemyManager::EnemyDead() {
     if (enemyStats->enemyHealth > 0) return;
+    NoteRecordWrite();  // the reward, the level, the count towards the next background
     coinsParticleEffect->SetActive(true);
     enemyDeadAnimation->SetTrigger("dead");
     enemyDefeatRewardCoinsAnimation->SetTrigger("reward");

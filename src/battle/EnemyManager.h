@@ -48,6 +48,7 @@ public:
         static constexpr std::string_view CheckEnemyBossHealth = "CheckEnemyBossHealth";
     };
 
+    EnemyManager() { ReportsRecordWrites(); }
     std::string_view ClassName() const override { return Names::kClass; }
     void Start() override;
     void Update(float dt) override;

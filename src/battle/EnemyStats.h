@@ -18,6 +18,7 @@ public:
         static constexpr std::string_view enemyHealth = "enemyHealth";
     };
 
+    EnemyStats() { ReportsRecordWrites(); }
     std::string_view ClassName() const override { return Names::kClass; }
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;

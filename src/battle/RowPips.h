@@ -22,6 +22,7 @@ public:
 
     static constexpr std::size_t kPips = 5;
 
+    RowPips() { ReportsRecordWrites(); }
     std::string_view ClassName() const override { return Names::kClass; }
     void Update(float dt) override;
 

@@ -1,5 +1,6 @@
 #include "engine/Component.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 
 namespace tf {
@@ -7,5 +8,7 @@ namespace tf {
 Component::~Component() = default;
 
 Engine& Component::engine() const { return owner_->engine(); }
+
+void Component::NoteRecordWrite() { owner_->engine().NoteRecordWrite(); }
 
 }  // namespace tf

@@ -51,7 +51,8 @@ public:
     Component() = default;
     // A copy (of a template's component) starts a life of its own: nothing of the original's
     // engine state or wiring comes along.
-    Component(const Component& other) : changeDriven_(other.changeDriven_) {}
+    Component(const Component& other)
+        : changeDriven_(other.changeDriven_), reportsRecordWrites_(other.reportsRecordWrites_) {}
     Component& operator=(const Component&) = delete;
 
     // The class name scripted play uses (the game's own class names).
@@ -82,6 +83,12 @@ protected:
     // may have changed since its last frame (Engine::stateRevision), and always on its first frame
     // after it is started or shown again.
     void UpdateOnChangeOnly() { changeDriven_ = true; }
+    // The component's frame writes the watched record (the player) only where it says so with
+    // NoteRecordWrite, so a frame in which it wrote nothing leaves the record unlooked at. A build
+    // with TAPFORGE_FRAME_CHECKS looks after each of its frames and stops the game on a write
+    // it did not report.
+    void ReportsRecordWrites() { reportsRecordWrites_ = true; }
+    void NoteRecordWrite();
 
 private:
     friend class GameObject;
@@ -89,6 +96,7 @@ private:
     static constexpr std::uint64_t kNeverSeen = ~std::uint64_t{0};
     GameObject* owner_ = nullptr;
     bool changeDriven_ = false;
+    bool reportsRecordWrites_ = false;
     bool frameless_ = false;
     std::uint64_t seenRevision_ = kNeverSeen;  // the state revision its last frame began at
     bool awake_ = false;

@@ -12,7 +12,12 @@
 namespace tf {
 
 void Element::MarkChanged() const {
-    if (owner_ != nullptr) owner_->engine().MarkVisualChange();
+    if (owner_ == nullptr) return;
+    if (owner_->displayOnly()) {
+        owner_->engine().MarkMotion();
+    } else {
+        owner_->engine().MarkVisualChange();
+    }
 }
 
 void Element::MarkMoved() const {
@@ -128,8 +133,10 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
     for (const AnimationEvent& e : clip.events) {
         const bool after = includeFrom ? e.time >= from : e.time > from;
         if (after && e.time <= to && e.call) {
-            gameObject().engine().MarkStateChange();
+            Engine& engine = gameObject().engine();
+            if (!e.quiet) engine.MarkStateChange();
             e.call();
+            if (e.quiet) engine.CheckQuietRun("a quiet animation event");
         }
     }
 }

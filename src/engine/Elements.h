@@ -289,6 +289,11 @@ enum class Motion : std::uint8_t {
 struct AnimationEvent {
     float time = 0.0f;
     std::function<void()> call;
+    // The call writes neither the player's record nor a change-driven component's field, and
+    // changes only display-only objects (GameObject::MarkDisplayOnly) and animators: a monster's
+    // damage, its next picture, the coins. It then wakes no change-driven component; any other
+    // event counts as a state change. A build with TAPFORGE_FRAME_CHECKS holds it to the record.
+    bool quiet = false;
 };
 
 struct AnimationClip {

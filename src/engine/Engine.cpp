@@ -4,6 +4,8 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace tf {
@@ -12,6 +14,12 @@ namespace {
 // Frames are never this short, so a wait that the float frame times reach only up to rounding
 // still ends in the frame a player would expect (six frames of 0.1 s make 0.6 s).
 constexpr double kTimeTolerance = 1e-6;
+
+#ifdef TAPFORGE_FRAME_CHECKS
+constexpr bool kFrameChecks = true;
+#else
+constexpr bool kFrameChecks = false;
+#endif
 }  // namespace
 
 Engine::Engine() = default;
@@ -49,12 +57,12 @@ void Engine::ApplySceneLoad() {
     FitRoots();
     AwakePending();
     MarkVisualChange();
+    watchedUnseen_ = true;  // the scene's making and its components' Awake may have written it
 }
 
 void Engine::BetweenFrames() {
     if (rewardedVideo_.HasEvents()) {
         MarkStateChange();
-        watchedUnseen_ = true;
         rewardedVideo_.DeliverEvents();
     }
     if (requestedScene_ >= 0) ApplySceneLoad();
@@ -91,6 +99,7 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
         object->parent_ = parent;
         object->template_ = parent->template_;
         object->shown_ = parent->shown_;
+        object->displayOnly_ = parent->displayOnly_;
         Adopt(parent->children_, std::move(object));
     } else {
         Adopt(roots_, std::move(object));
@@ -116,6 +125,7 @@ std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& source, GameObje
     copy->anchor_ = source.anchor_;
     copy->laidOut_ = source.laidOut_;
     copy->laidOutFor_ = source.laidOutFor_;
+    copy->displayOnly_ = source.displayOnly_ || (parent != nullptr && parent->displayOnly_);
     copy->elements_.reserve(source.elements_.size());
     for (const auto& e : source.elements_) copy->AttachElement(e->Clone());
     copy->components_.reserve(source.components_.size());
@@ -131,7 +141,11 @@ GameObject& Engine::Instantiate(const GameObject& templ, GameObject& parent) {
     GameObject& ref = *parent.children_.back();
     ref.laidOutFor_ = parent.rect_.h;  // its rect as the template has it, for this parent
     AwakePending();
-    MarkVisualChange();
+    if (ref.displayOnly_) {
+        MarkMotion();
+    } else {
+        MarkVisualChange();
+    }
     return ref;
 }
 
@@ -257,7 +271,11 @@ void Engine::RemoveNow(GameObject& object) {
     std::unique_ptr<GameObject>& place = ListOf(object)[object.index_];
     assert(place.get() == &object);
     removed_.push_back(std::move(place));
-    MarkVisualChange();
+    if (object.displayOnly_) {
+        MarkMotion();
+    } else {
+        MarkVisualChange();
+    }
 }
 
 void Engine::RunRemovals() {
@@ -337,6 +355,7 @@ void Engine::AwakePending() {
         if (c->awake_) continue;
         c->awake_ = true;
         c->Awake();
+        watchedUnseen_ = true;
     }
     unawakened_.clear();
 }
@@ -345,7 +364,7 @@ void Engine::StartRoutine(Component& owner, std::string_view /*name*/, float sec
     routines_.push_back({&owner, time_ + static_cast<double>(seconds), std::move(then)});
 }
 
-void Engine::RunFrame(float dt) {
+void Engine::RunFrame(float dt, Outside outside) {
     time_ += static_cast<double>(dt);
     rewardedVideo_.Step(dt);
     announcer_.Follow(time_);
@@ -368,12 +387,18 @@ void Engine::RunFrame(float dt) {
             if (c->destroyed_) continue;
             c->started_ = true;
             c->Start();
+            watchedUnseen_ = true;
         }
     }
 
     // Every component's frame work, in creation order; components made meanwhile begin next frame.
-    // Whatever happened between frames (a script's set included) may have written the record.
-    watchedUnseen_ = true;
+    // Whatever happened between frames (a test's or a tool's direct write) may have written the
+    // record, unless the caller knows that every write since then was marked.
+    if (outside == Outside::MayHaveWritten) {
+        watchedUnseen_ = true;
+    } else if (kFrameChecks && !watchedUnseen_) {
+        CheckWatchedUnchanged("the last frame (something wrote the record between frames unmarked)");
+    }
     if (frameListStale_) RebuildFrameList();
     // The components before each run of change-driven ones, then the run: a run whose components
     // all skipped at this very revision skips at once. The last run ends the list.
@@ -415,6 +440,10 @@ void Engine::RebuildFrameList() {
     changeRuns_.clear();
     for (Component* c : components_) {
         if (c == nullptr || !c->started_ || c->frameless_ || c->destroyed_) continue;
+        if (kFrameChecks && c->changeDriven_ && c->owner_->displayOnly_) {
+            std::fprintf(stderr, "tapforge: %s is change-driven on a display-only object\n", std::string(c->ClassName()).c_str());
+            std::abort();
+        }
         if (c->changeDriven_) {
             if (changeRuns_.empty() || changeRuns_.back().end != frameList_.size()) {
                 changeRuns_.push_back({frameList_.size(), frameList_.size(), Component::kNeverSeen});
@@ -443,14 +472,30 @@ inline bool Engine::UpdateOne(Component& c, float dt) {
         c.seenRevision_ = stateRevision_;
     }
     c.Update(dt);
-    watchedUnseen_ = true;
+    if (!c.reportsRecordWrites_) {
+        watchedUnseen_ = true;
+    } else if (kFrameChecks && !watchedUnseen_) {
+        CheckWatchedUnchanged(c.ClassName());
+    }
     if (c.frameless_) frameListStale_ = true;
     return true;
 }
 
 void Engine::LookAtWatched() {
     watchedUnseen_ = false;
-    if (watched_ != nullptr && watched_->ChangedSinceLastLook()) MarkStateChange();
+    if (watched_ != nullptr && watched_->ChangedSinceLastLook()) ++stateRevision_;
+}
+
+void Engine::CheckQuietRun(std::string_view who) {
+    if (kFrameChecks && !watchedUnseen_) CheckWatchedUnchanged(who);
+}
+
+void Engine::CheckWatchedUnchanged(std::string_view who) {
+    if (watched_ == nullptr || !watched_->ChangedSinceLastLook()) return;
+    const std::string what = "The player's record changed unseen after " + std::string(who);
+    log_.Error(what);
+    std::fprintf(stderr, "tapforge: %s\n", what.c_str());
+    std::abort();
 }
 
 void Engine::SetFocus(bool hasFocus) {

@@ -124,7 +124,14 @@ public:
     // --- the frame
     // Game time, grown by each frame's elapsed seconds as that frame begins.
     double time() const { return time_; }
-    void RunFrame(float dt);
+    // What may have written the watched record since the last frame. Code that writes it
+    // directly (a test, a tool) leaves the default, and the frame looks at the record first. The
+    // game's own loops, whose every write between frames comes through a press, a command, an
+    // advert event, focus or a scene load (each a state change), say Marked, and the frame looks
+    // only once something has run; a build with TAPFORGE_FRAME_CHECKS looks anyway and stops
+    // the game if it finds a change that nothing marked.
+    enum class Outside { MayHaveWritten, Marked };
+    void RunFrame(float dt, Outside outside = Outside::MayHaveWritten);
     // Called at the end of every frame; a window watching a script shows each frame with it.
     void SetFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
     // Calls Awake of the components added since the last call, in creation order.
@@ -153,12 +160,21 @@ public:
     // and the watched record once its frame-time look finds it changed. Components that update
     // only on change skip the frames that begin at the revision their last frame began at.
     std::uint64_t stateRevision() const { return stateRevision_; }
-    void MarkStateChange() { ++stateRevision_; }
-    // An animation moved on: the picture changes, nothing a component reads does.
+    // Game code ran (a press, a command, a routine, an event, focus): anything, the watched
+    // record included, may have changed.
+    void MarkStateChange() {
+        ++stateRevision_;
+        watchedUnseen_ = true;
+    }
+    // An animation moved on, or a display-only object changed: the picture changes, nothing a
+    // change-driven component reads does.
     void MarkMotion() { ++visualRevision_; }
     // The record (the player) whose plain state the frame compares with its last look before a
     // change-driven component, wherever other work may have written it; none once it is gone.
     void WatchForChanges(Component& record) { watched_ = &record; }
+    // A component whose frame reports its writes of the watched record (Component::
+    // ReportsRecordWrites) wrote it: the record is looked at before the next change-driven one.
+    void NoteRecordWrite() { watchedUnseen_ = true; }
 
 private:
     friend class GameObject;
@@ -182,6 +198,12 @@ private:
     void StepAnimators(float dt);
     // Asks the watched record (when something ran since the last look) and counts a change.
     void LookAtWatched();
+    // In a build with TAPFORGE_FRAME_CHECKS: stops the game when the record changed although
+    // nothing that ran since the last look could have written it, as `who` says.
+    void CheckWatchedUnchanged(std::string_view who);
+    // The same after game code that says it writes no record (a quiet event), unless something
+    // before it may have written the record and the look is due anyway.
+    void CheckQuietRun(std::string_view who);
     // The started components with frame work of their own, in creation order.
     void RebuildFrameList();
     // The component's frame work, unless it is hidden or (change-driven) nothing changed for it;

@@ -29,7 +29,18 @@ void GameObject::Show(bool active) {
     active_ = active;
     UpdateShown(parent_ == nullptr || parent_->shown_);
     if (active) Appear(*this);
-    engine_->MarkVisualChange();
+    if (displayOnly_) {
+        engine_->MarkMotion();
+    } else {
+        engine_->MarkVisualChange();
+    }
+}
+
+void GameObject::MarkDisplayOnly() {
+    displayOnly_ = true;
+    for (const auto& child : children_) {
+        if (child != nullptr) child->MarkDisplayOnly();
+    }
 }
 
 void GameObject::UpdateShown(bool containerShown) {

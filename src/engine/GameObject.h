@@ -57,6 +57,11 @@ public:
     void SetActive(bool active) {
         if (active_ != active) Show(active);
     }
+    // No change-driven component reads this object back, nor anything it holds or will hold (the
+    // monster's picture and health line, the coins): it holds none of them, and its elements,
+    // shown flag and removal are drawn without waking them.
+    void MarkDisplayOnly();
+    bool displayOnly() const { return displayOnly_; }
 
     const Rect& rect() const { return rect_; }
     // Places the object for its parent's present height (a root for a canvas of the least
@@ -113,6 +118,7 @@ private:
     bool persistent_ = false;  // survives scene loads
     bool template_ = false;    // a template and what it holds never run; only their clones do
     bool window_ = false;      // a modal window the engine keeps (Engine::AddWindow)
+    bool displayOnly_ = false;  // MarkDisplayOnly, passed on to children and clones
     // Set by the engine: out of the scene, to be deleted at the end of the removal step; whether
     // a child went, so the list of children has a gap; its pending delayed removals.
     bool removed_ = false;

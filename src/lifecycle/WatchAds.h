@@ -23,6 +23,7 @@ public:
         static constexpr std::string_view FreeDiamond = "FreeDiamond";
     };
 
+    WatchAds() { ReportsRecordWrites(); }
     std::string_view ClassName() const override { return Names::kClass; }
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;

@@ -250,13 +250,13 @@ void ScriptRunner::Wait(const Args& a) {
     if (seconds > 0.0 && seconds / static_cast<double>(dt) > kMaxFrames) return Fail("too many frames");
     double passed = 0.0;
     while (passed < seconds && !engine_.quitRequested()) {
-        engine_.RunFrame(dt);
+        engine_.RunFrame(dt, Engine::Outside::Marked);  // the command itself is marked
         passed += static_cast<double>(dt);
     }
 }
 
 void ScriptRunner::AdvanceFrames(long long count, float dt) {
-    for (long long i = 0; i < count && !engine_.quitRequested(); ++i) engine_.RunFrame(dt);
+    for (long long i = 0; i < count && !engine_.quitRequested(); ++i) engine_.RunFrame(dt, Engine::Outside::Marked);
 }
 
 void ScriptRunner::Call(const Args& a) {

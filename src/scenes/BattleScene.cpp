@@ -54,7 +54,8 @@ Animator& AddEffect(GameObject& object, std::string trigger, float duration, Mot
 GameObject& BuildCoins(Engine& e, GameObject& stage, const Rect& monster) {
     GameObject& coins = kit::Object(e, stage, "CoinsParticleEffect", CentredOn(monster, 200, 200), false);
     Animator& burst = coins.AddElement<Animator>();
-    burst.AddClip({"burst", kCoinTime, Motion::None, {{kCoinTime, [&coins] { coins.SetActive(false); }}}});
+    burst.AddClip({"burst", kCoinTime, Motion::None,
+                   {{.time = kCoinTime, .call = [&coins] { coins.SetActive(false); }, .quiet = true}}});
     const Sprite& coin = e.sprites().Add("Coins");
     for (int i = 0; i < kCoinCount; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(kCoinCount - 1);
@@ -97,6 +98,9 @@ void BuildTopBar(MainScene& s) {
     Label& diamonds = kit::MakeAmount(e, bar, "DiamondChip", Chip(bar, 3), "DiamondDisplay", "0",
                                       {kit::icon::kDiamond, kChipTextSize, palette::kCyan});
 
+    // They follow the record a frame after it changed, and nothing reads them back (the diamonds
+    // are copied into the diamond shop, so they stay read).
+    for (Label* shown : {&gold, &gpc, &perSec}) shown->gameObject().MarkDisplayOnly();
     TF_WIRE(c, gpc, &gpc);
     TF_WIRE(c, goldDisplay, &gold);
     TF_WIRE(c, goldPerSecText, &perSec);
@@ -179,7 +183,7 @@ Monster BuildMonster(MainScene& s) {
     // A tap on a live monster fires "hit": it recoils flashing red, and the clip deals the damage
     // as it starts.
     Animator& hit = picture.gameObject().AddElement<Animator>();
-    hit.AddClip({"hit", 0.25f, Motion::Recoil, {{0.0f, [&c] { c.DamageEnemy(); }}}});
+    hit.AddClip({"hit", 0.25f, Motion::Recoil, {{.time = 0.0f, .call = [&c] { c.DamageEnemy(); }, .quiet = true}}});
     hit.AddClip({"spawn", 0.2f, Motion::Appear});
     GameObject& coins = BuildCoins(e, stage, tap.rect());
 
@@ -258,14 +262,19 @@ void BuildEnemyRows(MainScene& s, const Monster& monster) {
     // The reward rises beside the monster and sets off the coins.
     GameObject& coins = monster.coins;
     Animator& rewardEffect = reward.gameObject().AddElement<Animator>();
-    rewardEffect.AddClip({"reward", 0.6f, Motion::Rise, {{0.0f, [&coins] { Burst(coins); }}}, 0.0f, kRewardRise});
+    rewardEffect.AddClip(
+        {"reward", 0.6f, Motion::Rise, {{.time = 0.0f, .call = [&coins] { Burst(coins); }, .quiet = true}}, 0.0f, kRewardRise});
     // The dead monster falls away fading; only then does the next one show its picture and reward.
     Animator& death = monster.body.AddElement<Animator>();
     Animator& hit = monster.hit;
-    death.AddClip({"dead", 0.4f, Motion::Fall, {{0.4f, [&m, &hit] {
-                                                      m.CheckEnemyImage();
-                                                      hit.SetTrigger("spawn");
-                                                  }}},
+    death.AddClip({"dead", 0.4f, Motion::Fall,
+                   {{.time = 0.4f,
+                     .call =
+                         [&m, &hit] {
+                             m.CheckEnemyImage();
+                             hit.SetTrigger("spawn");
+                         },
+                     .quiet = true}},
                    0.0f, kFallDrop});
 
     // The coins sound sits on the manager's own object, where it looks it up.
@@ -311,6 +320,10 @@ void BuildBattle(MainScene& s) {
     BuildEnemyRows(s, BuildMonster(s));
     // The monster with its plate, bar and badges keeps to the middle of a taller battle area.
     for (const auto& child : s.stage->children()) child->SetAnchor(Anchor::Centre);
+    // The fight changes the stage all the time (the damage, the next picture and its name, the
+    // pips, the flying coins and texts), and no change-driven component reads it back: it is
+    // only drawn.
+    s.stage->MarkDisplayOnly();
     BuildBackgrounds(s);
 }
 

@@ -58,7 +58,7 @@ Rect Below(const Rect& r) { return {r.x + (r.w - kPointer) * 0.5f, r.y + r.h + 4
 void Pulse(GameObject& object) {
     Animator& animator = object.AddElement<Animator>();
     animator.AddClip({std::string(kAppearTrigger), kPulseTime, Motion::Pulse,
-                      {{kPulseTime, [&animator] { animator.SetTrigger(kAppearTrigger); }}}});
+                      {{.time = kPulseTime, .call = [&animator] { animator.SetTrigger(kAppearTrigger); }, .quiet = true}}});
 }
 
 // A pointer picture at `at`, pulsing.

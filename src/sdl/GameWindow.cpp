@@ -193,7 +193,8 @@ void GameWindow::Run() {
         if (engine_.quitRequested()) break;
         const float dt = TakeElapsed();
         if (listener_ != nullptr) listener_->FrameStarting();
-        engine_.RunFrame(dt);
+        // The window reaches the game between frames only by presses, keys and focus, all marked.
+        engine_.RunFrame(dt, Engine::Outside::Marked);
         if (listener_ != nullptr) listener_->FrameRan(dt);
         Show(dt);
         WaitForNextFrame();

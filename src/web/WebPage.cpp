@@ -141,7 +141,9 @@ bool WebPage::Frame(float dt) {
     if (framesDrawn_ == 0 && visible_) Draw(deadline);
     if (!held_) {
         if (listener_ != nullptr) listener_->FrameStarting();
-        engine_.RunFrame(dt);
+        // The page reaches the game between frames only by presses, keys, focus, commands and
+        // scene loads, all marked.
+        engine_.RunFrame(dt, Engine::Outside::Marked);
         if (listener_ != nullptr) listener_->FrameRan(dt);
         ++framesRun_;
     }
