@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "base/NumberText.h"
 #include "engine/Engine.h"
 #include "state/Player.h"
 
@@ -32,6 +33,24 @@ public:
     }
     Player* player = nullptr;
     bool pay = false;
+};
+
+// Shows the record's gold or its diamonds, saying it ignores the gold.
+class GoldBlind : public Component {
+public:
+    GoldBlind() {
+        UpdateOnChangeOnly();
+        IgnoresBusiestRecordField();
+    }
+    std::string_view ClassName() const override { return "GoldBlind"; }
+    void Update(float) override {
+        ++frames;
+        if (shown != nullptr) shown->SetNumber(showGold ? player->gold : player->diamond, AppendDefault);
+    }
+    Player* player = nullptr;
+    Label* shown = nullptr;
+    bool showGold = false;
+    int frames = 0;
 };
 
 // Writes the record when asked to, saying so or not, as the monster and the timers do.
@@ -182,6 +201,25 @@ TEST(ChangeDrivenFrame, WhatComponentsLoopsAndEventsSayOfTheirWritesIsHeldToThem
         EXPECT_EQ(calls, 2);
         EXPECT_EQ(f.onChange.frames, settled + 1);
     }
+    {
+        // A component that ignores the gold rests through the gold's changes alone (a test build
+        // runs it anyway, to hold it to that), and follows every other change of the record.
+        ReportingFixture f;
+        GoldBlind& blind = f.root.AddComponent<GoldBlind>();
+        blind.player = &f.player;
+        blind.shown = &f.root.AddElement<Label>();
+        f.engine.AwakePending();
+        f.Frames(3);
+        f.onChange.frames = 0;
+        f.reporter.pay = 1;  // the gold alone
+        f.Frames(2);
+        EXPECT_EQ(f.onChange.frames, 1);
+        f.player.diamond = 7;
+        f.player.gold += 1;
+        f.engine.MarkStateChange();
+        f.Frames(1);
+        EXPECT_EQ(blind.shown->text(), "7");
+    }
 }
 
 #ifdef TAPFORGE_FRAME_CHECKS
@@ -225,6 +263,19 @@ TEST(ChangeDrivenFrameDeathTest, ABrokenPromiseStopsATestBuild) {
             f.Frames(2);
         },
         "change-driven on a display-only object");
+    EXPECT_DEATH(
+        {
+            ReportingFixture f;
+            GoldBlind& blind = f.root.AddComponent<GoldBlind>();
+            blind.player = &f.player;
+            blind.shown = &f.root.AddElement<Label>();
+            blind.showGold = true;  // it says it ignores the gold, and shows it
+            f.engine.AwakePending();
+            f.Frames(2);
+            f.reporter.pay = 1;
+            f.Frames(1);
+        },
+        "GoldBlind changed what it shows on a change of the gold alone");
 }
 #endif
 

@@ -24,7 +24,10 @@ public:
         static constexpr std::string_view CheckAdventurerRank = "CheckAdventurerRank";
     };
 
-    PlayerStats() { UpdateOnChangeOnly(); }
+    PlayerStats() {
+        UpdateOnChangeOnly();
+        IgnoresBusiestRecordField();  // the statistics follow what is worn and its levels
+    }
     std::string_view ClassName() const override { return Names::kClass; }
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;

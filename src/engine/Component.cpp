@@ -11,4 +11,9 @@ Engine& Component::engine() const { return owner_->engine(); }
 
 void Component::NoteRecordWrite() { owner_->engine().NoteRecordWrite(); }
 
+void Component::Update(float /*dt*/) {
+    frameless_ = true;
+    owner_->engine().frameListStale_ = true;  // so the walk no longer asks it
+}
+
 }  // namespace tf

@@ -45,6 +45,10 @@ public:
     virtual void Operation(std::string_view name, const std::function<void()>& run) = 0;
 };
 
+// How the record the engine watches differs from its last look: not at all, in its busiest field
+// alone (the player's gold, which every kill and every second's income write), or otherwise.
+enum class RecordChange { None, BusiestOnly, Other };
+
 class Component {
 public:
     virtual ~Component();
@@ -52,7 +56,9 @@ public:
     // A copy (of a template's component) starts a life of its own: nothing of the original's
     // engine state or wiring comes along.
     Component(const Component& other)
-        : changeDriven_(other.changeDriven_), reportsRecordWrites_(other.reportsRecordWrites_) {}
+        : changeDriven_(other.changeDriven_),
+          reportsRecordWrites_(other.reportsRecordWrites_),
+          ignoresBusiestField_(other.ignoresBusiestField_) {}
     Component& operator=(const Component&) = delete;
 
     // The class name scripted play uses (the game's own class names).
@@ -60,15 +66,15 @@ public:
     virtual void Awake() {}
     virtual void Start() {}
     // A class without frame work of its own says so the first time: the engine calls it no more.
-    virtual void Update(float /*dt*/) { frameless_ = true; }
+    virtual void Update(float dt);
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationQuit() {}
     // Components on a template (the floating damage text) are copied with it.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
     virtual void Describe(Inspector& /*inspector*/) {}
-    // For the record the engine watches (Engine::WatchForChanges): whether its plain state differs
-    // from what it was at the last look.
-    virtual bool ChangedSinceLastLook() { return false; }
+    // For the record the engine watches (Engine::WatchForChanges): how its plain state differs from
+    // what it was at the last look.
+    virtual RecordChange ChangedSinceLastLook() { return RecordChange::None; }
 
     GameObject& gameObject() const { return *owner_; }
     Engine& engine() const;
@@ -88,6 +94,10 @@ protected:
     // with TAPFORGE_FRAME_CHECKS looks after each of its frames and stops the game on a write
     // it did not report.
     void ReportsRecordWrites() { reportsRecordWrites_ = true; }
+    // A change-driven component whose frame never reads the record's busiest field rests through
+    // the changes of that field alone. A build with TAPFORGE_FRAME_CHECKS runs it anyway and stops
+    // the game if that run changed anything.
+    void IgnoresBusiestRecordField() { ignoresBusiestField_ = true; }
     void NoteRecordWrite();
 
 private:
@@ -97,8 +107,12 @@ private:
     GameObject* owner_ = nullptr;
     bool changeDriven_ = false;
     bool reportsRecordWrites_ = false;
+    bool ignoresBusiestField_ = false;
     bool frameless_ = false;
-    std::uint64_t seenRevision_ = kNeverSeen;  // the state revision its last frame began at
+    // The state revision its last frame began at (less the busiest field's changes, for one that
+    // ignores them), and in a checking build the whole one.
+    std::uint64_t seenRevision_ = kNeverSeen;
+    std::uint64_t seenWholeRevision_ = kNeverSeen;
     bool awake_ = false;
     bool started_ = false;
     bool destroyed_ = false;

@@ -465,25 +465,51 @@ inline bool Engine::UpdateOne(Component& c, float dt) {
     }
     if constexpr (kInChangeRun) {
         // Only a component that would otherwise be skipped needs the record looked at.
-        if (c.seenRevision_ == stateRevision_) {
+        if (c.seenRevision_ == RevisionFor(c)) {
             if (watchedUnseen_) LookAtWatched();
-            if (c.seenRevision_ == stateRevision_) return false;
+            if (c.seenRevision_ == RevisionFor(c)) {
+                if (kFrameChecks && c.seenWholeRevision_ != stateRevision_) CheckBusiestIgnored(c, dt);
+                return false;
+            }
         }
-        c.seenRevision_ = stateRevision_;
+        c.seenRevision_ = RevisionFor(c);
+        c.seenWholeRevision_ = stateRevision_;
     }
     c.Update(dt);
-    if (!c.reportsRecordWrites_) {
-        watchedUnseen_ = true;
-    } else if (kFrameChecks && !watchedUnseen_) {
-        CheckWatchedUnchanged(c.ClassName());
-    }
-    if (c.frameless_) frameListStale_ = true;
+    if (kFrameChecks && c.reportsRecordWrites_ && !watchedUnseen_) CheckWatchedUnchanged(c.ClassName());
+    watchedUnseen_ = watchedUnseen_ || !c.reportsRecordWrites_;
     return true;
 }
 
 void Engine::LookAtWatched() {
     watchedUnseen_ = false;
-    if (watched_ != nullptr && watched_->ChangedSinceLastLook()) ++stateRevision_;
+    if (watched_ == nullptr) return;
+    switch (watched_->ChangedSinceLastLook()) {
+        case RecordChange::None:
+            return;
+        case RecordChange::BusiestOnly:
+            ++busiestOnlyChanges_;
+            ++stateRevision_;
+            return;
+        case RecordChange::Other:
+            ++stateRevision_;
+            return;
+    }
+}
+
+void Engine::CheckBusiestIgnored(Component& c, float dt) {
+    // Run as it would have been without the rule: nothing it shows or keeps may change.
+    const std::uint64_t visual = visualRevision_;
+    const std::uint64_t state = stateRevision_;
+    c.Update(dt);
+    c.seenWholeRevision_ = stateRevision_;
+    if (visualRevision_ == visual && stateRevision_ == state &&
+        (watched_ == nullptr || watched_->ChangedSinceLastLook() == RecordChange::None)) {
+        return;
+    }
+    std::fprintf(stderr, "tapforge: %s changed what it shows on a change of the gold alone, which it says it ignores\n",
+                 std::string(c.ClassName()).c_str());
+    std::abort();
 }
 
 void Engine::CheckQuietRun(std::string_view who) {
@@ -491,7 +517,7 @@ void Engine::CheckQuietRun(std::string_view who) {
 }
 
 void Engine::CheckWatchedUnchanged(std::string_view who) {
-    if (watched_ == nullptr || !watched_->ChangedSinceLastLook()) return;
+    if (watched_ == nullptr || watched_->ChangedSinceLastLook() == RecordChange::None) return;
     const std::string what = "The player's record changed unseen after " + std::string(who);
     log_.Error(what);
     std::fprintf(stderr, "tapforge: %s\n", what.c_str());

@@ -179,6 +179,7 @@ public:
 private:
     friend class GameObject;
     friend class Animator;
+    friend class Component;
     struct Routine {
         Component* owner;
         double due;
@@ -204,6 +205,13 @@ private:
     // The same after game code that says it writes no record (a quiet event), unless something
     // before it may have written the record and the look is due anyway.
     void CheckQuietRun(std::string_view who);
+    // In a build with TAPFORGE_FRAME_CHECKS: runs a component skipped for a change of the record's
+    // busiest field alone, which it ignores, and stops the game if the run changed anything.
+    void CheckBusiestIgnored(Component& c, float dt);
+    // The revision a change-driven component compares with the one its last frame began at.
+    std::uint64_t RevisionFor(const Component& c) const {
+        return c.ignoresBusiestField_ ? stateRevision_ - busiestOnlyChanges_ : stateRevision_;
+    }
     // The started components with frame work of their own, in creation order.
     void RebuildFrameList();
     // The component's frame work, unless it is hidden or (change-driven) nothing changed for it;
@@ -284,6 +292,7 @@ private:
     std::uint64_t stateRevision_ = 0;
     AudioMixer mixer_{&stateRevision_};
     Component* watched_ = nullptr;
+    std::uint64_t busiestOnlyChanges_ = 0;  // the looks that found only the busiest field changed
     bool watchedUnseen_ = true;  // something may have written the watched record since the last look
     std::function<void()> frameObserver_;
 };

@@ -123,6 +123,7 @@ void AppendLevel(std::string& text, double level) {
 
 EquipmentWindow::EquipmentWindow(EquipmentKind kind) : names_(&WindowKindOf(kind)), items_(VariantsOf(kind)) {
     UpdateOnChangeOnly();
+    IgnoresBusiestRecordField();  // the cards show levels, values and what is worn, never the gold
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const WindowVariantKind& v = names_->variants[i];
         const auto bands = static_cast<std::size_t>(v.bands);

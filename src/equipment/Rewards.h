@@ -134,7 +134,10 @@ public:
         static constexpr std::string_view Back = "Back";
     };
 
-    Rewards() { UpdateOnChangeOnly(); }
+    Rewards() {
+        UpdateOnChangeOnly();
+        IgnoresBusiestRecordField();  // the rewards follow levels, not the gold
+    }
     std::string_view ClassName() const override { return Names::kClass; }
     // Reads the requirements from the preferences store, raising any below 50 to 50.
     void Awake() override;

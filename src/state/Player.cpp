@@ -74,24 +74,32 @@ void Player::Awake() {
 #undef TF_PLAIN
     const auto* self = reinterpret_cast<const unsigned char*>(this);
     plainOffset_ = static_cast<std::size_t>(span.begin - self);
+    goldOffset_ = static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&gold) - span.begin);
     lastPlain_.assign(span.begin, span.end);
     lastTexts_.clear();
     ChangedSinceLastLook();
     engine().WatchForChanges(*this);
 }
 
-bool Player::ChangedSinceLastLook() {
+RecordChange Player::ChangedSinceLastLook() {
     const unsigned char* plain = reinterpret_cast<const unsigned char*>(this) + plainOffset_;
-    bool changed = false;
-    if (std::memcmp(plain, lastPlain_.data(), lastPlain_.size()) != 0) {
-        std::memcpy(lastPlain_.data(), plain, lastPlain_.size());
-        changed = true;
+    unsigned char* last = lastPlain_.data();
+    RecordChange change = RecordChange::None;
+    if (std::memcmp(plain, last, lastPlain_.size()) != 0) {
+        // Most changes are the gold's alone (a kill, a second's income): said so, some components rest.
+        const bool goldMoved = std::memcmp(plain + goldOffset_, last + goldOffset_, sizeof gold) != 0;
+        if (goldMoved) std::memcpy(last + goldOffset_, plain + goldOffset_, sizeof gold);
+        change = RecordChange::BusiestOnly;
+        if (!goldMoved || std::memcmp(plain, last, lastPlain_.size()) != 0) {
+            std::memcpy(last, plain, lastPlain_.size());
+            change = RecordChange::Other;
+        }
     }
     Texts texts{lastTexts_};
 #define TF_TEXT(kind, member, name, start) texts.Take(member);
     TF_PLAYER_FIELDS(TF_TEXT, TF_TEXT)
 #undef TF_TEXT
-    return changed || texts.changed;
+    return texts.changed ? RecordChange::Other : change;
 }
 
 }  // namespace tf

@@ -227,7 +227,7 @@ public:
     // The engine compares this record with its last look whenever other work may have written it,
     // so the components that update only on change hear of every writer, a script's set included.
     void Awake() override;
-    bool ChangedSinceLastLook() override;
+    RecordChange ChangedSinceLastLook() override;
 
     // The members grouped by kind, the text first and the widest plain kinds next, so that the
     // plain fields lie together without padding and the frame's look at them compares the least.
@@ -258,6 +258,7 @@ private:
     // The plain fields (all but the texts) as bytes from this offset in the record, and the
     // texts, as they were at the last look.
     std::size_t plainOffset_ = 0;
+    std::size_t goldOffset_ = 0;  // the gold's place among them, the field changed most often
     std::vector<unsigned char> lastPlain_;
     std::vector<field_kind::Text> lastTexts_;
 };

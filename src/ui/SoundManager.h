@@ -25,7 +25,10 @@ public:
         static constexpr std::string_view SoundButtonPressed = "SoundButtonPressed";
     };
 
-    SoundManager() { UpdateOnChangeOnly(); }
+    SoundManager() {
+        UpdateOnChangeOnly();
+        IgnoresBusiestRecordField();
+    }
     std::string_view ClassName() const override { return Names::kClass; }
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;
