@@ -477,7 +477,7 @@ inline bool Engine::UpdateOne(Component& c, float dt) {
     }
     c.Update(dt);
     if (kFrameChecks && c.reportsRecordWrites_ && !watchedUnseen_) CheckWatchedUnchanged(c.ClassName());
-    watchedUnseen_ = watchedUnseen_ || !c.reportsRecordWrites_;
+    if (!c.reportsRecordWrites_) watchedUnseen_ = true;
     return true;
 }
 
