@@ -1,5 +1,8 @@
 #pragma once
 // The current monster's health, shown as a label and a bar.
+#include <cstdint>
+#include <optional>
+
 #include "engine/Component.h"
 
 namespace tf {
@@ -26,6 +29,11 @@ public:
     double enemyHealth = 0;
     Label* enemyHealthText = nullptr;
     Bar* enemyHealthBar = nullptr;
+
+private:
+    // The health, as bits, the label and the bar's value were last written from; only this
+    // component writes them. None before the first frame.
+    std::optional<std::uint64_t> shownHealth_;
 };
 
 }  // namespace tf
