@@ -10,7 +10,10 @@ namespace tf {
 
 void EnemyStats::Update(float) {
     const auto healthBits = std::bit_cast<std::uint64_t>(enemyHealth);
-    if (shownHealth_ == healthBits) return;
+    if (shownHealth_ != healthBits) Show(healthBits);
+}
+
+void EnemyStats::Show(std::uint64_t healthBits) {
     shownHealth_ = healthBits;
     enemyHealthText->SetNumber(enemyHealth, [](std::string& text, double health) {
         text += "HP: ";

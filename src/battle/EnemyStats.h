@@ -31,6 +31,9 @@ public:
     Bar* enemyHealthBar = nullptr;
 
 private:
+    // Kept out of the frame's own code, which then needs no registers saved for the rare change.
+    [[gnu::noinline]] void Show(std::uint64_t healthBits);
+
     // The health, as bits, the label and the bar's value were last written from; only this
     // component writes them. None before the first frame.
     std::optional<std::uint64_t> shownHealth_;
