@@ -126,5 +126,39 @@ TEST_F(ClicksTest, TheLabelsShowTheShortForms) {
     EXPECT_EQ(stats->enemyHealthBar->value(), -12.5f);
 }
 
+// A script may set any shown amount between two frames, each alone; the next frame shows it. The
+// first frame writes every label even where the amounts are all zero.
+TEST_F(ClicksTest, EachLabelFollowsItsAmountSetBetweenFrames) {
+    player->gold = player->diamond = player->goldPerClick = player->goldPerSec = 0;
+    stats->enemyHealth = 0;
+    engine.RunFrame(0.01f);
+    EXPECT_EQ(clicks->goldDisplay->text(), "Gold: 0");
+    EXPECT_EQ(clicks->diamondDisplay->text(), "0");
+    EXPECT_EQ(stats->enemyHealthText->text(), "HP: 0");
+
+    struct Case {
+        double* amount;
+        const Label* label;
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {&player->diamond, clicks->diamondDisplay, 42, "42"},
+        {&player->goldPerSec, clicks->goldPerSecText, 2500, "+2.50K"},
+        {&player->goldPerClick, clicks->gpc, 7, "7gpc"},
+        {&player->goldPerClick, clicks->goldPerClickText, 8, "+8"},
+        {&player->gold, clicks->goldDisplay, 3e6, "Gold: 3.00M"},
+        {&stats->enemyHealth, stats->enemyHealthText, 250, "HP: 250"},
+        {&stats->enemyHealth, stats->enemyHealthText, 0, "HP: 0"},  // back to what it showed before
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        *c.amount = c.value;
+        engine.RunFrame(0.01f);
+        EXPECT_EQ(c.label->text(), c.text);
+    }
+    EXPECT_EQ(stats->enemyHealthBar->value(), 0.0f);
+}
+
 }  // namespace
 }  // namespace tf

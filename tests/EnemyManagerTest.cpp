@@ -148,6 +148,50 @@ TEST_F(EnemyManagerTest, NoHealthOrRewardIsSetBelowLevelOneNorInTheGapAfterABoss
     EXPECT_EQ(m->enemyLevelText->text(), "Lv 0 BOSS");
 }
 
+// What a script sets between two frames reaches the next frame's reward and name: the level (also
+// across a row's start, and to no number, which has no row), the monster, the added coins, the
+// reward itself, and the picture, also back to one named before.
+TEST_F(EnemyManagerTest, TheRewardAndTheNameFollowWhatIsSetBetweenFrames) {
+    Begin();
+    struct Case {
+        double level;
+        std::int32_t enemyLevel;
+        double added;
+        double reward;
+    };
+    const Case cases[] = {
+        {79, 2, 0, 79 * 640.0},
+        {80, 2, 0, 80 * 1280.0},
+        {80, 5, 0, 80 * 6400.0},
+        {std::numeric_limits<double>::quiet_NaN(), 5, 0, 80 * 6400.0},
+        {80, 5, 3, 80 * 6400.0 + 3},
+        {80, 0, 0, 80 * 6400.0 + 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reward);
+        player->level = c.level;
+        m->enemyLevel = c.enemyLevel;
+        player->addedRewardCoins = c.added;
+        Frame();
+        EXPECT_EQ(m->enemyDefeatRewardCoins, c.reward);
+    }
+    player->level = 80;
+    m->enemyLevel = 2;
+    Frame();
+    m->enemyDefeatRewardCoins = 1;
+    Frame();
+    EXPECT_EQ(m->enemyDefeatRewardCoins, 80 * 1280.0);
+
+    for (int picture : {3, 0, 3}) {
+        m->enemyImage->SetSprite(m->enemyImagesList[static_cast<std::size_t>(picture)]);
+        Frame();
+        EXPECT_EQ(m->enemyName->text(), MonsterName(picture));
+    }
+    m->enemyImage->SetSprite(nullptr);
+    Frame();
+    EXPECT_EQ(m->enemyName->text(), "");
+}
+
 // A restored player fights the scene's first monster until it dies; the level line shows the
 // restored level from the first frame all the same.
 TEST_F(EnemyManagerTest, ARestoredLevelIsOnTheLevelLineFromTheFirstFrame) {

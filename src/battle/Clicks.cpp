@@ -1,5 +1,7 @@
 #include "battle/Clicks.h"
 
+#include <bit>
+
 #include "battle/EnemyStats.h"
 #include "engine/Engine.h"
 #include "engine/Elements.h"
@@ -24,6 +26,18 @@ void Clicks::DamageEnemy() { enemyStats->enemyHealth -= player->playerAttack; }
 
 void Clicks::AutoClick() { enemyStats->enemyHealth = enemyStats->enemyHealth + player->playerAttack * -0.5; }
 
+namespace {
+std::uint64_t Bits(double number) { return std::bit_cast<std::uint64_t>(number); }
+}  // namespace
+
+// Only this component writes these labels, so the numbers it last wrote them from are what they
+// show (a change of notation rewrites them from those very numbers).
+bool Clicks::LabelsShowTheRecord() const {
+    const LabelNumbers& shown = labelsWrittenFrom_;
+    return labelsWritten_ && Bits(player->gold) == shown.gold && Bits(player->diamond) == shown.diamond &&
+           Bits(player->goldPerClick) == shown.goldPerClick && Bits(player->goldPerSec) == shown.goldPerSec;
+}
+
 void Clicks::Update(float dt) {
     currentTime += dt;
     autoCurrentTime += dt;
@@ -37,11 +51,13 @@ void Clicks::Update(float dt) {
         NoteRecordWrite();
         currentTime = 0.0f;
     }
-    SetLabels();
+    if (!LabelsShowTheRecord()) SetLabels();
     if (enemyStats->enemyHealth <= 0) enemyAnimation->ResetTrigger("hit");
 }
 
 void Clicks::SetLabels() {
+    labelsWrittenFrom_ = {Bits(player->gold), Bits(player->diamond), Bits(player->goldPerClick), Bits(player->goldPerSec)};
+    labelsWritten_ = true;
     goldDisplay->SetNumber(player->gold, [](std::string& text, double gold) {
         text += "Gold: ";
         CurrencyConverter::AppendAmount(text, gold);

@@ -1,6 +1,8 @@
 #pragma once
 // The battle's heartbeat: a tap pays gold and plays a hit, the hero strikes on his own every
 // 0.6 s for half the attack, the gold mine pays once a second, and the currency labels follow.
+#include <cstdint>
+
 #include "engine/Component.h"
 
 namespace tf {
@@ -56,13 +58,26 @@ public:
     Label* diamondDisplay = nullptr;
 
 private:
+    // The record's numbers the currency labels were last written from, as bits: while none of them
+    // moved, the five labels still show them, so a frame asks nothing of the labels. In the
+    // record's order, so that remembering them is a plain copy.
+    struct LabelNumbers {
+        std::uint64_t gold;
+        std::uint64_t diamond;
+        std::uint64_t goldPerClick;
+        std::uint64_t goldPerSec;
+    };
+
     void AutoClick();
     void SetLabels();
+    bool LabelsShowTheRecord() const;
 
     float currentTime = 0.0f;
     float rembTime;
     float autoCurrentTime = 0.0f;
     float autoRembTime;
+    LabelNumbers labelsWrittenFrom_{};
+    bool labelsWritten_ = false;  // not before the first frame
 
 public:
     Animator* goldPerSecAnimation = nullptr;

@@ -1,6 +1,7 @@
 #include "battle/EnemyManager.h"
 
 #include <array>
+#include <bit>
 #include <limits>
 
 #include "battle/EnemyStats.h"
@@ -124,7 +125,7 @@ constexpr bool Ascending(const std::array<Row, N>& table) {
 static_assert(Ascending(kHealth) && Ascending(kReward) && Ascending(kPictures));
 
 // The last row that has begun at `level`; none below the first row (nor for a level that is not a
-// number). The rows ascend, so the search stops at the first row still to come: it runs every frame.
+// number). The rows ascend, so the search stops at the first row still to come.
 template <class Row, std::size_t N>
 const Row* RowFor(const std::array<Row, N>& table, double level) {
     const Row* found = nullptr;
@@ -134,6 +135,9 @@ const Row* RowFor(const std::array<Row, N>& table, double level) {
     }
     return found;
 }
+
+// No reward row has begun at level 0, where the remembered reward multiplier starts.
+static_assert(kReward.front().from > 0);
 
 // One more, stopping at the top rather than overflowing (a counter can come from a damaged save).
 std::int32_t OneMore(std::int32_t count) {
@@ -171,6 +175,9 @@ void EnemyManager::Update(float) {
 
 void EnemyManager::CheckEnemyName() {
     const Sprite* shown = enemyImage->sprite();
+    if (named_ && shown == namedAfter_) return;
+    named_ = true;
+    namedAfter_ = shown;
     enemyName->SetLastingText(shown != nullptr ? std::string_view(shown->name) : std::string_view());
 }
 
@@ -248,12 +255,18 @@ void EnemyManager::CheckEnemyHealth() {
     enemyStats->enemyHealth = player->level * row->ordinary;
 }
 
-void EnemyManager::CheckReward() {
+void EnemyManager::FindRewardMultiplier(std::uint64_t levelBits) {
+    rewardLevel_ = levelBits;
+    rewardMonster_ = enemyLevel;
     const LevelRow* row = RowFor(kReward, player->level);
-    if (enemyLevel != 0 && row != nullptr) {
-        const double multiplier = enemyLevel == kBoss ? row->boss : row->ordinary;
-        enemyDefeatRewardCoins = player->level * multiplier + player->addedRewardCoins;
-    }
+    rewardFound_ = enemyLevel != 0 && row != nullptr;
+    if (rewardFound_) rewardMultiplier_ = enemyLevel == kBoss ? row->boss : row->ordinary;
+}
+
+void EnemyManager::CheckReward() {
+    const auto level = std::bit_cast<std::uint64_t>(player->level);
+    if (level != rewardLevel_ || enemyLevel != rewardMonster_) FindRewardMultiplier(level);
+    if (rewardFound_) enemyDefeatRewardCoins = player->level * rewardMultiplier_ + player->addedRewardCoins;
     damagePerSecondText->SetNumber(player->playerAttack, [](std::string& text, double attack) {
         text += '-';
         CurrencyConverter::AppendAmount(text, attack);

@@ -89,6 +89,18 @@ public:
 private:
     void AnnounceBoss();
     void SetHealthBarMaximum();
+    void FindRewardMultiplier(std::uint64_t levelBits);
+
+    // What a kill's reward is multiplied from, for the level (as bits) and the monster it was
+    // found for: both change far less often than the frame runs. Level 0 and the gap after a boss
+    // have none, so that is where it starts.
+    std::uint64_t rewardLevel_ = 0;
+    std::int32_t rewardMonster_ = 0;
+    bool rewardFound_ = false;
+    double rewardMultiplier_ = 0;
+    // The picture the name was last written for; only this component writes the name.
+    const Sprite* namedAfter_ = nullptr;
+    bool named_ = false;
 };
 
 }  // namespace tf

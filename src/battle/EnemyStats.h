@@ -1,5 +1,8 @@
 #pragma once
 // The current monster's health, shown as a label and a bar.
+#include <cstdint>
+#include <optional>
+
 #include "engine/Component.h"
 
 namespace tf {
@@ -27,6 +30,14 @@ public:
     double enemyHealth = 0;
     Label* enemyHealthText = nullptr;
     Bar* enemyHealthBar = nullptr;
+
+private:
+    // Kept out of the frame's own code, which then needs no registers saved for the rare change.
+    [[gnu::noinline]] void Show(std::uint64_t healthBits);
+
+    // The health, as bits, the label and the bar's value were last written from; only this
+    // component writes them. None before the first frame.
+    std::optional<std::uint64_t> shownHealth_;
 };
 
 }  // namespace tf

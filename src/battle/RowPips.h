@@ -33,6 +33,9 @@ public:
     Color unlit;
 
 private:
+    // Kept out of the frame's own code, which then needs no registers saved for the rare change.
+    [[gnu::noinline]] void Show(std::int32_t monster);
+
     std::int32_t shown_ = -1;
 };
 

@@ -62,8 +62,6 @@ void AdManager::Display_Rewarded_Video() {
     if (VideoReady()) rewardeVideoAd->Show();
 }
 
-bool AdManager::VideoReady() const { return rewardeVideoAd != nullptr && rewardeVideoAd->IsLoaded(); }
-
 void AdManager::HandleVideoLoaded(RewardedVideoAd&, const NoData&) {
     retryDelay_ = kFirstRetrySeconds;
     engine().log().Debug("Rewarded video loaded");

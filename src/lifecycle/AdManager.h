@@ -44,8 +44,8 @@ public:
     // Shows the loaded video; with none loaded the press is lost.
     void Display_Rewarded_Video();
     void Restart() {}
-    // Whether a video is loaded, for the look of the advert buttons.
-    bool VideoReady() const;
+    // Whether a video is loaded, for the look of the advert buttons: asked every frame.
+    bool VideoReady() const { return rewardeVideoAd != nullptr && rewardeVideoAd->IsLoaded(); }
 
     static AdManager* instance;
     bool freeDiamondsClicked = false;  // what the next watched video pays

@@ -37,7 +37,8 @@ public:
 
 private:
     void Ask(bool freeDiamonds);
-    void ShowLook(bool ready);
+    // Kept out of the frame's own code, which then needs no registers saved for the rare change.
+    [[gnu::noinline]] void ShowLook(bool ready);
 
     std::int8_t lookShown_ = -1;  // the look now shown: 1 ready, 0 waiting, -1 none yet
 };
