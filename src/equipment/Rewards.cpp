@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "base/NumberText.h"
 #include "engine/Engine.h"
@@ -154,6 +155,30 @@ void AppendRequirement(std::string& text, std::int32_t requirement) {
     text.append(digits, end);
 }
 
+// The "Lv 50" over a reward's button. A 32-bit count is exact as a double, so the form gets back
+// the very count.
+void RequirementLabel(std::string& text, double requirement) {
+    text += "Lv ";
+    AppendRequirement(text, static_cast<std::int32_t>(requirement));
+}
+
+// The frame's loops over the rows as the compiler unrolls them, so each row's fields are read at
+// fixed places rather than through the table's member pointers.
+template <std::size_t... I>
+void LabelEach(Rewards& rewards, std::index_sequence<I...>) {
+    ((rewards.*kRewards[I].text.member)->SetNumber(rewards.*kRewards[I].requirement.member, RequirementLabel), ...);
+}
+
+// The rewards whose level meets the requirement, bit i for row i.
+template <std::size_t... I>
+std::uint32_t ClaimableEach(const Rewards& rewards, const Player& p, std::index_sequence<I...>) {
+    return ((std::uint32_t{Meets(p.*kRewards[I].level, rewards.*kRewards[I].requirement.member)} << I) | ...);
+}
+
+constexpr auto kEachRow = std::make_index_sequence<Rewards::kRowCount>{};
+constexpr std::uint32_t kEveryRow = (std::uint32_t{1} << Rewards::kRowCount) - 1;
+static_assert(Rewards::kRowCount < 32, "a bit for each row");
+
 }  // namespace
 
 std::span<const Rewards::Row> Rewards::Rows() { return kRewards; }
@@ -185,31 +210,31 @@ void Rewards::CheckButtonAvalabile() {
 
 void Rewards::Update(float) {
     SetRequirementValue();
-    CheckRewards();
-    CheckRewardNotification();
+    const std::uint32_t claimable = Claimable();
+    ShowClaims(claimable);
+    // The claims shown change neither a level nor a requirement, so the same rows are claimable.
+    rewardNotification->SetActive(claimable != 0);
     ShowProgress();
 }
 
-void Rewards::SetRequirementValue() {
-    for (const Rewards::Row& r : kRewards) {
-        // A 32-bit count is exact as a double, so the form gets back the very count.
-        (this->*r.text.member)->SetNumber(this->*r.requirement.member, [](std::string& text, double requirement) {
-            text += "Lv ";
-            AppendRequirement(text, static_cast<std::int32_t>(requirement));
-        });
-    }
-}
+void Rewards::SetRequirementValue() { LabelEach(*this, kEachRow); }
 
-void Rewards::CheckRewards() {
-    for (std::size_t i = 0; i < kRewards.size(); ++i) {
+std::uint32_t Rewards::Claimable() const { return ClaimableEach(*this, *player, kEachRow); }
+
+void Rewards::CheckRewards() { ShowClaims(Claimable()); }
+
+// The button shows nothing but whether the reward can be claimed: only a change is written, in
+// the rows' order.
+void Rewards::ShowClaims(std::uint32_t claimable) {
+    std::uint32_t changed = ((claimable ^ shownClaimable_) | ~shownKnown_) & kEveryRow;
+    shownKnown_ = kEveryRow;
+    shownClaimable_ = claimable;
+    for (; changed != 0; changed &= changed - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(changed));
         const Rewards::Row& r = kRewards[i];
         const double level = player->*r.level;
         const std::int32_t requirement = this->*r.requirement.member;
-        // The button shows nothing but whether the reward can be claimed: only a change is written.
-        const bool claimable = Meets(level, requirement);
-        if (shown_[i] == claimable) continue;
-        shown_[i] = claimable;
-        if (claimable) AnnounceClaimable(r, requirement);
+        if (((claimable >> i) & 1u) != 0) AnnounceClaimable(r, requirement);
         CheckButtonState(level, requirement, *(this->*r.buttonImage.member), *(this->*r.button.member));
     }
 }
@@ -256,13 +281,6 @@ void Rewards::ShowProgress() {
             shown.bar->SetValue(static_cast<float>(reached));
         }
     }
-}
-
-void Rewards::CheckRewardNotification() {
-    const bool any = std::any_of(kRewards.begin(), kRewards.end(), [this](const Rewards::Row& r) {
-        return Meets(player->*r.level, this->*r.requirement.member);
-    });
-    rewardNotification->SetActive(any);
 }
 
 // The level is tested again, so a claim called while its button is grey pays nothing.

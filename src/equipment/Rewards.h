@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -301,7 +300,9 @@ public:
 private:
     void LoadData();
     void CheckButtonAvalabile();
-    void CheckRewardNotification();
+    // The rows whose level meets their requirement now, bit i for row i.
+    std::uint32_t Claimable() const;
+    void ShowClaims(std::uint32_t claimable);
     void Claim(std::size_t reward);
     void ShowProgress();
 
@@ -316,10 +317,12 @@ private:
     std::array<Progress, kRowCount> progress_{};
     std::string progressText_;  // the text being made, kept so that a new one allocates nothing
 
-    // Whether each row's button was last shown claimable; nothing before the first frame.
     void AnnounceClaimable(const Row& row, std::int32_t requirement);
 
-    std::array<std::optional<bool>, kRowCount> shown_{};
+    // Whether each row's button was last shown claimable (a bit each), and the rows shown at all:
+    // none before the first frame.
+    std::uint32_t shownClaimable_ = 0;
+    std::uint32_t shownKnown_ = 0;
 };
 
 }  // namespace tf

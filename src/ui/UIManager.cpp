@@ -88,13 +88,16 @@ void UIManager::Update(float /*dt*/) {
     CheckReincarnationIcon();
 }
 
+// A category once available stays so, and most of a game has them all: only the others are tested.
 void UIManager::UnlockEquipments() {
     Player& p = *player;
     for (std::size_t i : kUnlockOrder) {
+        bool& available = p.*kCategories[i].uiUnlocked;
+        if (available) continue;
         const Unlock& unlock = Unlocks()[i];
         bool worn = false;
         for (const EquipmentVariant& v : unlock.variants) worn = worn || p.*v.equipped;
-        if (p.gold >= unlock.gold || worn) p.*kCategories[i].uiUnlocked = true;
+        if (p.gold >= unlock.gold || worn) available = true;
     }
 }
 
@@ -121,11 +124,12 @@ void UIManager::SetStats() {
     }
 }
 
-// A notice shows once its entry can be seen, and only until its first hiding routine ends.
+// A notice shows once its entry can be seen, and only until its first hiding routine ends. The
+// record's flag is looked at first: past its notice a category needs no look at its entry.
 void UIManager::ItemsUnlockedPopUp() {
     for (std::size_t i : kNoticeOrder) {
         const LockedCategory& c = kCategories[i];
-        if (!(this->*c.entry.member)->activeInHierarchy() || player->*c.unlocked) continue;
+        if (player->*c.unlocked || !(this->*c.entry.member)->activeInHierarchy()) continue;
         (this->*c.notice.member)->SetActive(true);
         if (hidingPending_[i]) continue;
         hidingPending_[i] = true;
