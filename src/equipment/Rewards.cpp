@@ -175,6 +175,25 @@ std::uint32_t ClaimableEach(const Rewards& rewards, const Player& p, std::index_
     return ((std::uint32_t{Meets(p.*kRewards[I].level, rewards.*kRewards[I].requirement.member)} << I) | ...);
 }
 
+// Whether every requirement is the one kept for its row.
+template <std::size_t... I>
+bool SameRequirements(const Rewards& rewards, const std::array<std::int32_t, Rewards::kRowCount>& kept,
+                      std::index_sequence<I...>) {
+    return ((rewards.*kRewards[I].requirement.member ^ kept[I]) | ...) == 0;
+}
+
+template <std::size_t... I>
+void KeepRequirements(const Rewards& rewards, std::array<std::int32_t, Rewards::kRowCount>& kept,
+                      std::index_sequence<I...>) {
+    ((kept[I] = rewards.*kRewards[I].requirement.member), ...);
+}
+
+// The labels' text revisions added up: as each only grows, the sum grows with any new text.
+template <std::size_t... I>
+std::uint64_t RevisionsOf(const Rewards& rewards, std::index_sequence<I...>) {
+    return ((rewards.*kRewards[I].text.member)->revision() + ...);
+}
+
 constexpr auto kEachRow = std::make_index_sequence<Rewards::kRowCount>{};
 constexpr std::uint32_t kEveryRow = (std::uint32_t{1} << Rewards::kRowCount) - 1;
 static_assert(Rewards::kRowCount < 32, "a bit for each row");
@@ -209,7 +228,7 @@ void Rewards::CheckButtonAvalabile() {
 }
 
 void Rewards::Update(float) {
-    SetRequirementValue();
+    ShowRequirements();
     const std::uint32_t claimable = Claimable();
     ShowClaims(claimable);
     // The claims shown change neither a level nor a requirement, so the same rows are claimable.
@@ -218,6 +237,15 @@ void Rewards::Update(float) {
 }
 
 void Rewards::SetRequirementValue() { LabelEach(*this, kEachRow); }
+
+// The "Lv " labels are written again when a requirement changed, or when a label's text changed
+// since they were written (another writer; the first frame, as a revision is never 0).
+void Rewards::ShowRequirements() {
+    if (SameRequirements(*this, labelled_, kEachRow) && RevisionsOf(*this, kEachRow) == labelledRevisions_) return;
+    SetRequirementValue();
+    KeepRequirements(*this, labelled_, kEachRow);
+    labelledRevisions_ = RevisionsOf(*this, kEachRow);
+}
 
 std::uint32_t Rewards::Claimable() const { return ClaimableEach(*this, *player, kEachRow); }
 

@@ -303,6 +303,7 @@ private:
     // The rows whose level meets their requirement now, bit i for row i.
     std::uint32_t Claimable() const;
     void ShowClaims(std::uint32_t claimable);
+    void ShowRequirements();
     void Claim(std::size_t reward);
     void ShowProgress();
 
@@ -323,6 +324,10 @@ private:
     // none before the first frame.
     std::uint32_t shownClaimable_ = 0;
     std::uint32_t shownKnown_ = 0;
+    // What the "Lv " labels were last written for: each row's requirement, and the labels' text
+    // revisions added up after the writing (0 before the first).
+    std::array<std::int32_t, kRowCount> labelled_{};
+    std::uint64_t labelledRevisions_ = 0;
 };
 
 }  // namespace tf

@@ -1,6 +1,8 @@
 #include "ui/UIManager.h"
 
 #include <span>
+#include <type_traits>
+#include <utility>
 
 #include "base/NumberText.h"
 #include "engine/Engine.h"
@@ -55,6 +57,17 @@ constexpr std::size_t kNecklaces = 6;
 constexpr std::array<std::size_t, UIManager::kCategoryCount> kUnlockOrder = {6, 5, 4, 3, 2, 1, 0};
 constexpr std::array<std::size_t, UIManager::kCategoryCount> kNoticeOrder = {0, 2, 1, 3, 4, 5, 6};
 
+// The frame's steps over the categories as the compiler unrolls them, in the order given: each
+// step sees its category's number as a constant, so its fields are read at fixed places.
+template <const auto& kOrder, class Step, std::size_t... I>
+[[gnu::always_inline]] inline void InOrder(Step&& step, std::index_sequence<I...>) {
+    (step(std::integral_constant<std::size_t, kOrder[I]>{}), ...);
+}
+template <const auto& kOrder, class Step>
+[[gnu::always_inline]] inline void InOrder(Step&& step) {
+    InOrder<kOrder>(step, std::make_index_sequence<kOrder.size()>{});
+}
+
 }  // namespace
 
 void UIManager::OpenWeaponWindow() { weaponWindow->SetActive(true); }
@@ -91,21 +104,22 @@ void UIManager::Update(float /*dt*/) {
 // A category once available stays so, and most of a game has them all: only the others are tested.
 void UIManager::UnlockEquipments() {
     Player& p = *player;
-    for (std::size_t i : kUnlockOrder) {
+    InOrder<kUnlockOrder>([&p](auto category) {
+        constexpr std::size_t i = decltype(category)::value;
         bool& available = p.*kCategories[i].uiUnlocked;
-        if (available) continue;
+        if (available) return;
         const Unlock& unlock = Unlocks()[i];
         bool worn = false;
         for (const EquipmentVariant& v : unlock.variants) worn = worn || p.*v.equipped;
         if (p.gold >= unlock.gold || worn) available = true;
-    }
+    });
 }
 
 void UIManager::CheckUnlockedEquipments() {
-    for (std::size_t i : kUnlockOrder) {
-        const LockedCategory& c = kCategories[i];
+    InOrder<kUnlockOrder>([this](auto category) {
+        constexpr const LockedCategory& c = kCategories[decltype(category)::value];
         if (player->*c.uiUnlocked) (this->*c.entry.member)->SetActive(true);
-    }
+    });
 }
 
 // Each line is written out again only when its number changed (or something else wrote the line).
@@ -127,16 +141,17 @@ void UIManager::SetStats() {
 // A notice shows once its entry can be seen, and only until its first hiding routine ends. The
 // record's flag is looked at first: past its notice a category needs no look at its entry.
 void UIManager::ItemsUnlockedPopUp() {
-    for (std::size_t i : kNoticeOrder) {
-        const LockedCategory& c = kCategories[i];
-        if (player->*c.unlocked || !(this->*c.entry.member)->activeInHierarchy()) continue;
+    InOrder<kNoticeOrder>([this](auto category) {
+        constexpr std::size_t i = decltype(category)::value;
+        constexpr const LockedCategory& c = kCategories[i];
+        if (player->*c.unlocked || !(this->*c.entry.member)->activeInHierarchy()) return;
         (this->*c.notice.member)->SetActive(true);
-        if (hidingPending_[i]) continue;
+        if (hidingPending_[i]) return;
         hidingPending_[i] = true;
         if (c.logged) LogNotice("Notice of ", c.name, " shown");
         AnnounceNotice(*(this->*c.notice.member));
-        engine().StartRoutine(*this, c.hidingRoutine, kNoticeSeconds, [this, i] { DisableUnlockedText(i); });
-    }
+        engine().StartRoutine(*this, c.hidingRoutine, kNoticeSeconds, [this] { DisableUnlockedText(i); });
+    });
 }
 
 // A listener hears the notice's words as they show.
