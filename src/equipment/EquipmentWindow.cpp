@@ -144,10 +144,11 @@ void EquipmentWindow::Describe(Inspector& in) {
 }
 
 // Every frame; a level below 10 leaves the pictures as they are. The pictures a level shows never
-// change, so only a variant whose level changed since its pictures were chosen is looked at.
+// change, so only a variant whose level changed since its pictures were chosen is looked at. Every
+// place is looked at, those without a variant too (their level never changes), so the loop has a
+// fixed length the compiler unrolls.
 inline void EquipmentWindow::CheckLevels() {
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        Slot& s = slots_[i];
+    for (Slot& s : slots_) {
         const auto bits = std::bit_cast<std::uint64_t>(*s.level);
         if (bits != s.chosenFor) ChoosePictures(s, bits);
     }
@@ -163,12 +164,16 @@ void EquipmentWindow::ChoosePictures(Slot& s, std::uint64_t levelBits) {
     s.listImage->SetSprite(s.present);
 }
 
+inline void EquipmentWindow::ShowWorn(const Slot& s) {
+    wornText->SetLastingText(s.label);
+    current->SetSprite(s.present);
+    current->SetTint(kWornTint);
+}
+
+// Every place in order, those without a variant never worn.
 inline void EquipmentWindow::ShowWorn() {
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (!*slots_[i].worn) continue;
-        wornText->SetLastingText(slots_[i].label);
-        current->SetSprite(slots_[i].present);
-        current->SetTint(kWornTint);
+    for (const Slot& s : slots_) {
+        if (*s.worn) ShowWorn(s);
     }
 }
 
