@@ -188,6 +188,17 @@ void KeepRequirements(const Rewards& rewards, std::array<std::int32_t, Rewards::
     ((kept[I] = rewards.*kRewards[I].requirement.member), ...);
 }
 
+// Whether every row's level has the bits kept for it, and keeping them.
+template <std::size_t... I>
+bool SameLevels(const Player& p, const std::array<std::uint64_t, Rewards::kRowCount>& kept, std::index_sequence<I...>) {
+    return ((std::bit_cast<std::uint64_t>(p.*kRewards[I].level) ^ kept[I]) | ...) == 0;
+}
+
+template <std::size_t... I>
+void KeepLevels(const Player& p, std::array<std::uint64_t, Rewards::kRowCount>& kept, std::index_sequence<I...>) {
+    ((kept[I] = std::bit_cast<std::uint64_t>(p.*kRewards[I].level)), ...);
+}
+
 // The labels' text revisions added up: as each only grows, the sum grows with any new text.
 template <std::size_t... I>
 std::uint64_t RevisionsOf(const Rewards& rewards, std::index_sequence<I...>) {
@@ -227,24 +238,31 @@ void Rewards::CheckButtonAvalabile() {
     }
 }
 
+// The labels and the claimable rows are worked out again only from requirements or levels other
+// than those they were last worked out from; the labels also when another writer changed one.
 void Rewards::Update(float) {
-    ShowRequirements();
-    const std::uint32_t claimable = Claimable();
-    ShowClaims(claimable);
+    const bool sameRequirements = SameRequirements(*this, seenRequirements_, kEachRow);
+    if (!sameRequirements || RevisionsOf(*this, kEachRow) != labelledRevisions_) WriteRequirements();
+    if (!sameRequirements || !claimsWorkedOut_ || !SameLevels(*player, seenLevels_, kEachRow)) WorkOutClaims();
+    if (!sameRequirements) KeepRequirements(*this, seenRequirements_, kEachRow);
+    ShowClaims(claimable_);
     // The claims shown change neither a level nor a requirement, so the same rows are claimable.
-    rewardNotification->SetActive(claimable != 0);
+    rewardNotification->SetActive(claimable_ != 0);
     ShowProgress();
 }
 
 void Rewards::SetRequirementValue() { LabelEach(*this, kEachRow); }
 
-// The "Lv " labels are written again when a requirement changed, or when a label's text changed
-// since they were written (another writer; the first frame, as a revision is never 0).
-void Rewards::ShowRequirements() {
-    if (SameRequirements(*this, labelled_, kEachRow) && RevisionsOf(*this, kEachRow) == labelledRevisions_) return;
+// Kept out of the frame's own code, which then only compares.
+void Rewards::WriteRequirements() {
     SetRequirementValue();
-    KeepRequirements(*this, labelled_, kEachRow);
     labelledRevisions_ = RevisionsOf(*this, kEachRow);
+}
+
+void Rewards::WorkOutClaims() {
+    claimable_ = Claimable();
+    claimsWorkedOut_ = true;
+    KeepLevels(*player, seenLevels_, kEachRow);
 }
 
 std::uint32_t Rewards::Claimable() const { return ClaimableEach(*this, *player, kEachRow); }

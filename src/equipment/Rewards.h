@@ -303,7 +303,8 @@ private:
     // The rows whose level meets their requirement now, bit i for row i.
     std::uint32_t Claimable() const;
     void ShowClaims(std::uint32_t claimable);
-    void ShowRequirements();
+    [[gnu::noinline]] void WriteRequirements();
+    [[gnu::noinline]] void WorkOutClaims();
     void Claim(std::size_t reward);
     void ShowProgress();
 
@@ -324,9 +325,13 @@ private:
     // none before the first frame.
     std::uint32_t shownClaimable_ = 0;
     std::uint32_t shownKnown_ = 0;
-    // What the "Lv " labels were last written for: each row's requirement, and the labels' text
-    // revisions added up after the writing (0 before the first).
-    std::array<std::int32_t, kRowCount> labelled_{};
+    // What the frame last worked out from: each row's requirement and level (its bits), with the
+    // claimable rows it found (none worked out before the first frame), and the "Lv " labels'
+    // text revisions added up after their writing (0 before the first: a revision is never 0).
+    std::array<std::int32_t, kRowCount> seenRequirements_{};
+    std::array<std::uint64_t, kRowCount> seenLevels_{};
+    std::uint32_t claimable_ = 0;
+    bool claimsWorkedOut_ = false;
     std::uint64_t labelledRevisions_ = 0;
 };
 

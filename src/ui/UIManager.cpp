@@ -1,5 +1,6 @@
 #include "ui/UIManager.h"
 
+#include <bit>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -122,8 +123,41 @@ void UIManager::CheckUnlockedEquipments() {
     });
 }
 
-// Each line is written out again only when its number changed (or something else wrote the line).
+// What the statistics lines are written from: the record's numbers they show (their bits), and
+// the worn necklaces, a bit each.
+UIManager::StatInputs UIManager::StatsFrom() const {
+    const Player& p = *player;
+    const auto necklaces = static_cast<std::uint64_t>(p.mortalNecklaceEquipped) |
+                           static_cast<std::uint64_t>(p.deathNecklaceEquipped) << 1 |
+                           static_cast<std::uint64_t>(p.seaNecklaceEquipped) << 2;
+    return {std::bit_cast<std::uint64_t>(p.playerAttack), std::bit_cast<std::uint64_t>(p.staff),
+            std::bit_cast<std::uint64_t>(p.bow),          std::bit_cast<std::uint64_t>(p.sword),
+            std::bit_cast<std::uint64_t>(p.goldPerClick), std::bit_cast<std::uint64_t>(p.goldPerSec),
+            std::bit_cast<std::uint64_t>(p.mortalNecklace), std::bit_cast<std::uint64_t>(p.deathNecklace),
+            std::bit_cast<std::uint64_t>(p.seaNecklace),  necklaces};
+}
+
+// The lines' text revisions added up: as each only grows, the sum grows with any new text.
+std::uint64_t UIManager::StatsRevisions() const {
+    return strengthText->revision() + intelligenceText->revision() + agilityText->revision() +
+           wisdomText->revision() + swordArtText->revision() + magicArtText->revision() +
+           goldPerClickText->revision() + goldPerSecText->revision();
+}
+
+// The lines are looked at again only for other numbers than they were last written from, or when
+// another writer changed one of them (and on the first frame: a revision is never 0).
 void UIManager::SetStats() {
+    const StatInputs from = StatsFrom();
+    std::uint64_t differ = StatsRevisions() ^ statsRevisions_;
+    for (std::size_t i = 0; i < from.size(); ++i) differ |= from[i] ^ statsFrom_[i];
+    if (differ == 0) return;
+    WriteStats();
+    statsFrom_ = from;
+    statsRevisions_ = StatsRevisions();
+}
+
+// Each line is written out again only when its number changed (or something else wrote the line).
+void UIManager::WriteStats() {
     const Player& p = *player;
     strengthText->SetNumber(p.playerAttack / 1.2, StatLine<kStrength>);
     intelligenceText->SetNumber(p.staff * 1.8, StatLine<kIntelligence>);
