@@ -170,11 +170,41 @@ inline void EquipmentWindow::ShowWorn(const Slot& s) {
     current->SetTint(kWornTint);
 }
 
-// Every place in order, those without a variant never worn.
+// Every place in order, those without a variant never worn. With one worn, what it wrote is kept:
+// the place and the name's text revision after the writing.
 inline void EquipmentWindow::ShowWorn() {
+    const Slot* alone = nullptr;
+    int worn = 0;
     for (const Slot& s : slots_) {
-        if (*s.worn) ShowWorn(s);
+        if (!*s.worn) continue;
+        ShowWorn(s);
+        alone = &s;
+        ++worn;
     }
+    wornShown_ = worn == 1 ? alone : nullptr;
+    wornTextRevision_ = wornText->revision();
+}
+
+// Whether the frame's checks would change nothing: no level moved, the window is closed, and
+// nothing or one variant is worn whose name (by its text revision, unchanged since it was
+// written), picture and tint show. Only reads, so the frame needs no more while all is settled.
+inline bool EquipmentWindow::Settled() const {
+    for (const Slot& s : slots_) {
+        if (std::bit_cast<std::uint64_t>(*s.level) != s.chosenFor) return false;
+    }
+    const Slot* alone = nullptr;
+    int worn = 0;
+    for (const Slot& s : slots_) {
+        if (!*s.worn) continue;
+        alone = &s;
+        ++worn;
+    }
+    if (worn > 1) return false;
+    if (worn == 1 && (alone != wornShown_ || wornText->revision() != wornTextRevision_ ||
+                      current->sprite() != alone->present || !SameColor(current->tint(), kWornTint))) {
+        return false;
+    }
+    return !window->activeInHierarchy();
 }
 
 // Only an open window's cards are looked at: opening one is a change, so its cards are written
@@ -190,8 +220,12 @@ inline void EquipmentWindow::ShowCards() {
 }
 
 // The frame's two checks, in this order so that the worn picture is the one the levels chose in
-// the same frame; then the cards.
+// the same frame; then the cards. Most frames find all settled and end there.
 void EquipmentWindow::Update(float) {
+    if (!Settled()) Refresh();
+}
+
+void EquipmentWindow::Refresh() {
     CheckLevels();
     ShowWorn();
     if (window->activeInHierarchy()) ShowCards();

@@ -131,6 +131,8 @@ public:
     void WireCard(std::size_t variant, Label* value, Label* level, GameObject* wornBadge);
 
 private:
+    bool Settled() const;
+    [[gnu::noinline]] void Refresh();
     void CheckLevels();
     void ShowWorn();
     void ShowWorn(const Slot& slot);
@@ -140,6 +142,10 @@ private:
     const WindowKind* names_;
     std::span<const EquipmentVariant> items_;
     std::array<Slot, kMostWindowVariants> slots_{};
+    // The one worn variant the worn-item check last wrote, and the name's text revision after it;
+    // none while more or none are worn.
+    const Slot* wornShown_ = nullptr;
+    std::uint64_t wornTextRevision_ = 0;
     Player* player_ = nullptr;
     // The names of the one-field-per-band pictures, made once ("lightHelmetLevel2", ...).
     std::array<std::vector<std::string>, kMostWindowVariants> pictureNames_{};
