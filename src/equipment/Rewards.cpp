@@ -201,7 +201,7 @@ void KeepLevels(const Player& p, std::array<std::uint64_t, Rewards::kRowCount>& 
 
 // The labels' text revisions added up: as each only grows, the sum grows with any new text.
 template <std::size_t... I>
-std::uint64_t RevisionsOf(const Rewards& rewards, std::index_sequence<I...>) {
+[[gnu::always_inline]] inline std::uint64_t RevisionsOf(const Rewards& rewards, std::index_sequence<I...>) {
     return ((rewards.*kRewards[I].text.member)->revision() + ...);
 }
 
@@ -245,7 +245,7 @@ void Rewards::Update(float) {
     if (!sameRequirements || RevisionsOf(*this, kEachRow) != labelledRevisions_) WriteRequirements();
     if (!sameRequirements || !claimsWorkedOut_ || !SameLevels(*player, seenLevels_, kEachRow)) WorkOutClaims();
     if (!sameRequirements) KeepRequirements(*this, seenRequirements_, kEachRow);
-    ShowClaims(claimable_);
+    if (claimable_ != shownClaimable_ || shownKnown_ != kEveryRow) ShowClaims(claimable_);
     // The claims shown change neither a level nor a requirement, so the same rows are claimable.
     rewardNotification->SetActive(claimable_ != 0);
     ShowProgress();

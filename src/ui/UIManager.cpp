@@ -95,31 +95,28 @@ void UIManager::Start() { playerNameText->SetText(player->playerName ? *player->
 
 void UIManager::Update(float /*dt*/) {
     UnlockEquipments();
-    CheckUnlockedEquipments();
     SetStats();
     ItemsUnlockedPopUp();
     ObjectiveManagement();
     CheckReincarnationIcon();
 }
 
-// A category once available stays so, and most of a game has them all: only the others are tested.
+// A category once available stays so, and most of a game has them all: only the others are
+// tested. Each available category's shop entry shows; one category's step reads nothing another's
+// writes, so each is unlocked and shown in turn.
 void UIManager::UnlockEquipments() {
     Player& p = *player;
-    InOrder<kUnlockOrder>([&p](auto category) {
+    InOrder<kUnlockOrder>([this, &p](auto category) {
         constexpr std::size_t i = decltype(category)::value;
-        bool& available = p.*kCategories[i].uiUnlocked;
-        if (available) return;
-        const Unlock& unlock = Unlocks()[i];
-        bool worn = false;
-        for (const EquipmentVariant& v : unlock.variants) worn = worn || p.*v.equipped;
-        if (p.gold >= unlock.gold || worn) available = true;
-    });
-}
-
-void UIManager::CheckUnlockedEquipments() {
-    InOrder<kUnlockOrder>([this](auto category) {
-        constexpr const LockedCategory& c = kCategories[decltype(category)::value];
-        if (player->*c.uiUnlocked) (this->*c.entry.member)->SetActive(true);
+        constexpr const LockedCategory& c = kCategories[i];
+        bool& available = p.*c.uiUnlocked;
+        if (!available) {
+            const Unlock& unlock = Unlocks()[i];
+            bool worn = false;
+            for (const EquipmentVariant& v : unlock.variants) worn = worn || p.*v.equipped;
+            if (p.gold >= unlock.gold || worn) available = true;
+        }
+        if (available) (this->*c.entry.member)->SetActive(true);
     });
 }
 

@@ -175,8 +175,8 @@ public:
 
 private:
     // The frame's steps, in the order Update runs them.
+    // Unlocks the categories and shows the available ones' shop entries.
     void UnlockEquipments();
-    void CheckUnlockedEquipments();
     void SetStats();
     [[gnu::noinline]] void WriteStats();
     using StatInputs = std::array<std::uint64_t, 10>;
