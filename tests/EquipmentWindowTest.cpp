@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -144,6 +145,36 @@ TEST_P(WindowTest, TwoWornVariantsShowTheLaterOne) {
     engine.RunFrame(0.1f);
     EXPECT_EQ(w->wornText->text(), LabelOf(last));
     EXPECT_EQ(w->current->sprite(), &Picture(last, 1));
+}
+
+// With its window closed and nothing changed, the frame finds all settled; what another writer
+// changes of the worn name or picture is still written back in the next frame.
+TEST_P(WindowTest, ASettledWindowWritesBackWhatAnotherWriterChanged) {
+    GameObject& closed = engine.CreateObject("closed");
+    closed.SetActive(false);
+    w->WireWindow(&closed);
+    const std::size_t last = Count() - 1;
+    Worn(last) = true;
+    Level(last) = 30;
+    engine.RunFrame(0.1f);
+    engine.RunFrame(0.1f);
+    const Color kWorn{255, 255, 255, 255};
+    const std::function<void()> changes[] = {
+        [&] { w->wornText->SetText("elsewhere"); },
+        [&] { w->current->SetSprite(&Picture("elsewhere")); },
+        [&] { w->current->SetTint(Color{0.5f, 0.5f, 0.5f, 1.0f}); },
+        [&] { Worn(0) = true; },  // two worn: the later one shows
+    };
+    for (const auto& change : changes) {
+        change();
+        engine.RunFrame(0.1f);
+        EXPECT_EQ(w->wornText->text(), LabelOf(last));
+        EXPECT_EQ(w->current->sprite(), &Picture(last, 1));
+        EXPECT_EQ(w->current->tint(), kWorn);
+    }
+    Worn(last) = false;
+    engine.RunFrame(0.1f);
+    EXPECT_EQ(w->wornText->text(), LabelOf(0));
 }
 
 TEST_P(WindowTest, GoBackHidesTheWindow) {

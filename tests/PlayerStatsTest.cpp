@@ -177,6 +177,21 @@ TEST_F(PlayerStatsTest, BelowTheFirstRankTheLabelKeepsItsText) {
     EXPECT_EQ(Rank(), "SILVER 3");
 }
 
+// The rank is looked up once per attack, but written every time: a rank label another writer
+// changed shows the attack's rank again at once, and a return to an earlier attack finds it.
+TEST_F(PlayerStatsTest, TheRankIsWrittenAgainForTheSameAttack) {
+    p->playerAttack = 600;
+    stats->CheckAdventurerRank();
+    stats->playerAdventurerRank->SetText("elsewhere");
+    stats->CheckAdventurerRank();
+    EXPECT_EQ(Rank(), "BRONZE 2");
+    p->playerAttack = 2e4;
+    stats->CheckAdventurerRank();
+    p->playerAttack = 600;
+    stats->CheckAdventurerRank();
+    EXPECT_EQ(Rank(), "BRONZE 2");
+}
+
 // The labels and the rank show the attack as it stood before the frame's recomputation.
 TEST_F(PlayerStatsTest, LabelsFollowTheAttackOneFrameLate) {
     p->swordEquipped = true;

@@ -225,6 +225,42 @@ TEST_F(RewardsTest, DoublingSaturatesAtTheLargest32BitNumber) {
     EXPECT_EQ(player->diamond, 20);
 }
 
+// Each frame shows the state as it is now, whatever changed since the last: a requirement set
+// between frames (as a script's set does), a label another writer rewrote, a level lowered past
+// its requirement, and a requirement set back to the value the labels were last written for.
+TEST_F(RewardsTest, LabelsAndButtonsFollowEveryChangeBetweenFrames) {
+    const Rewards::Row& bow = Rewards::Rows()[2];
+    const Rewards::Row& ring = Rewards::Rows()[20];
+    Label& bowText = *(r->*bow.text.member);
+    Level(bow) = 60;
+    Frame();
+    ASSERT_TRUE(ClaimButton(bow).interactable());
+
+    Requirement(bow) = 70;
+    Frame();
+    EXPECT_EQ(bowText.text(), "Lv 70");
+    EXPECT_FALSE(ClaimButton(bow).interactable());
+    EXPECT_EQ(ButtonImage(bow).tint(), kGrey);
+    EXPECT_FALSE(NotificationShown());
+
+    bowText.SetText("elsewhere");
+    Frame();
+    EXPECT_EQ(bowText.text(), "Lv 70");
+
+    Requirement(bow) = 50;
+    Level(ring) = 80;
+    Frame();
+    EXPECT_EQ(bowText.text(), "Lv 50");
+    EXPECT_TRUE(ClaimButton(bow).interactable());
+    EXPECT_TRUE(ClaimButton(ring).interactable());
+
+    Level(bow) = 10;
+    Frame();
+    EXPECT_FALSE(ClaimButton(bow).interactable());
+    EXPECT_TRUE(ClaimButton(ring).interactable());
+    EXPECT_TRUE(NotificationShown());
+}
+
 TEST_F(RewardsTest, BackHidesTheWindow) {
     r->Back();
     EXPECT_FALSE(window->activeSelf());

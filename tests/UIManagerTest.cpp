@@ -93,6 +93,36 @@ TEST_F(UIManagerTest, StatisticLinesAreFixedPointWithTwoDecimals) {
     EXPECT_EQ(ui->swordArtText->text(), "SWORD ART: 0.01");
 }
 
+// Each number changed alone between frames moves its own line, and a line another writer changed
+// is written back with nothing else changed.
+TEST_F(UIManagerTest, EachStatisticLineFollowsItsOwnNumberBetweenFrames) {
+    struct Case {
+        double Player::*number;
+        double value;
+        Label* UIManager::*line;
+        const char* text;
+    };
+    const Case cases[] = {
+        {&Player::playerAttack, 6, &UIManager::strengthText, "STRENGTH: 5.00"},
+        {&Player::staff, 5, &UIManager::intelligenceText, "INTELLIGENCE: 9.00"},
+        {&Player::bow, 6, &UIManager::agilityText, "AGILITY: 5.00"},
+        {&Player::sword, 3, &UIManager::swordArtText, "SWORD ART: 3.00"},
+        {&Player::goldPerClick, 7, &UIManager::goldPerClickText, "GOLD PER CLICK: 7.00"},
+        {&Player::goldPerSec, 8, &UIManager::goldPerSecText, "GOLD PER SEC: 8.00"},
+    };
+    for (const Case& c : cases) player->*c.number = 0;
+    Frame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        player->*c.number = c.value;
+        Frame();
+        EXPECT_EQ((ui->*c.line)->text(), c.text);
+        (ui->*c.line)->SetText("elsewhere");
+        Frame();
+        EXPECT_EQ((ui->*c.line)->text(), c.text);
+    }
+}
+
 TEST_F(UIManagerTest, TheWisdomLineIsWrittenOnlyWhileANecklaceIsWorn) {
     player->mortalNecklace = 10;
     player->deathNecklace = 20;

@@ -1,8 +1,11 @@
 #include "economy/PlayerStats.h"
 
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "engine/Elements.h"
 #include "state/CurrencyConverter.h"
@@ -77,6 +80,14 @@ constexpr Rank kRanks[] = {
     {100, "BRONZE 3"},
 };
 
+// The rank an attack reaches, or none (below the first, or not a number).
+const std::string_view* RankOf(double attack) {
+    for (const Rank& rank : kRanks) {
+        if (attack >= rank.atLeast) return &rank.text;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void PlayerStats::Update(float) {
@@ -91,13 +102,14 @@ void PlayerStats::Update(float) {
     CheckGoldPerClickValue();
 }
 
+// The rank is looked up again only for another attack (its bits).
 void PlayerStats::CheckAdventurerRank() {
-    for (const Rank& rank : kRanks) {
-        if (player->playerAttack >= rank.atLeast) {
-            playerAdventurerRank->SetLastingText(rank.text);
-            return;
-        }
+    const auto bits = std::bit_cast<std::uint64_t>(player->playerAttack);
+    if (bits != rankedAttack_) {
+        rankedAttack_ = bits;
+        rank_ = RankOf(player->playerAttack);
     }
+    if (rank_ != nullptr) playerAdventurerRank->SetLastingText(*rank_);
 }
 
 // The mace has no stored value: while it is worn its value is the attack's weapon term in place
@@ -108,24 +120,43 @@ void PlayerStats::CheckGoldPerClickValue() { Compute(Statistic::GoldPerClick, nu
 
 namespace {
 
-// Brings the statistic's stored values up to date and returns the statistic.
-double Settle(Player& p, Statistic statistic, const double* weaponInstead) {
-    const Sum& s = kSums[static_cast<std::size_t>(statistic)];
+// Brings a piece's stored value up to date and returns it. An item worn but never bought keeps
+// contributing what it contributed last.
+[[gnu::always_inline]] inline double SettlePiece(Player& p, const EquipmentVariant& piece) {
+    if (!(p.*piece.equipped)) {
+        p.*piece.storedValue = 0.0;
+    } else if (p.*piece.level > 0) {
+        p.*piece.storedValue = p.*piece.value;
+    }
+    return p.*piece.storedValue;
+}
+
+// Brings the statistic's stored values up to date and returns the statistic, its shares added
+// from the weapon on. The shares are unrolled, so each is read at its fixed place in the record.
+template <std::size_t S, std::size_t... I>
+double SettleEach(Player& p, const double* weaponInstead, std::index_sequence<I...>) {
+    constexpr const Sum& s = kSums[S];
     // The weapon counts while worn, whatever its level.
     const EquipmentVariant& weapon = *s.shares[0];
     p.*weapon.storedValue = p.*weapon.equipped ? p.*weapon.value : 0.0;
-    // An item worn but never bought keeps contributing what it contributed last.
-    const auto pieces = std::span(s.shares).subspan(1);
-    for (const EquipmentVariant* piece : pieces) {
-        if (!(p.*piece->equipped)) {
-            p.*piece->storedValue = 0.0;
-        } else if (p.*piece->level > 0) {
-            p.*piece->storedValue = p.*piece->value;
-        }
-    }
     double sum = weaponInstead != nullptr ? *weaponInstead : p.*weapon.storedValue;
-    for (const EquipmentVariant* piece : pieces) sum += p.*piece->storedValue;
+    ((sum += SettlePiece(p, *s.shares[I + 1])), ...);
     return p.*s.relicLevel > 0 ? sum * p.*s.relic : sum;
+}
+
+template <std::size_t S>
+double SettleOne(Player& p, const double* weaponInstead) {
+    return SettleEach<S>(p, weaponInstead, std::make_index_sequence<kEquipmentKindCount - 1>{});
+}
+
+double Settle(Player& p, Statistic statistic, const double* weaponInstead) {
+    switch (statistic) {
+        case Statistic::Attack: return SettleOne<static_cast<std::size_t>(Statistic::Attack)>(p, weaponInstead);
+        case Statistic::MonsterGold: return SettleOne<static_cast<std::size_t>(Statistic::MonsterGold)>(p, weaponInstead);
+        case Statistic::GoldPerClick:
+            return SettleOne<static_cast<std::size_t>(Statistic::GoldPerClick)>(p, weaponInstead);
+    }
+    return 0.0;
 }
 
 }  // namespace

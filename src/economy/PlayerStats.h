@@ -1,7 +1,10 @@
 #pragma once
 // Turns the worn equipment into the three statistics the battle uses (the attack, the extra gold
 // per kill, the gold per tap), shows the attack, and names the adventurer rank after it.
+#include <bit>
 #include <cstdint>
+#include <limits>
+#include <string_view>
 
 #include "engine/Component.h"
 
@@ -49,6 +52,11 @@ private:
     void CheckGoldPerClickValue();
     // One statistic from the worn items; `weaponInstead`, when given, is its weapon term.
     void Compute(Statistic statistic, const double* weaponInstead);
+
+    // The attack (its bits) the rank was last looked up for, and that rank's name: none yet, as
+    // for an attack that is not a number.
+    std::uint64_t rankedAttack_ = std::bit_cast<std::uint64_t>(std::numeric_limits<double>::quiet_NaN());
+    const std::string_view* rank_ = nullptr;
 };
 
 }  // namespace tf

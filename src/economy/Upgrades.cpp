@@ -73,7 +73,6 @@ constexpr Color kTooDear{0.5f, 0.5f, 0.5f, 1.0f};
 // something that is not a number.
 bool Affords(double amount, double price) { return std::isfinite(price) && amount >= price; }
 
-const Color& Tint(double amount, double price) { return Affords(amount, price) ? kAffordable : kTooDear; }
 
 // The forms of the rows' texts: a level, a price, and the two amounts named in their label.
 void LevelAmount(std::string& text, double level) {
@@ -369,8 +368,16 @@ template <std::size_t... I>
 void TintEach(Upgrades& u, const Player& p, std::index_sequence<I...>) {
     // Each purchase on sale tints its row on its own, in the rules' order, so of two worn
     // variants of a kind the later one decides.
+    // Each colour is written as a constant of its own, so the comparison with the tint shown is
+    // one with fixed bits.
     auto tint = [&](const Upgrades::Rule& r) {
-        if (OnSale(p, r)) (u.*RowFor(r).image.member)->SetTint(Tint(p.*r.currency, p.*r.price));
+        if (!OnSale(p, r)) return;
+        Image& image = *(u.*RowFor(r).image.member);
+        if (Affords(p.*r.currency, p.*r.price)) {
+            image.SetTint(kAffordable);
+        } else {
+            image.SetTint(kTooDear);
+        }
     };
     (tint(kRules[I]), ...);
 }

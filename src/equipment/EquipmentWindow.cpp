@@ -145,10 +145,11 @@ void EquipmentWindow::Describe(Inspector& in) {
 }
 
 // Every frame; a level below 10 leaves the pictures as they are. The pictures a level shows never
-// change, so only a variant whose level changed since its pictures were chosen is looked at.
+// change, so only a variant whose level changed since its pictures were chosen is looked at. Every
+// place is looked at, those without a variant too (their level never changes), so the loop has a
+// fixed length the compiler unrolls.
 inline void EquipmentWindow::CheckLevels() {
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        Slot& s = slots_[i];
+    for (Slot& s : slots_) {
         const auto bits = std::bit_cast<std::uint64_t>(*s.level);
         if (bits != s.chosenFor) ChoosePictures(s, bits);
     }
@@ -164,13 +165,47 @@ void EquipmentWindow::ChoosePictures(Slot& s, std::uint64_t levelBits) {
     s.listImage->SetSprite(s.present);
 }
 
+inline void EquipmentWindow::ShowWorn(const Slot& s) {
+    wornText->SetLastingText(s.label);
+    current->SetSprite(s.present);
+    current->SetTint(kWornTint);
+}
+
+// Every place in order, those without a variant never worn. With one worn, what it wrote is kept:
+// the place and the name's text revision after the writing.
 inline void EquipmentWindow::ShowWorn() {
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (!*slots_[i].worn) continue;
-        wornText->SetLastingText(slots_[i].label);
-        current->SetSprite(slots_[i].present);
-        current->SetTint(kWornTint);
+    const Slot* alone = nullptr;
+    int worn = 0;
+    for (const Slot& s : slots_) {
+        if (!*s.worn) continue;
+        ShowWorn(s);
+        alone = &s;
+        ++worn;
     }
+    wornShown_ = worn == 1 ? alone : nullptr;
+    wornTextRevision_ = wornText->revision();
+}
+
+// Whether the frame's checks would change nothing: no level moved, the window is closed, and
+// nothing or one variant is worn whose name (by its text revision, unchanged since it was
+// written), picture and tint show. Only reads, so the frame needs no more while all is settled.
+inline bool EquipmentWindow::Settled() const {
+    for (const Slot& s : slots_) {
+        if (std::bit_cast<std::uint64_t>(*s.level) != s.chosenFor) return false;
+    }
+    const Slot* alone = nullptr;
+    int worn = 0;
+    for (const Slot& s : slots_) {
+        if (!*s.worn) continue;
+        alone = &s;
+        ++worn;
+    }
+    if (worn > 1) return false;
+    if (worn == 1 && (alone != wornShown_ || wornText->revision() != wornTextRevision_ ||
+                      current->sprite() != alone->present || !SameColor(current->tint(), kWornTint))) {
+        return false;
+    }
+    return !window->activeInHierarchy();
 }
 
 // Only an open window's cards are looked at: opening one is a change, so its cards are written
@@ -186,8 +221,12 @@ inline void EquipmentWindow::ShowCards() {
 }
 
 // The frame's two checks, in this order so that the worn picture is the one the levels chose in
-// the same frame; then the cards.
+// the same frame; then the cards. Most frames find all settled and end there.
 void EquipmentWindow::Update(float) {
+    if (!Settled()) Refresh();
+}
+
+void EquipmentWindow::Refresh() {
     CheckLevels();
     ShowWorn();
     if (window->activeInHierarchy()) ShowCards();

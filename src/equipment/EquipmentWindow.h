@@ -97,13 +97,17 @@ public:
 
     private:
         friend class EquipmentWindow;
+        // A place the kind has no variant for reads a level that never changes and is never
+        // worn, so the frame's checks look at every place alike.
+        static constexpr double kNoLevel = std::numeric_limits<double>::quiet_NaN();
+        static constexpr bool kNeverWorn = false;
         // Its level and worn flag in the wired Player, found once rather than every frame.
-        const double* level = nullptr;
+        const double* level = &kNoLevel;
         const double* value = nullptr;
-        const bool* worn = nullptr;
+        const bool* worn = &kNeverWorn;
         // The level (its bits) its pictures were last chosen for. It starts as a level that is
         // not a number, which chooses none, so starting there skips nothing a check would do.
-        std::uint64_t chosenFor = std::bit_cast<std::uint64_t>(std::numeric_limits<double>::quiet_NaN());
+        std::uint64_t chosenFor = std::bit_cast<std::uint64_t>(kNoLevel);
         std::string_view label;  // its row's, kept at hand for the frame's checks
         std::size_t bands = 0;
     };
@@ -127,14 +131,21 @@ public:
     void WireCard(std::size_t variant, Label* value, Label* level, GameObject* wornBadge);
 
 private:
+    bool Settled() const;
+    [[gnu::noinline]] void Refresh();
     void CheckLevels();
     void ShowWorn();
+    void ShowWorn(const Slot& slot);
     void ShowCards();
     void ChoosePictures(Slot& slot, std::uint64_t levelBits);
 
     const WindowKind* names_;
     std::span<const EquipmentVariant> items_;
     std::array<Slot, kMostWindowVariants> slots_{};
+    // The one worn variant the worn-item check last wrote, and the name's text revision after it;
+    // none while more or none are worn.
+    const Slot* wornShown_ = nullptr;
+    std::uint64_t wornTextRevision_ = 0;
     Player* player_ = nullptr;
     // The names of the one-field-per-band pictures, made once ("lightHelmetLevel2", ...).
     std::array<std::vector<std::string>, kMostWindowVariants> pictureNames_{};

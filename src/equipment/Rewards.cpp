@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "base/NumberText.h"
 #include "engine/Engine.h"
@@ -154,6 +155,60 @@ void AppendRequirement(std::string& text, std::int32_t requirement) {
     text.append(digits, end);
 }
 
+// The "Lv 50" over a reward's button. A 32-bit count is exact as a double, so the form gets back
+// the very count.
+void RequirementLabel(std::string& text, double requirement) {
+    text += "Lv ";
+    AppendRequirement(text, static_cast<std::int32_t>(requirement));
+}
+
+// The frame's loops over the rows as the compiler unrolls them, so each row's fields are read at
+// fixed places rather than through the table's member pointers.
+template <std::size_t... I>
+void LabelEach(Rewards& rewards, std::index_sequence<I...>) {
+    ((rewards.*kRewards[I].text.member)->SetNumber(rewards.*kRewards[I].requirement.member, RequirementLabel), ...);
+}
+
+// The rewards whose level meets the requirement, bit i for row i.
+template <std::size_t... I>
+std::uint32_t ClaimableEach(const Rewards& rewards, const Player& p, std::index_sequence<I...>) {
+    return ((std::uint32_t{Meets(p.*kRewards[I].level, rewards.*kRewards[I].requirement.member)} << I) | ...);
+}
+
+// Whether every requirement is the one kept for its row.
+template <std::size_t... I>
+bool SameRequirements(const Rewards& rewards, const std::array<std::int32_t, Rewards::kRowCount>& kept,
+                      std::index_sequence<I...>) {
+    return ((rewards.*kRewards[I].requirement.member ^ kept[I]) | ...) == 0;
+}
+
+template <std::size_t... I>
+void KeepRequirements(const Rewards& rewards, std::array<std::int32_t, Rewards::kRowCount>& kept,
+                      std::index_sequence<I...>) {
+    ((kept[I] = rewards.*kRewards[I].requirement.member), ...);
+}
+
+// Whether every row's level has the bits kept for it, and keeping them.
+template <std::size_t... I>
+bool SameLevels(const Player& p, const std::array<std::uint64_t, Rewards::kRowCount>& kept, std::index_sequence<I...>) {
+    return ((std::bit_cast<std::uint64_t>(p.*kRewards[I].level) ^ kept[I]) | ...) == 0;
+}
+
+template <std::size_t... I>
+void KeepLevels(const Player& p, std::array<std::uint64_t, Rewards::kRowCount>& kept, std::index_sequence<I...>) {
+    ((kept[I] = std::bit_cast<std::uint64_t>(p.*kRewards[I].level)), ...);
+}
+
+// The labels' text revisions added up: as each only grows, the sum grows with any new text.
+template <std::size_t... I>
+[[gnu::always_inline]] inline std::uint64_t RevisionsOf(const Rewards& rewards, std::index_sequence<I...>) {
+    return ((rewards.*kRewards[I].text.member)->revision() + ...);
+}
+
+constexpr auto kEachRow = std::make_index_sequence<Rewards::kRowCount>{};
+constexpr std::uint32_t kEveryRow = (std::uint32_t{1} << Rewards::kRowCount) - 1;
+static_assert(Rewards::kRowCount < 32, "a bit for each row");
+
 }  // namespace
 
 std::span<const Rewards::Row> Rewards::Rows() { return kRewards; }
@@ -183,33 +238,49 @@ void Rewards::CheckButtonAvalabile() {
     }
 }
 
+// The labels and the claimable rows are worked out again only from requirements or levels other
+// than those they were last worked out from; the labels also when another writer changed one.
 void Rewards::Update(float) {
-    SetRequirementValue();
-    CheckRewards();
-    CheckRewardNotification();
+    const bool sameRequirements = SameRequirements(*this, seenRequirements_, kEachRow);
+    if (!sameRequirements || RevisionsOf(*this, kEachRow) != labelledRevisions_) WriteRequirements();
+    if (!sameRequirements || !claimsWorkedOut_ || !SameLevels(*player, seenLevels_, kEachRow)) WorkOutClaims();
+    if (!sameRequirements) KeepRequirements(*this, seenRequirements_, kEachRow);
+    if (claimable_ != shownClaimable_ || shownKnown_ != kEveryRow) ShowClaims(claimable_);
+    // The claims shown change neither a level nor a requirement, so the same rows are claimable.
+    rewardNotification->SetActive(claimable_ != 0);
     ShowProgress();
 }
 
-void Rewards::SetRequirementValue() {
-    for (const Rewards::Row& r : kRewards) {
-        // A 32-bit count is exact as a double, so the form gets back the very count.
-        (this->*r.text.member)->SetNumber(this->*r.requirement.member, [](std::string& text, double requirement) {
-            text += "Lv ";
-            AppendRequirement(text, static_cast<std::int32_t>(requirement));
-        });
-    }
+void Rewards::SetRequirementValue() { LabelEach(*this, kEachRow); }
+
+// Kept out of the frame's own code, which then only compares.
+void Rewards::WriteRequirements() {
+    SetRequirementValue();
+    labelledRevisions_ = RevisionsOf(*this, kEachRow);
 }
 
-void Rewards::CheckRewards() {
-    for (std::size_t i = 0; i < kRewards.size(); ++i) {
+void Rewards::WorkOutClaims() {
+    claimable_ = Claimable();
+    claimsWorkedOut_ = true;
+    KeepLevels(*player, seenLevels_, kEachRow);
+}
+
+std::uint32_t Rewards::Claimable() const { return ClaimableEach(*this, *player, kEachRow); }
+
+void Rewards::CheckRewards() { ShowClaims(Claimable()); }
+
+// The button shows nothing but whether the reward can be claimed: only a change is written, in
+// the rows' order.
+void Rewards::ShowClaims(std::uint32_t claimable) {
+    std::uint32_t changed = ((claimable ^ shownClaimable_) | ~shownKnown_) & kEveryRow;
+    shownKnown_ = kEveryRow;
+    shownClaimable_ = claimable;
+    for (; changed != 0; changed &= changed - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(changed));
         const Rewards::Row& r = kRewards[i];
         const double level = player->*r.level;
         const std::int32_t requirement = this->*r.requirement.member;
-        // The button shows nothing but whether the reward can be claimed: only a change is written.
-        const bool claimable = Meets(level, requirement);
-        if (shown_[i] == claimable) continue;
-        shown_[i] = claimable;
-        if (claimable) AnnounceClaimable(r, requirement);
+        if (((claimable >> i) & 1u) != 0) AnnounceClaimable(r, requirement);
         CheckButtonState(level, requirement, *(this->*r.buttonImage.member), *(this->*r.button.member));
     }
 }
@@ -256,13 +327,6 @@ void Rewards::ShowProgress() {
             shown.bar->SetValue(static_cast<float>(reached));
         }
     }
-}
-
-void Rewards::CheckRewardNotification() {
-    const bool any = std::any_of(kRewards.begin(), kRewards.end(), [this](const Rewards::Row& r) {
-        return Meets(player->*r.level, this->*r.requirement.member);
-    });
-    rewardNotification->SetActive(any);
 }
 
 // The level is tested again, so a claim called while its button is grey pays nothing.

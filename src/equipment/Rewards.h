@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -304,7 +303,11 @@ public:
 private:
     void LoadData();
     void CheckButtonAvalabile();
-    void CheckRewardNotification();
+    // The rows whose level meets their requirement now, bit i for row i.
+    std::uint32_t Claimable() const;
+    void ShowClaims(std::uint32_t claimable);
+    [[gnu::noinline]] void WriteRequirements();
+    [[gnu::noinline]] void WorkOutClaims();
     void Claim(std::size_t reward);
     void ShowProgress();
 
@@ -319,10 +322,20 @@ private:
     std::array<Progress, kRowCount> progress_{};
     std::string progressText_;  // the text being made, kept so that a new one allocates nothing
 
-    // Whether each row's button was last shown claimable; nothing before the first frame.
     void AnnounceClaimable(const Row& row, std::int32_t requirement);
 
-    std::array<std::optional<bool>, kRowCount> shown_{};
+    // Whether each row's button was last shown claimable (a bit each), and the rows shown at all:
+    // none before the first frame.
+    std::uint32_t shownClaimable_ = 0;
+    std::uint32_t shownKnown_ = 0;
+    // What the frame last worked out from: each row's requirement and level (its bits), with the
+    // claimable rows it found (none worked out before the first frame), and the "Lv " labels'
+    // text revisions added up after their writing (0 before the first: a revision is never 0).
+    std::array<std::int32_t, kRowCount> seenRequirements_{};
+    std::array<std::uint64_t, kRowCount> seenLevels_{};
+    std::uint32_t claimable_ = 0;
+    bool claimsWorkedOut_ = false;
+    std::uint64_t labelledRevisions_ = 0;
 };
 
 }  // namespace tf

@@ -1,6 +1,9 @@
 #include "ui/UIManager.h"
 
+#include <bit>
 #include <span>
+#include <type_traits>
+#include <utility>
 
 #include "base/NumberText.h"
 #include "engine/Engine.h"
@@ -55,6 +58,17 @@ constexpr std::size_t kNecklaces = 6;
 constexpr std::array<std::size_t, UIManager::kCategoryCount> kUnlockOrder = {6, 5, 4, 3, 2, 1, 0};
 constexpr std::array<std::size_t, UIManager::kCategoryCount> kNoticeOrder = {0, 2, 1, 3, 4, 5, 6};
 
+// The frame's steps over the categories as the compiler unrolls them, in the order given: each
+// step sees its category's number as a constant, so its fields are read at fixed places.
+template <const auto& kOrder, class Step, std::size_t... I>
+[[gnu::always_inline]] inline void InOrder(Step&& step, std::index_sequence<I...>) {
+    (step(std::integral_constant<std::size_t, kOrder[I]>{}), ...);
+}
+template <const auto& kOrder, class Step>
+[[gnu::always_inline]] inline void InOrder(Step&& step) {
+    InOrder<kOrder>(step, std::make_index_sequence<kOrder.size()>{});
+}
+
 }  // namespace
 
 void UIManager::OpenWeaponWindow() { weaponWindow->SetActive(true); }
@@ -81,32 +95,66 @@ void UIManager::Start() { playerNameText->SetText(player->playerName ? *player->
 
 void UIManager::Update(float /*dt*/) {
     UnlockEquipments();
-    CheckUnlockedEquipments();
     SetStats();
     ItemsUnlockedPopUp();
     ObjectiveManagement();
     CheckReincarnationIcon();
 }
 
+// A category once available stays so, and most of a game has them all: only the others are
+// tested. Each available category's shop entry shows; one category's step reads nothing another's
+// writes, so each is unlocked and shown in turn.
 void UIManager::UnlockEquipments() {
     Player& p = *player;
-    for (std::size_t i : kUnlockOrder) {
-        const Unlock& unlock = Unlocks()[i];
-        bool worn = false;
-        for (const EquipmentVariant& v : unlock.variants) worn = worn || p.*v.equipped;
-        if (p.gold >= unlock.gold || worn) p.*kCategories[i].uiUnlocked = true;
-    }
+    InOrder<kUnlockOrder>([this, &p](auto category) {
+        constexpr std::size_t i = decltype(category)::value;
+        constexpr const LockedCategory& c = kCategories[i];
+        bool& available = p.*c.uiUnlocked;
+        if (!available) {
+            const Unlock& unlock = Unlocks()[i];
+            bool worn = false;
+            for (const EquipmentVariant& v : unlock.variants) worn = worn || p.*v.equipped;
+            if (p.gold >= unlock.gold || worn) available = true;
+        }
+        if (available) (this->*c.entry.member)->SetActive(true);
+    });
 }
 
-void UIManager::CheckUnlockedEquipments() {
-    for (std::size_t i : kUnlockOrder) {
-        const LockedCategory& c = kCategories[i];
-        if (player->*c.uiUnlocked) (this->*c.entry.member)->SetActive(true);
-    }
+// What the statistics lines are written from: the record's numbers they show (their bits), and
+// the worn necklaces, a bit each.
+UIManager::StatInputs UIManager::StatsFrom() const {
+    const Player& p = *player;
+    const auto necklaces = static_cast<std::uint64_t>(p.mortalNecklaceEquipped) |
+                           static_cast<std::uint64_t>(p.deathNecklaceEquipped) << 1 |
+                           static_cast<std::uint64_t>(p.seaNecklaceEquipped) << 2;
+    return {std::bit_cast<std::uint64_t>(p.playerAttack), std::bit_cast<std::uint64_t>(p.staff),
+            std::bit_cast<std::uint64_t>(p.bow),          std::bit_cast<std::uint64_t>(p.sword),
+            std::bit_cast<std::uint64_t>(p.goldPerClick), std::bit_cast<std::uint64_t>(p.goldPerSec),
+            std::bit_cast<std::uint64_t>(p.mortalNecklace), std::bit_cast<std::uint64_t>(p.deathNecklace),
+            std::bit_cast<std::uint64_t>(p.seaNecklace),  necklaces};
+}
+
+// The lines' text revisions added up: as each only grows, the sum grows with any new text.
+std::uint64_t UIManager::StatsRevisions() const {
+    return strengthText->revision() + intelligenceText->revision() + agilityText->revision() +
+           wisdomText->revision() + swordArtText->revision() + magicArtText->revision() +
+           goldPerClickText->revision() + goldPerSecText->revision();
+}
+
+// The lines are looked at again only for other numbers than they were last written from, or when
+// another writer changed one of them (and on the first frame: a revision is never 0).
+void UIManager::SetStats() {
+    const StatInputs from = StatsFrom();
+    std::uint64_t differ = StatsRevisions() ^ statsRevisions_;
+    for (std::size_t i = 0; i < from.size(); ++i) differ |= from[i] ^ statsFrom_[i];
+    if (differ == 0) return;
+    WriteStats();
+    statsFrom_ = from;
+    statsRevisions_ = StatsRevisions();
 }
 
 // Each line is written out again only when its number changed (or something else wrote the line).
-void UIManager::SetStats() {
+void UIManager::WriteStats() {
     const Player& p = *player;
     strengthText->SetNumber(p.playerAttack / 1.2, StatLine<kStrength>);
     intelligenceText->SetNumber(p.staff * 1.8, StatLine<kIntelligence>);
@@ -121,18 +169,20 @@ void UIManager::SetStats() {
     }
 }
 
-// A notice shows once its entry can be seen, and only until its first hiding routine ends.
+// A notice shows once its entry can be seen, and only until its first hiding routine ends. The
+// record's flag is looked at first: past its notice a category needs no look at its entry.
 void UIManager::ItemsUnlockedPopUp() {
-    for (std::size_t i : kNoticeOrder) {
-        const LockedCategory& c = kCategories[i];
-        if (!(this->*c.entry.member)->activeInHierarchy() || player->*c.unlocked) continue;
+    InOrder<kNoticeOrder>([this](auto category) {
+        constexpr std::size_t i = decltype(category)::value;
+        constexpr const LockedCategory& c = kCategories[i];
+        if (player->*c.unlocked || !(this->*c.entry.member)->activeInHierarchy()) return;
         (this->*c.notice.member)->SetActive(true);
-        if (hidingPending_[i]) continue;
+        if (hidingPending_[i]) return;
         hidingPending_[i] = true;
         if (c.logged) LogNotice("Notice of ", c.name, " shown");
         AnnounceNotice(*(this->*c.notice.member));
-        engine().StartRoutine(*this, c.hidingRoutine, kNoticeSeconds, [this, i] { DisableUnlockedText(i); });
-    }
+        engine().StartRoutine(*this, c.hidingRoutine, kNoticeSeconds, [this] { DisableUnlockedText(i); });
+    });
 }
 
 // A listener hears the notice's words as they show.

@@ -175,9 +175,13 @@ public:
 
 private:
     // The frame's steps, in the order Update runs them.
+    // Unlocks the categories and shows the available ones' shop entries.
     void UnlockEquipments();
-    void CheckUnlockedEquipments();
     void SetStats();
+    [[gnu::noinline]] void WriteStats();
+    using StatInputs = std::array<std::uint64_t, 10>;
+    StatInputs StatsFrom() const;
+    std::uint64_t StatsRevisions() const;
     void ItemsUnlockedPopUp();
     void ObjectiveManagement();
     void CheckReincarnationIcon();
@@ -192,6 +196,10 @@ private:
     // A notice waits for the first of its hiding routines only: later ones would end the same way.
     std::array<bool, kCategoryCount> hidingPending_{};
     std::string line_;  // reused for the debug lines, so a frame allocates nothing
+    // What the statistics lines were last written from, and their text revisions added up after
+    // the writing (0 before the first).
+    StatInputs statsFrom_{};
+    std::uint64_t statsRevisions_ = 0;
 };
 
 }  // namespace tf
