@@ -24,7 +24,10 @@ public:
         static constexpr std::string_view CloseReincarnationWindow = "CloseReincarnationWindow";
     };
 
-    ReincarnationManagement() { UpdateOnChangeOnly(); }
+    ReincarnationManagement() {
+        UpdateOnChangeOnly();
+        ReportsRecordWrites();  // only the reincarnation itself, a press, writes it
+    }
     std::string_view ClassName() const override { return Names::kClass; }
     void Update(float dt) override;
     void Describe(Inspector& inspector) override;

@@ -120,7 +120,10 @@ public:
         static constexpr std::string_view ChangeBulkBuy = "ChangeBulkBuy";
     };
 
-    Upgrades() { UpdateOnChangeOnly(); }
+    Upgrades() {
+        UpdateOnChangeOnly();
+        ReportsRecordWrites();  // only the purchases, presses, write it
+    }
     std::string_view ClassName() const override;
     // Takes the bulk switch's setting from the preferences.
     void Start() override;

@@ -123,7 +123,8 @@ void AppendLevel(std::string& text, double level) {
 
 EquipmentWindow::EquipmentWindow(EquipmentKind kind) : names_(&WindowKindOf(kind)), items_(VariantsOf(kind)) {
     UpdateOnChangeOnly();
-    IgnoresBusiestRecordField();  // the cards show levels, values and what is worn, never the gold
+    IgnoresBusiestRecordField();
+    ReportsRecordWrites();  // only the choice of a variant, a press, writes it  // the cards show levels, values and what is worn, never the gold
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const WindowVariantKind& v = names_->variants[i];
         const auto bands = static_cast<std::size_t>(v.bands);

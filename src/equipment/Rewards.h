@@ -135,6 +135,7 @@ public:
 
     Rewards() {
         UpdateOnChangeOnly();
+        ReportsRecordWrites();  // only its presses write it
         IgnoresBusiestRecordField();  // the rewards follow levels, not the gold
     }
     std::string_view ClassName() const override { return Names::kClass; }

@@ -14,7 +14,10 @@ class Label;
 
 class ShopMirror : public Component {
 public:
-    ShopMirror() { UpdateOnChangeOnly(); }
+    ShopMirror() {
+        UpdateOnChangeOnly();
+        ReportsRecordWrites();  // it writes none
+    }
     std::string_view ClassName() const override { return "ShopMirror"; }
     void Update(float dt) override;
 

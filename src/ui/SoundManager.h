@@ -27,6 +27,7 @@ public:
 
     SoundManager() {
         UpdateOnChangeOnly();
+        ReportsRecordWrites();  // only its presses write it
         IgnoresBusiestRecordField();
     }
     std::string_view ClassName() const override { return Names::kClass; }

@@ -114,7 +114,10 @@ void UIManager::UnlockEquipments() {
             const Unlock& unlock = Unlocks()[i];
             bool worn = false;
             for (const EquipmentVariant& v : unlock.variants) worn = worn || p.*v.equipped;
-            if (p.gold >= unlock.gold || worn) available = true;
+            if (p.gold >= unlock.gold || worn) {
+                available = true;
+                NoteRecordWrite();
+            }
         }
         if (available) (this->*c.entry.member)->SetActive(true);
     });

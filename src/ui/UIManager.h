@@ -91,7 +91,10 @@ public:
         static constexpr std::string_view SetBackground = "SetBackground";
     };
 
-    UIManager() { UpdateOnChangeOnly(); }
+    UIManager() {
+        UpdateOnChangeOnly();
+        ReportsRecordWrites();
+    }
     std::string_view ClassName() const override { return Names::kClass; }
     void Start() override;
     void Update(float dt) override;
