@@ -15,10 +15,6 @@ void Element::MarkChanged() const {
     if (owner_ != nullptr) owner_->engine().MarkVisualChange();
 }
 
-void Element::MarkMoved() const {
-    if (owner_ != nullptr) owner_->engine().MarkMotion();
-}
-
 void Label::SetText(std::string_view text) {
     form_ = nullptr;
     lasting_ = nullptr;
@@ -109,18 +105,39 @@ void Animator::SetTrigger(std::string_view name) {
     const int i = IndexOf(name);
     if (i < 0) return;
     pending_ |= Bit(i);
+    moveUntil_ = kNoMove;  // the next step starts it
     // Set on a template, or before the animator is on an object, it is woken as it is listed.
     if (slot_ != kUnlisted) gameObject().engine().Wake(*this);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
+    // Reset every frame while nothing is set (the monster's "hit" while it lies dead).
+    if (pending_ == 0) return;
     const int i = IndexOf(name);
-    if (i >= 0) pending_ &= ~Bit(i);
+    if (i < 0) return;
+    pending_ &= ~Bit(i);
+    KeepMoveUntil();
+    // Nothing left to play: out of the animator step, which then moves everything it looks at.
+    if (!busy() && slot_ != kUnlisted) gameObject().engine().Sleep(*this);
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
     const int i = IndexOf(name);
     return i >= 0 && (pending_ & Bit(i)) != 0;
+}
+
+void Animator::KeepMoveUntil() {
+    if (playing_ < 0 || pending_ != 0) {
+        moveUntil_ = kNoMove;
+        return;
+    }
+    // What the next step would fire: the events after the time reached, up to the end.
+    const AnimationClip& clip = (*clips_)[static_cast<std::size_t>(playing_)];
+    float until = clip.duration;
+    for (const AnimationEvent& e : clip.events) {
+        if (e.call && e.time > time_ && e.time < until) until = e.time;
+    }
+    moveUntil_ = until;
 }
 
 void Animator::FireEvents(float from, float to, bool includeFrom) {
@@ -140,29 +157,26 @@ void Animator::Advance(float dt) {
         const float from = time_;
         const float duration = clip.duration;
         time_ += dt;
-        // Most clips have no events (the coins, the floating texts): nothing to look through.
         if (!clip.events.empty()) FireEvents(from, time_ < duration ? time_ : duration, false);
         if (time_ >= duration) Stop();
-        MarkMoved();
     }
     if (pending_ != 0) StartPending();
+    KeepMoveUntil();
 }
 
 void Animator::StartPending() {
     // In clip order; a clip's event may set a trigger again, of a clip still to come or not.
-    for (int i = 0; pending_ != 0 && i < static_cast<int>(clips_->size()); ++i) {
-        if ((pending_ & Bit(i)) == 0) continue;
+    for (std::uint64_t ahead = pending_; ahead != 0;) {
+        const int i = std::countr_zero(ahead);
         pending_ &= ~Bit(i);
         playing_ = i;
         time_ = 0.0f;
-        MarkMoved();
         const AnimationClip& clip = (*clips_)[static_cast<std::size_t>(i)];
-        moving_ = clip.events.empty();
-        movingEnd_ = clip.duration;
         if (!clip.sound.empty()) {
             if (AudioOutput* out = gameObject().engine().audioOutput()) out->Play(clip.sound);
         }
         FireEvents(0.0f, 0.0f, true);
+        ahead = pending_ & (~std::uint64_t{0} << i << 1);
     }
 }
 
