@@ -152,6 +152,9 @@ TEST(AnimatorStep, AClipsEventsFireInTheStepThatReachesThem) {
     o.SetActive(true);
     EXPECT_EQ(frame(0.25f), (Marks{"a", "b"}));
     EXPECT_NE(a.playing(), nullptr);
+    // A step back in time, which no front end makes, reaches the events it passes again.
+    EXPECT_EQ(frame(-0.25f), Marks{});
+    EXPECT_EQ(frame(0.25f), (Marks{"a", "b"}));
 }
 
 // The picture is said to have moved in a frame exactly when a clip played or started in it; a

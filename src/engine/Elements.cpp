@@ -160,12 +160,8 @@ void Animator::Advance(float dt) {
         if (!clip.events.empty()) FireEvents(from, time_ < duration ? time_ : duration, false);
         if (time_ >= duration) Stop();
     }
-    if (pending_ != 0) StartPending();
-    KeepMoveUntil();
-}
-
-void Animator::StartPending() {
-    // In clip order; a clip's event may set a trigger again, of a clip still to come or not.
+    // The set triggers start their clips in clip order; a clip's event may set a trigger again,
+    // of a clip still to come or not.
     for (std::uint64_t ahead = pending_; ahead != 0;) {
         const int i = std::countr_zero(ahead);
         pending_ &= ~Bit(i);
@@ -178,6 +174,7 @@ void Animator::StartPending() {
         FireEvents(0.0f, 0.0f, true);
         ahead = pending_ & (~std::uint64_t{0} << i << 1);
     }
+    KeepMoveUntil();
 }
 
 void AudioMixer::SetFloat(std::string_view name, float value) {

@@ -335,9 +335,9 @@ public:
 private:
     int IndexOf(std::string_view trigger) const;
     void FireEvents(float from, float to, bool includeFrom);
-    // The step of a clip that reaches an event or its end, or of a set trigger.
+    // The step of a clip that reaches an event or its end, or of set triggers, which start
+    // their clips.
     void Advance(float dt);
-    void StartPending();
     void Stop() {
         playing_ = -1;
         moveUntil_ = kNoMove;

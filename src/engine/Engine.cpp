@@ -178,6 +178,8 @@ void Engine::Sleep(const Animator& animator) {
 // word is read afresh; a step that only moves a clip on runs nothing.
 void Engine::StepAnimators(float dt) {
     const std::size_t n = animators_.size();
+    // A step back in time (which no front end makes) may reach events again: not a move.
+    const float onward = dt >= 0.0f ? dt : std::numeric_limits<float>::quiet_NaN();
     bool moved = false;
     for (std::size_t word = 0, first = 0; first < n; ++word, first += 64) {
         std::uint64_t ahead = awake_[word];  // the bits after the last animator stepped
@@ -189,11 +191,11 @@ void Engine::StepAnimators(float dt) {
         // make more of them.
         Animator* const* listedHere = animators_.data() + first;
         while (ahead != 0) {
-            const auto bit = static_cast<std::size_t>(std::countr_zero(ahead));
+            const auto bit = static_cast<unsigned>(std::countr_zero(ahead));
             ahead &= ahead - 1;
             Animator& a = *listedHere[bit];
             // Most steps: a clip between its events (the coins, the floating texts all along).
-            if (const float t = a.time_ + dt; t < a.moveUntil_) {
+            if (const float t = a.time_ + onward; t < a.moveUntil_) {
                 a.time_ = t;
                 continue;
             }

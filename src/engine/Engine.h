@@ -243,7 +243,7 @@ private:
     };
     std::vector<ChangeRun> changeRuns_;
     std::vector<Animator*> animators_;  // null once removed, until Compact
-    // Bit i % 64 of word i / 64: animators_[i] is shown and may be busy; never set for a removed one.
+    // Bit i % 64 of word i / 64: animators_[i] is shown and plays or waits for a trigger.
     std::vector<std::uint64_t> awake_;
     std::vector<Routine> routines_;
     std::vector<Removal> removals_;
