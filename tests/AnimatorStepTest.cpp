@@ -188,5 +188,38 @@ TEST(AnimatorStep, AFrameMovesThePictureOnlyWhileAClipPlays) {
     EXPECT_NE(a.playing(), nullptr);
 }
 
+// A trigger is found by its whole name, whatever its length: a name that differs in any one byte,
+// or is one byte shorter or longer, sets nothing.
+TEST(AnimatorStep, ATriggerIsFoundByItsWholeName) {
+    Engine engine;
+    for (std::size_t n = 2; n <= 20; ++n) {
+        SCOPED_TRACE(n);
+        std::string name;
+        for (std::size_t i = 0; i < n; ++i) name += static_cast<char>('a' + i);
+        Animator& a = engine.CreateObject(name).AddElement<Animator>();
+        a.AddClip({name + "z", 1.0f});
+        a.AddClip({name, 1.0f});
+        a.AddClip({name.substr(1), 1.0f});
+        for (std::size_t i = 0; i < n; ++i) {
+            std::string other = name;
+            other[i] = 'Z';
+            a.SetTrigger(other);
+        }
+        a.SetTrigger(name.substr(0, n - 1));
+        EXPECT_FALSE(a.busy());
+        a.SetTrigger(std::string(name));  // the same text elsewhere
+        EXPECT_TRUE(a.IsTriggerSet(name));
+        EXPECT_FALSE(a.IsTriggerSet(name + "z"));
+        EXPECT_FALSE(a.IsTriggerSet(name.substr(1)));
+    }
+    Animator& one = engine.CreateObject("one").AddElement<Animator>();
+    one.AddClip({"a", 1.0f});
+    one.SetTrigger("b");
+    one.SetTrigger("");
+    EXPECT_FALSE(one.busy());
+    one.SetTrigger("a");
+    EXPECT_TRUE(one.IsTriggerSet("a"));
+}
+
 }  // namespace
 }  // namespace tf
