@@ -16,7 +16,7 @@ constexpr float kStep = 0.125f;  // frames that add up exactly
 // target's clip notes the frame of its first step after it started. One further on in creation
 // order sees the work in this very step, one already stepped in the next; objects made meanwhile
 // begin next frame, and a removal waits for the frame's end. 128 animators, so the step spans two
-// words of its bookkeeping and the clone's animator makes the engine list them anew.
+// words of its bookkeeping, and the clone's animator outgrows the engine's list of them mid-step.
 TEST(AnimatorStep, WhatAnEventDoesToAnotherAnimatorTakesEffectInCreationOrder) {
     enum class Act { Trigger, Hide, Show, Destroy, Clone };
     struct Case {
