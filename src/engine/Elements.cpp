@@ -4,6 +4,7 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 
 #include "base/Utf8.h"
 #include "engine/Engine.h"
@@ -18,10 +19,6 @@ void Element::MarkChanged() const {
     } else {
         owner_->engine().MarkVisualChange();
     }
-}
-
-void Element::MarkMoved() const {
-    if (owner_ != nullptr) owner_->engine().MarkMotion();
 }
 
 void Label::SetText(std::string_view text) {
@@ -103,9 +100,39 @@ void Animator::AddClip(AnimationClip clip) {
     clips_->push_back(std::move(clip));
 }
 
+namespace {
+
+template <class Word>
+Word Load(const char* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Whether texts of n bytes, one to two words long, are the same: their first and their last word
+// (which overlap) are.
+template <class Word>
+bool SameEnds(const char* a, const char* b, std::size_t n) {
+    const std::size_t last = n - sizeof(Word);
+    return Load<Word>(a) == Load<Word>(b) && Load<Word>(a + last) == Load<Word>(b + last);
+}
+
+// Whether two trigger names are the same. A trigger is set on a coin of every burst: the short
+// words the game names them with compare in a few loads, without a call.
+bool SameTrigger(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n >= 8) return n <= 16 ? SameEnds<std::uint64_t>(a.data(), b.data(), n) : a == b;
+    if (n >= 4) return SameEnds<std::uint32_t>(a.data(), b.data(), n);
+    if (n >= 2) return SameEnds<std::uint16_t>(a.data(), b.data(), n);
+    return n == 0 || a[0] == b[0];
+}
+
+}  // namespace
+
 int Animator::IndexOf(std::string_view trigger) const {
     for (std::size_t i = 0; i < clips_->size(); ++i) {
-        if ((*clips_)[i].trigger == trigger) return static_cast<int>(i);
+        if (SameTrigger((*clips_)[i].trigger, trigger)) return static_cast<int>(i);
     }
     return -1;
 }
@@ -114,18 +141,39 @@ void Animator::SetTrigger(std::string_view name) {
     const int i = IndexOf(name);
     if (i < 0) return;
     pending_ |= Bit(i);
+    moveUntil_ = kNoMove;  // the next step starts it
     // Set on a template, or before the animator is on an object, it is woken as it is listed.
     if (slot_ != kUnlisted) gameObject().engine().Wake(*this);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
+    // Reset every frame while nothing is set (the monster's "hit" while it lies dead).
+    if (pending_ == 0) return;
     const int i = IndexOf(name);
-    if (i >= 0) pending_ &= ~Bit(i);
+    if (i < 0) return;
+    pending_ &= ~Bit(i);
+    KeepMoveUntil();
+    // Nothing left to play: out of the animator step, which then moves everything it looks at.
+    if (!busy() && slot_ != kUnlisted) gameObject().engine().Sleep(*this);
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
     const int i = IndexOf(name);
     return i >= 0 && (pending_ & Bit(i)) != 0;
+}
+
+void Animator::KeepMoveUntil() {
+    if (playing_ < 0 || pending_ != 0) {
+        moveUntil_ = kNoMove;
+        return;
+    }
+    // What the next step would fire: the events after the time reached, up to the end.
+    const AnimationClip& clip = (*clips_)[static_cast<std::size_t>(playing_)];
+    float until = clip.duration;
+    for (const AnimationEvent& e : clip.events) {
+        if (e.call && e.time > time_ && e.time < until) until = e.time;
+    }
+    moveUntil_ = until;
 }
 
 void Animator::FireEvents(float from, float to, bool includeFrom) {
@@ -147,30 +195,24 @@ void Animator::Advance(float dt) {
         const float from = time_;
         const float duration = clip.duration;
         time_ += dt;
-        // Most clips have no events (the coins, the floating texts): nothing to look through.
         if (!clip.events.empty()) FireEvents(from, time_ < duration ? time_ : duration, false);
         if (time_ >= duration) Stop();
-        MarkMoved();
     }
-    if (pending_ != 0) StartPending();
-}
-
-void Animator::StartPending() {
-    // In clip order; a clip's event may set a trigger again, of a clip still to come or not.
-    for (int i = 0; pending_ != 0 && i < static_cast<int>(clips_->size()); ++i) {
-        if ((pending_ & Bit(i)) == 0) continue;
+    // The set triggers start their clips in clip order; a clip's event may set a trigger again,
+    // of a clip still to come or not.
+    for (std::uint64_t ahead = pending_; ahead != 0;) {
+        const int i = std::countr_zero(ahead);
         pending_ &= ~Bit(i);
         playing_ = i;
         time_ = 0.0f;
-        MarkMoved();
         const AnimationClip& clip = (*clips_)[static_cast<std::size_t>(i)];
-        moving_ = clip.events.empty();
-        movingEnd_ = clip.duration;
         if (!clip.sound.empty()) {
             if (AudioOutput* out = gameObject().engine().audioOutput()) out->Play(clip.sound);
         }
         FireEvents(0.0f, 0.0f, true);
+        ahead = pending_ & (~std::uint64_t{0} << i << 1);
     }
+    KeepMoveUntil();
 }
 
 void AudioMixer::SetFloat(std::string_view name, float value) {

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,8 +61,6 @@ public:
 
 protected:
     void MarkChanged() const;
-    // Only the picture moved on (an animation's progress).
-    void MarkMoved() const;
     // A new value of something drawn.
     template <class T>
     void Change(T& field, const T& value) {
@@ -331,18 +330,6 @@ public:
     void ResetTrigger(std::string_view name);
     bool IsTriggerSet(std::string_view name) const;
 
-    // The engine's animator step moves a clip that only moves (no events, no trigger waiting), as
-    // the coins and the floating texts are, on in line (MoveOn); for the others it advances the
-    // playing clip, then starts the clips of the set triggers (Advance).
-
-    // Playing a clip without events and with no trigger waiting: a step only moves it on.
-    bool OnlyMoves() const { return moving_ && pending_ == 0; }
-    // The step of an animator that only moves, but for telling the engine of the motion.
-    void MoveOn(float dt) {
-        time_ += dt;
-        if (time_ >= movingEnd_) Stop();
-    }
-
     // Playing a clip, or with a trigger set: what the animator step looks at.
     bool busy() const { return playing_ >= 0 || pending_ != 0; }
     const AnimationClip* playing() const {
@@ -353,13 +340,17 @@ public:
 private:
     int IndexOf(std::string_view trigger) const;
     void FireEvents(float from, float to, bool includeFrom);
+    // The step of a clip that reaches an event or its end, or of set triggers, which start
+    // their clips.
     void Advance(float dt);
-    void StartPending();
     void Stop() {
         playing_ = -1;
-        moving_ = false;
+        moveUntil_ = kNoMove;
     }
+    // Keeps moveUntil_ for what plays and waits now.
+    void KeepMoveUntil();
     static std::uint64_t Bit(int clip) { return std::uint64_t{1} << clip; }
+    static constexpr float kNoMove = -std::numeric_limits<float>::infinity();
 
     friend class Engine;
     // Shared with the animator's clones, which are made by the dozen (a floating text per tap).
@@ -367,10 +358,12 @@ private:
     std::uint64_t pending_ = 0;  // bit i: the trigger of clip i is set
     int playing_ = -1;
     float time_ = 0.0f;
-    // The playing clip has no events, and its duration: what a step that only moves needs of it,
-    // kept here since a step of the coins and the floating texts looks at nothing else.
-    bool moving_ = false;
-    float movingEnd_ = 0.0f;
+    // A step that ends before this time only moves the playing clip on (time_ += dt): it is the
+    // time of the clip's next event still to fire, or its end if sooner. Minus infinity while no
+    // clip plays or a trigger waits, so that the step advances it in full. Most steps are such
+    // moves (the coins, the floating texts, a clip between its events), and the step looks at
+    // nothing else of them.
+    float moveUntil_ = kNoMove;
     std::size_t slot_ = kUnlisted;  // its place in the engine's list of animators
 };
 

@@ -171,44 +171,56 @@ void Engine::Register(Animator& animator) {
 }
 
 void Engine::Wake(const Animator& animator) {
-    if (animator.slot_ == kUnlisted) return;
+    // A hidden one is woken as it is shown (GameObject::UpdateShown), a removed one never.
+    if (animator.slot_ == kUnlisted || !animator.gameObject().activeInHierarchy()) return;
     awake_[animator.slot_ / 64] |= std::uint64_t{1} << (animator.slot_ % 64);
-    woken_ = true;
+}
+
+void Engine::Sleep(const Animator& animator) {
+    if (animator.slot_ != kUnlisted) awake_[animator.slot_ / 64] &= ~(std::uint64_t{1} << (animator.slot_ % 64));
 }
 
 // Every shown animator that is playing or triggered, in creation order; one woken meanwhile is
 // stepped this frame if it comes later in the order (as it would in a walk of them all), and
 // those made meanwhile begin next frame. Idle and hidden animators cost nothing: a hidden one is
 // woken again as it is shown.
+//
+// The awake bits are exactly the shown, listed animators that play or wait for a trigger: hiding
+// an object, removing it or resetting the last trigger of an idle animator puts the animator to
+// sleep, so the step looks at no object and every animator it steps moves. Only a full Advance
+// runs events, which may hide, show, trigger or remove any animator, so after one the rest of the
+// word is read afresh; a step that only moves a clip on runs nothing.
 void Engine::StepAnimators(float dt) {
     const std::size_t n = animators_.size();
-    for (std::size_t word = 0; word * 64 < n; ++word) {
-        const std::size_t inWord = std::min<std::size_t>(64, n - word * 64);
-        const std::uint64_t listed = inWord == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << inWord) - 1;
-        std::uint64_t ahead = awake_[word] & listed;  // the bits after the last animator stepped
-        woken_ = false;
+    // A step back in time (which no front end makes) may reach events again: not a move.
+    const float onward = dt >= 0.0f ? dt : std::numeric_limits<float>::quiet_NaN();
+    bool moved = false;
+    for (std::size_t word = 0, first = 0; first < n; ++word, first += 64) {
+        std::uint64_t ahead = awake_[word];  // the bits after the last animator stepped
+        if (ahead == 0) continue;
+        const std::uint64_t listed = n - first >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (n - first)) - 1;
+        ahead &= listed;
+        moved = moved || ahead != 0;
+        // Where the word's animators are listed, found again after an Advance, whose events may
+        // make more of them.
+        Animator* const* listedHere = animators_.data() + first;
         while (ahead != 0) {
-            const auto bit = static_cast<std::size_t>(std::countr_zero(ahead));
+            const auto bit = static_cast<unsigned>(std::countr_zero(ahead));
             ahead &= ahead - 1;
-            Animator* a = animators_[word * 64 + bit];
-            const bool shown = a != nullptr && a->gameObject().activeInHierarchy();
-            if (shown && a->OnlyMoves()) {
-                // Most playing clips (the coins, the floating texts): no event can hide or wake anything.
-                a->MoveOn(dt);
-                MarkMotion();
-                if (!a->moving_) awake_[word] &= ~(std::uint64_t{1} << bit);  // no trigger waits either
+            Animator& a = *listedHere[bit];
+            // Most steps: a clip between its events (the coins, the floating texts all along).
+            if (const float t = a.time_ + onward; t < a.moveUntil_) {
+                a.time_ = t;
                 continue;
             }
-            if (shown && a->busy()) a->Advance(dt);  // its events and its waiting triggers too
-            if (!shown || !a->busy() || !a->gameObject().activeInHierarchy()) awake_[word] &= ~(std::uint64_t{1} << bit);
-            // A step that woke an animator further on in this word: it is stepped this frame too.
-            if (woken_) {
-                woken_ = false;
-                const std::uint64_t done = bit == 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << bit) - 1;
-                ahead = awake_[word] & listed & ~done;
-            }
+            a.Advance(dt);  // its events and its waiting triggers too
+            if (!a.busy()) awake_[word] &= ~(std::uint64_t{1} << bit);
+            ahead = awake_[word] & listed & (~std::uint64_t{0} << bit << 1);
+            listedHere = animators_.data() + first;
         }
     }
+    // What a front end redraws for: that something moved, not how much.
+    if (moved) MarkMotion();
 }
 
 void Engine::Forget(GameObject& object) {
@@ -230,7 +242,9 @@ void Engine::Forget(GameObject& object) {
     }
     for (const auto& e : object.elements_) {
         if (auto* animator = As<Animator>(e.get()); animator != nullptr && animator->slot_ != kUnlisted) {
+            Sleep(*animator);
             animators_[animator->slot_] = nullptr;
+            animator->slot_ = kUnlisted;  // nothing wakes it any more
         }
     }
 }

@@ -194,8 +194,10 @@ private:
 
     void Register(Component& component);
     void Register(Animator& animator);
-    // The animator has a clip playing or a trigger set, so the animator step looks at it.
+    // The animator has a clip playing or a trigger set, so the animator step looks at it while
+    // it is shown; hidden or removed, it is out of the step (Sleep).
     void Wake(const Animator& animator);
+    void Sleep(const Animator& animator);
     void StepAnimators(float dt);
     // Asks the watched record (when something ran since the last look) and counts a change.
     void LookAtWatched();
@@ -271,8 +273,8 @@ private:
     };
     std::vector<ChangeRun> changeRuns_;
     std::vector<Animator*> animators_;  // null once removed, until Compact
-    std::vector<std::uint64_t> awake_;  // bit i % 64 of word i / 64: animators_[i] may be busy
-    bool woken_ = false;                // an animator was woken during the animator step
+    // Bit i % 64 of word i / 64: animators_[i] is shown and plays or waits for a trigger.
+    std::vector<std::uint64_t> awake_;
     std::vector<Routine> routines_;
     std::vector<Removal> removals_;
     double nextRemoval_ = 0.0;  // no entry of removals_ is due before this

@@ -48,10 +48,15 @@ void GameObject::UpdateShown(bool containerShown) {
     // What it holds follows from its flag alone: unchanged here, unchanged below.
     if (shown == shown_) return;
     shown_ = shown;
-    // A hidden animator drops out of the animator step; shown again, it is looked at again.
-    if (shown) {
-        for (const auto& e : elements_) {
-            if (auto* animator = As<Animator>(e.get()); animator != nullptr && animator->busy()) engine_->Wake(*animator);
+    // A hidden animator drops out of the animator step, where it stands still; shown again while
+    // busy, it is stepped again.
+    for (const auto& e : elements_) {
+        if (auto* animator = As<Animator>(e.get())) {
+            if (!shown) {
+                engine_->Sleep(*animator);
+            } else if (animator->busy()) {
+                engine_->Wake(*animator);
+            }
         }
     }
     if (!shown) engine_->keyFocus().Hidden(*this);
