@@ -156,9 +156,10 @@ public:
         ++stateRevision_;
     }
     // Grows whenever something a component may read could have changed: an object or element
-    // (but not an animation's mere progress), a press, a command, a routine, an event, a scene,
-    // and the watched record once its frame-time look finds it changed. Components that update
-    // only on change skip the frames that begin at the revision their last frame began at.
+    // (but not an animation's mere progress, nor a display-only object), a press, a command, a
+    // routine, an event that is not quiet, a scene, and the watched record once its look finds it
+    // changed. Components that update only on change skip the frames that begin at the revision
+    // their last frame began at.
     std::uint64_t stateRevision() const { return stateRevision_; }
     // Game code ran (a press, a command, a routine, an event, focus): anything, the watched
     // record included, may have changed.
