@@ -4,7 +4,6 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
-#include <cstring>
 
 #include "base/Utf8.h"
 #include "engine/Engine.h"
@@ -13,12 +12,7 @@
 namespace tf {
 
 void Element::MarkChanged() const {
-    if (owner_ == nullptr) return;
-    if (owner_->displayOnly()) {
-        owner_->engine().MarkMotion();
-    } else {
-        owner_->engine().MarkVisualChange();
-    }
+    if (owner_ != nullptr) owner_->engine().MarkChangeOf(*owner_);
 }
 
 void Label::SetText(std::string_view text) {
@@ -100,39 +94,9 @@ void Animator::AddClip(AnimationClip clip) {
     clips_->push_back(std::move(clip));
 }
 
-namespace {
-
-template <class Word>
-Word Load(const char* bytes) {
-    Word word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-// Whether texts of n bytes, one to two words long, are the same: their first and their last word
-// (which overlap) are.
-template <class Word>
-bool SameEnds(const char* a, const char* b, std::size_t n) {
-    const std::size_t last = n - sizeof(Word);
-    return Load<Word>(a) == Load<Word>(b) && Load<Word>(a + last) == Load<Word>(b + last);
-}
-
-// Whether two trigger names are the same. A trigger is set on a coin of every burst: the short
-// words the game names them with compare in a few loads, without a call.
-bool SameTrigger(std::string_view a, std::string_view b) {
-    const std::size_t n = a.size();
-    if (n != b.size()) return false;
-    if (n >= 8) return n <= 16 ? SameEnds<std::uint64_t>(a.data(), b.data(), n) : a == b;
-    if (n >= 4) return SameEnds<std::uint32_t>(a.data(), b.data(), n);
-    if (n >= 2) return SameEnds<std::uint16_t>(a.data(), b.data(), n);
-    return n == 0 || a[0] == b[0];
-}
-
-}  // namespace
-
 int Animator::IndexOf(std::string_view trigger) const {
     for (std::size_t i = 0; i < clips_->size(); ++i) {
-        if (SameTrigger((*clips_)[i].trigger, trigger)) return static_cast<int>(i);
+        if ((*clips_)[i].trigger == trigger) return static_cast<int>(i);
     }
     return -1;
 }

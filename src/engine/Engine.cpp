@@ -141,11 +141,7 @@ GameObject& Engine::Instantiate(const GameObject& templ, GameObject& parent) {
     GameObject& ref = *parent.children_.back();
     ref.laidOutFor_ = parent.rect_.h;  // its rect as the template has it, for this parent
     AwakePending();
-    if (ref.displayOnly_) {
-        MarkMotion();
-    } else {
-        MarkVisualChange();
-    }
+    MarkChangeOf(ref);
     return ref;
 }
 
@@ -285,6 +281,10 @@ void Engine::RemoveNow(GameObject& object) {
     std::unique_ptr<GameObject>& place = ListOf(object)[object.index_];
     assert(place.get() == &object);
     removed_.push_back(std::move(place));
+    MarkChangeOf(object);
+}
+
+void Engine::MarkChangeOf(const GameObject& object) {
     if (object.displayOnly_) {
         MarkMotion();
     } else {
@@ -455,8 +455,7 @@ void Engine::RebuildFrameList() {
     for (Component* c : components_) {
         if (c == nullptr || !c->started_ || c->frameless_ || c->destroyed_) continue;
         if (kFrameChecks && c->changeDriven_ && c->owner_->displayOnly_) {
-            std::fprintf(stderr, "tapforge: %s is change-driven on a display-only object\n", std::string(c->ClassName()).c_str());
-            std::abort();
+            BrokenPromise(std::string(c->ClassName()) + " is change-driven on a display-only object");
         }
         if (c->changeDriven_) {
             if (changeRuns_.empty() || changeRuns_.back().end != frameList_.size()) {
@@ -487,7 +486,7 @@ inline bool Engine::UpdateOne(Component& c, float dt) {
             }
         }
         c.seenRevision_ = RevisionFor(c);
-        c.seenWholeRevision_ = stateRevision_;
+        if (kFrameChecks) c.seenWholeRevision_ = stateRevision_;
     }
     c.Update(dt);
     if (kFrameChecks && c.reportsRecordWrites_ && !watchedUnseen_) CheckWatchedUnchanged(c.ClassName());
@@ -498,17 +497,10 @@ inline bool Engine::UpdateOne(Component& c, float dt) {
 void Engine::LookAtWatched() {
     watchedUnseen_ = false;
     if (watched_ == nullptr) return;
-    switch (watched_->ChangedSinceLastLook()) {
-        case RecordChange::None:
-            return;
-        case RecordChange::BusiestOnly:
-            ++busiestOnlyChanges_;
-            ++stateRevision_;
-            return;
-        case RecordChange::Other:
-            ++stateRevision_;
-            return;
-    }
+    const RecordChange change = watched_->ChangedSinceLastLook();
+    if (change == RecordChange::None) return;
+    ++stateRevision_;
+    if (change == RecordChange::BusiestOnly) ++busiestOnlyChanges_;
 }
 
 void Engine::CheckBusiestIgnored(Component& c, float dt) {
@@ -521,9 +513,7 @@ void Engine::CheckBusiestIgnored(Component& c, float dt) {
         (watched_ == nullptr || watched_->ChangedSinceLastLook() == RecordChange::None)) {
         return;
     }
-    std::fprintf(stderr, "tapforge: %s changed what it shows on a change of the gold alone, which it says it ignores\n",
-                 std::string(c.ClassName()).c_str());
-    std::abort();
+    BrokenPromise(std::string(c.ClassName()) + " changed what it shows on a change of the gold alone, which it says it ignores");
 }
 
 void Engine::CheckQuietRun(std::string_view who) {
@@ -532,7 +522,10 @@ void Engine::CheckQuietRun(std::string_view who) {
 
 void Engine::CheckWatchedUnchanged(std::string_view who) {
     if (watched_ == nullptr || watched_->ChangedSinceLastLook() == RecordChange::None) return;
-    const std::string what = "The player's record changed unseen after " + std::string(who);
+    BrokenPromise("The player's record changed unseen after " + std::string(who));
+}
+
+void Engine::BrokenPromise(const std::string& what) {
     log_.Error(what);
     std::fprintf(stderr, "tapforge: %s\n", what.c_str());
     std::abort();

@@ -170,6 +170,9 @@ public:
     // An animation moved on, or a display-only object changed: the picture changes, nothing a
     // change-driven component reads does.
     void MarkMotion() { ++visualRevision_; }
+    // The object, or what it holds, changed: a visual change, or mere motion for a display-only
+    // object (GameObject::MarkDisplayOnly).
+    void MarkChangeOf(const GameObject& object);
     // The record (the player) whose plain state the frame compares with its last look before a
     // change-driven component, wherever other work may have written it; none once it is gone.
     void WatchForChanges(Component& record) { watched_ = &record; }
@@ -202,6 +205,9 @@ private:
     void StepAnimators(float dt);
     // Asks the watched record (when something ran since the last look) and counts a change.
     void LookAtWatched();
+    // A promise the frame relies on was broken (a build with TAPFORGE_FRAME_CHECKS): says which,
+    // and stops the game.
+    [[noreturn]] void BrokenPromise(const std::string& what);
     // In a build with TAPFORGE_FRAME_CHECKS: stops the game when the record changed although
     // nothing that ran since the last look could have written it, as `who` says.
     void CheckWatchedUnchanged(std::string_view who);

@@ -29,11 +29,7 @@ void GameObject::Show(bool active) {
     active_ = active;
     UpdateShown(parent_ == nullptr || parent_->shown_);
     if (active) Appear(*this);
-    if (displayOnly_) {
-        engine_->MarkMotion();
-    } else {
-        engine_->MarkVisualChange();
-    }
+    engine_->MarkChangeOf(*this);
 }
 
 void GameObject::MarkDisplayOnly() {

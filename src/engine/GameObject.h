@@ -61,7 +61,6 @@ public:
     // monster's picture and health line, the coins): it holds none of them, and its elements,
     // shown flag and removal are drawn without waking them.
     void MarkDisplayOnly();
-    bool displayOnly() const { return displayOnly_; }
 
     const Rect& rect() const { return rect_; }
     // Places the object for its parent's present height (a root for a canvas of the least
